@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the test tree (AddressSanitizer and
+# UndefinedBehaviorSanitizer on) and runs every test through ctest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh test
+ctest --test-dir build/test --output-on-failure -j "$(nproc)"

@@ -1,0 +1,94 @@
+// tolvane-cli: headless access to the program's core for scripts and
+// measurements. It shares every library with the program.
+#include "CliCommands.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace CliCommands {
+
+static std::vector<CliCommand> &Table()
+{
+    static std::vector<CliCommand> table;
+    return table;
+}
+
+bool Add(const CliCommand &command)
+{
+    Table().push_back(command);
+    return true;
+}
+
+const std::vector<CliCommand> &All()
+{
+    auto &table = Table();
+    std::sort(table.begin(), table.end(),
+              [](const CliCommand &a, const CliCommand &b) { return a.name < b.name; });
+    return table;
+}
+
+QTextStream &Out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &Err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int UsageError(const QString &name)
+{
+    for (const CliCommand &command : All()) {
+        if (command.name == name)
+            Err() << "usage: tolvane-cli " << name << ' ' << command.usage << Qt::endl;
+    }
+    return 2;
+}
+
+QString TakeOption(QStringList &args, const QString &flag, const QString &fallback)
+{
+    const qsizetype at = args.indexOf(flag);
+    if (at < 0 || at + 1 >= args.size())
+        return fallback;
+    const QString value = args.at(at + 1);
+    args.remove(at, 2);
+    return value;
+}
+
+} // namespace CliCommands
+
+static int PrintHelp(QTextStream &stream)
+{
+    stream << "usage: tolvane-cli COMMAND [ARGUMENTS]\n\ncommands:\n";
+    for (const CliCommand &command : CliCommands::All())
+        stream << "  " << command.name << ' ' << command.usage << '\n';
+    stream.flush();
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    // Headless by design: never needs a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h"))
+        return args.isEmpty() ? (PrintHelp(CliCommands::Err()), 2) : PrintHelp(CliCommands::Out());
+    const QString name = args.takeFirst();
+    for (const CliCommand &command : CliCommands::All()) {
+        if (command.name == name) {
+            const int status = command.run(args);
+            CliCommands::Out().flush();
+            CliCommands::Err().flush();
+            return status;
+        }
+    }
+    CliCommands::Err() << "tolvane-cli: unknown command '" << name << "' (see tolvane-cli --help)" << Qt::endl;
+    return 2;
+}
