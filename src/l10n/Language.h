@@ -1,0 +1,24 @@
+#pragma once
+// The languages the program can show, and the codes under which the settings
+// store keeps them (the primary language ids of the original platform).
+
+#include <cstdint>
+
+enum TLanguage : int {
+    laEnglish = 0,
+    laGerman = 1,
+    laFrench = 2,
+    laItalian = 3,
+    laSpanish = 4,
+    laRussian = 5,
+    laJapanese = 6,
+    laChinese = 7,
+};
+
+inline constexpr int LanguageCount = 8;
+
+// The stored code of a language (9 English, 7 German, ...).
+int32_t LanguageToCode(TLanguage language);
+
+// The language of a stored code; any unknown code gives English.
+TLanguage CodeToLanguage(int32_t code);

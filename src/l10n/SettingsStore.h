@@ -1,0 +1,62 @@
+#pragma once
+// The registry layer: keys and typed values on the per-user (or machine-wide)
+// settings file. A registry key path such as "Software\Fernwick\Tolvane\1.0"
+// maps to the group "1.0" of the settings file of Fernwick/Tolvane; deeper
+// keys become nested groups ("1.0/Options").
+//
+// Stored values are checked on every read: a value of another type, an
+// unparsable text or a number outside the 32-bit range reads as absent, so
+// the caller's default applies and a damaged settings file never stops the
+// program.
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+// Stands for the root keys of the original registry.
+enum class TRegistryRoot {
+    CurrentUser,  // the per-user settings file
+    LocalMachine, // the machine-wide settings file (read by language look-up)
+};
+
+class TRegistryKey {
+public:
+    // Opens KEYPATH (backslash-separated) under ROOT. Opening never creates
+    // anything; the first write does.
+    TRegistryKey(TRegistryRoot root, const QString &keyPath);
+    ~TRegistryKey();
+    TRegistryKey(const TRegistryKey &) = delete;
+    TRegistryKey &operator=(const TRegistryKey &) = delete;
+
+    // True when the key holds at least one value or subkey.
+    bool Exists() const;
+    bool ValueExists(const QString &name) const;
+
+    std::optional<int32_t> ReadInteger(const QString &name) const;
+    std::optional<bool> ReadBool(const QString &name) const;
+    std::optional<double> ReadFloat(const QString &name) const;
+    std::optional<QString> ReadString(const QString &name) const;
+
+    void WriteInteger(const QString &name, int32_t value);
+    void WriteBool(const QString &name, bool value);
+    void WriteFloat(const QString &name, double value);
+    void WriteString(const QString &name, const QString &value);
+
+    // The settings group a registry key path maps to.
+    static QString GroupOf(const QString &keyPath);
+
+private:
+    std::unique_ptr<QSettings> FSettings;
+};
+
+// The application key shared by every form manager.
+namespace SettingsStore {
+QString RegistryKey();
+void SetRegistryKey(const QString &key);
+QString OptionsKey(); // RegistryKey + "\Options"
+QString SubKey(const QString &name); // RegistryKey + "\" + name
+} // namespace SettingsStore
