@@ -1,0 +1,50 @@
+#include "JxStartup.h"
+
+#include "FormManager.h"
+#include "JxMain.h"
+#include "JxVariables.h"
+
+#include <QApplication>
+
+namespace JxStartup {
+
+int RunProgram(QApplication &application)
+{
+    TFormManager::SetRegistryKey(ApplicationRegistryKey);
+
+    TMainForm form(application.arguments().mid(1));
+    StartUp(form);
+    form.show();
+    const int exitCode = application.exec();
+    ShutDown(form);
+    return exitCode;
+}
+
+void StartUp(TMainForm &form)
+{
+    TFormManager &manager = *form.FormManager1;
+    manager.SetLanguage(manager.ReadLanguage());
+    manager.ReadPlacement(&form);
+    ReadEditorOptions(manager);
+    // After the editor options, so that the file's page follows them like
+    // every later page.
+    form.OpenCommandLineFile();
+    form.SetProjectPanelShowing(manager.ReadOption(QStringLiteral("DockShow2"), true));
+    form.SetFindPanelShowing(manager.ReadOption(QStringLiteral("DockShow3"), true));
+    form.ReadPanelLayouts();
+    ReadToolOptions(manager);
+}
+
+void ShutDown(TMainForm &form)
+{
+    TFormManager &manager = *form.FormManager1;
+    manager.WriteLanguage(TFormManager::GetLanguage());
+    manager.WritePlacement(&form);
+    WriteEditorOptions(manager);
+    manager.WriteOption(QStringLiteral("DockShow2"), form.ProjectPanelShowing());
+    manager.WriteOption(QStringLiteral("DockShow3"), form.FindPanelShowing());
+    form.WritePanelLayouts();
+    WriteToolOptions(manager);
+}
+
+} // namespace JxStartup

@@ -1,0 +1,47 @@
+#include "JxVariables.h"
+
+#include "FormManager.h"
+
+QString CompareProgram;
+QString CompilerProgram;
+bool CompilerConfig = false;
+
+bool ReadOnlyLoad = false;
+int32_t HorzCharCount = 0;
+QString FontName = QStringLiteral("Courier New");
+int32_t FontSize = 10;
+
+TEditFrame *CurrentFrame = nullptr;
+QStringList RecentFiles;
+QList<QWidget *> PopupForms;
+
+void ReadEditorOptions(const TFormManager &manager)
+{
+    ReadOnlyLoad = manager.ReadOption(QStringLiteral("ReadOnlyLoad"), true);
+    const int32_t charCount = manager.ReadOption(QStringLiteral("HorzCharCount"), int32_t{1024});
+    HorzCharCount = charCount >= MinHorzCharCount && charCount <= MaxHorzCharCount ? charCount : 1024;
+    FontName = manager.ReadOption(QStringLiteral("FontName"), FontName);
+    FontSize = manager.ReadOption(QStringLiteral("FontSize"), FontSize);
+}
+
+void WriteEditorOptions(const TFormManager &manager)
+{
+    manager.WriteOption(QStringLiteral("ReadOnlyLoad"), ReadOnlyLoad);
+    manager.WriteOption(QStringLiteral("HorzCharCount"), HorzCharCount);
+    manager.WriteOption(QStringLiteral("FontName"), FontName);
+    manager.WriteOption(QStringLiteral("FontSize"), FontSize);
+}
+
+void ReadToolOptions(const TFormManager &manager)
+{
+    CompareProgram = manager.ReadOption(QStringLiteral("CompareProgram"), QString());
+    CompilerProgram = manager.ReadOption(QStringLiteral("CompilerProgram"), QString());
+    CompilerConfig = manager.ReadOption(QStringLiteral("CompilerConfig"), false);
+}
+
+void WriteToolOptions(const TFormManager &manager)
+{
+    manager.WriteOption(QStringLiteral("CompareProgram"), CompareProgram);
+    manager.WriteOption(QStringLiteral("CompilerProgram"), CompilerProgram);
+    manager.WriteOption(QStringLiteral("CompilerConfig"), CompilerConfig);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Process-wide settings and state of the workspace. The settings are read at
+// start-up and written at shutdown; in between they live here, and the
+// options dialog changes them directly.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class QWidget;
+class TEditFrame;
+class TFormManager;
+
+inline const QString ApplicationTitle = QStringLiteral("Tolvane 1.0");
+inline const QString ApplicationRegistryKey = QStringLiteral("Software\\Fernwick\\Tolvane\\1.0");
+inline const QString RecentFilesFileName = QStringLiteral("files.dat");
+
+// External programs and compile option.
+extern QString CompareProgram;
+extern QString CompilerProgram;
+extern bool CompilerConfig;
+
+// Editor options. Until ReadEditorOptions runs they hold false, 0,
+// "Courier New" and 10.
+extern bool ReadOnlyLoad;
+extern int32_t HorzCharCount;
+extern QString FontName;
+extern int32_t FontSize;
+
+// The page every page command works on, or none.
+extern TEditFrame *CurrentFrame;
+// Full paths, oldest first.
+extern QStringList RecentFiles;
+// The open popup views; not owned.
+extern QList<QWidget *> PopupForms;
+
+// The scroll width the options dialog allows; a stored value outside it is
+// damaged and reads as the default.
+inline constexpr int32_t MinHorzCharCount = 1024;
+inline constexpr int32_t MaxHorzCharCount = 30720;
+
+void ReadEditorOptions(const TFormManager &manager);
+void WriteEditorOptions(const TFormManager &manager);
+
+void ReadToolOptions(const TFormManager &manager);
+void WriteToolOptions(const TFormManager &manager);
