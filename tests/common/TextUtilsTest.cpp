@@ -1,0 +1,89 @@
+#include "TextUtils.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+TEST(TextUtils, FirstAndSecondPart)
+{
+    struct Case {
+        const char *text, *first, *second;
+    };
+    for (const Case &c : {Case{"a|b", "a", "b"}, Case{"a|b|c", "a", "b|c"}, Case{"abc", "abc", ""},
+                          Case{"|x", "", "x"}, Case{"x|", "x", ""}, Case{"", "", ""}}) {
+        EXPECT_EQ(FirstPart(S(c.text)), S(c.first)) << c.text;
+        EXPECT_EQ(SecondPart(S(c.text)), S(c.second)) << c.text;
+    }
+}
+
+TEST(TextUtils, DeleteAtRemovesTheLengthOfSub)
+{
+    struct Case {
+        const char *text, *sub;
+        qsizetype position;
+        const char *expected;
+    };
+    for (const Case &c : {Case{"abcdef", "xy", 2, "adef"}, Case{"abcdef", "xyz", 5, "abcd"},
+                          Case{"abc", "x", 0, "abc"}, Case{"abc", "x", 4, "abc"},
+                          Case{"abc", "", 1, "abc"}, Case{"", "x", 1, ""}})
+        EXPECT_EQ(DeleteAt(S(c.text), S(c.sub), c.position), S(c.expected)) << c.text << " @" << c.position;
+}
+
+TEST(TextUtils, RemoveChar)
+{
+    EXPECT_EQ(RemoveChar(S("a*b*c"), QLatin1Char('*'), false), S("ab*c"));
+    EXPECT_EQ(RemoveChar(S("a*b*c"), QLatin1Char('*'), true), S("abc"));
+    EXPECT_EQ(RemoveChar(S("abc"), QLatin1Char('*'), true), S("abc"));
+    EXPECT_EQ(RemoveChar(S("\r\n1\r\n"), QLatin1Char('\r'), true), S("\n1\n"));
+}
+
+TEST(TextUtils, UndoubleChar)
+{
+    struct Case {
+        const char *text, *pair, *expected;
+    };
+    for (const Case &c : {Case{"a<<b", "<<", "a<b"}, Case{"<<<<", "<<", "<<"}, Case{"<<<", "<<", "<<"},
+                          Case{"<a<", "<<", "<a<"}, Case{"a<<b", "<>", "a<<b"}, Case{"a<<b", "<", "a<<b"},
+                          Case{"a<<b", "<<<", "a<<b"}, Case{"", "<<", ""}})
+        EXPECT_EQ(UndoubleChar(S(c.text), S(c.pair)), S(c.expected)) << c.text << " / " << c.pair;
+}
+
+TEST(TextUtils, KeepDigits)
+{
+    struct Case {
+        const char *text, *expected;
+    };
+    for (const Case &c : {Case{" 12a3 ", "123"}, Case{"$FF", "0"}, Case{"", "0"}, Case{"-", "0"},
+                          Case{"+", "0"}, Case{"-12", "-12"}, Case{"+7", "+7"}, Case{"1-2", "12"},
+                          Case{"a-1", "1"}, Case{"\t 10 pt", "10"}, Case{"\xd9\xa3", "0"}})
+        EXPECT_EQ(KeepDigits(S(c.text)), S(c.expected)) << c.text;
+}
+
+TEST(TextUtils, TextMatches)
+{
+    struct Case {
+        const char *a, *b;
+        int options;
+        bool expected;
+    };
+    for (const Case &c : {Case{"begin", "BEGIN", 0, true}, Case{"begin", "BEGIN", tmCaseSensitive, false},
+                          Case{"straße", "STRASSE", 0, true}, Case{"äb", "ÄB", 0, true},
+                          Case{"gin", "BEGIN", tmWithin, true}, Case{"gin", "BEGIN", tmWithin | tmCaseSensitive, false},
+                          Case{"GIN", "BEGIN", tmWithin | tmCaseSensitive, true}, Case{"begin", "gin", tmWithin, false},
+                          Case{"", "", 0, true}, Case{"a", "", 0, false}})
+        EXPECT_EQ(TextMatches(S(c.a), S(c.b), c.options), c.expected) << c.a << " / " << c.b << " / " << c.options;
+}
+
+TEST(TextUtils, CountTextLinesSkipsBlankLines)
+{
+    const QStringList lines{S("begin"), S(""), S("   "), S("\t\x01"), S("  end;  "), S("\x0c x")};
+    EXPECT_EQ(CountTextLines(lines), 3);
+    EXPECT_EQ(CountTextLines({}), 0);
+}
+
+} // namespace
