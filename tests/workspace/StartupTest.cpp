@@ -1,0 +1,150 @@
+#include "AppPaths.h"
+#include "FormManager.h"
+#include "JxMain.h"
+#include "JxStartup.h"
+#include "JxVariables.h"
+#include "RecentFilesFile.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QSettings Store()
+{
+    return QSettings(QSettings::UserScope, QStringLiteral("Fernwick"), QStringLiteral("Tolvane"));
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Store().clear();
+        QFile::remove(AppPaths::WritableDataFile(RecentFilesFileName));
+        TFormManager::SetRegistryKey(ApplicationRegistryKey);
+        // The values the variables hold before start-up reads the options.
+        ReadOnlyLoad = false;
+        HorzCharCount = 0;
+        FontName = QStringLiteral("Courier New");
+        FontSize = 10;
+        CompareProgram.clear();
+        CompilerProgram.clear();
+        CompilerConfig = false;
+        RecentFiles.clear();
+    }
+};
+
+TEST_F(StartupTest, FirstRunGivesTheBuiltInDefaults)
+{
+    TMainForm form;
+    JxStartup::StartUp(form);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tolvane 1.0"));
+    EXPECT_EQ(form.minimumSize(), QSize(800, 600));
+    EXPECT_TRUE(form.ToolBarVisible());
+    EXPECT_TRUE(form.ProjectPanelShowing());
+    EXPECT_TRUE(form.FindPanelShowing());
+    EXPECT_TRUE(ReadOnlyLoad);
+    EXPECT_EQ(HorzCharCount, 1024);
+    EXPECT_EQ(FontName, QStringLiteral("Courier New"));
+    EXPECT_EQ(FontSize, 10);
+    EXPECT_TRUE(CompareProgram.isEmpty());
+    EXPECT_TRUE(CompilerProgram.isEmpty());
+    EXPECT_FALSE(CompilerConfig);
+    EXPECT_TRUE(RecentFiles.isEmpty());
+    EXPECT_EQ(TFormManager::GetLanguage(), laEnglish);
+}
+
+TEST_F(StartupTest, StoredValuesAreReadAndDamagedOnesFallBack)
+{
+    QSettings store = Store();
+    store.setValue("1.0/Options/ReadOnlyLoad", 0);
+    store.setValue("1.0/Options/HorzCharCount", 50000);
+    store.setValue("1.0/Options/FontName", "Liberation Mono");
+    store.setValue("1.0/Options/FontSize", "huge");
+    store.setValue("1.0/Options/DockShow1", 0);
+    store.setValue("1.0/Options/DockShow3", 0);
+    store.setValue("1.0/Options/CompareProgram", "/usr/bin/meld");
+    store.setValue("1.0/Options/CompilerConfig", 1);
+    store.setValue("1.0/Language", 7);
+    store.sync();
+    TMainForm form;
+    JxStartup::StartUp(form);
+    EXPECT_FALSE(ReadOnlyLoad);
+    EXPECT_EQ(HorzCharCount, 1024);
+    EXPECT_EQ(FontName, QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(FontSize, 10);
+    EXPECT_FALSE(form.ToolBarVisible());
+    EXPECT_TRUE(form.ProjectPanelShowing());
+    EXPECT_FALSE(form.FindPanelShowing());
+    EXPECT_EQ(CompareProgram, QStringLiteral("/usr/bin/meld"));
+    EXPECT_TRUE(CompilerConfig);
+    EXPECT_EQ(TFormManager::GetLanguage(), laGerman);
+}
+
+TEST_F(StartupTest, ShutdownWritesEverythingAndTheDestroyStepComesLast)
+{
+    auto form = std::make_unique<TMainForm>();
+    JxStartup::StartUp(*form);
+    form->show();
+    form->setGeometry(20, 30, 900, 700);
+    FontSize = 14;
+    HorzCharCount = 2048;
+    CompilerProgram = QStringLiteral("/opt/dcc/dcc32");
+    form->SetFindPanelShowing(false);
+    form->SetToolBarVisible(false);
+    RecentFiles = QStringList{"/src/a.pas", "/src/b.pas"};
+    form->FormManager1->SetLanguage(laGerman);
+    EXPECT_TRUE(form->close());
+
+    JxStartup::ShutDown(*form);
+    QSettings store = Store();
+    EXPECT_EQ(store.value("1.0/Language").toInt(), 7);
+    EXPECT_EQ(store.value("1.0/WinNormPosRight").toInt(), 920);
+    EXPECT_EQ(store.value("1.0/Options/FontSize").toInt(), 14);
+    EXPECT_EQ(store.value("1.0/Options/HorzCharCount").toInt(), 2048);
+    EXPECT_EQ(store.value("1.0/Options/ReadOnlyLoad").toInt(), 1);
+    EXPECT_EQ(store.value("1.0/Options/DockShow2").toInt(), 1);
+    EXPECT_EQ(store.value("1.0/Options/DockShow3").toInt(), 0);
+    EXPECT_EQ(store.value("1.0/Options/CompilerProgram").toString(), QStringLiteral("/opt/dcc/dcc32"));
+    EXPECT_FALSE(store.contains("1.0/Options/DockShow1"));
+    EXPECT_FALSE(QFile::exists(AppPaths::WritableDataFile(RecentFilesFileName)));
+
+    form.reset();
+    store.sync();
+    EXPECT_EQ(store.value("1.0/Options/DockShow1").toInt(), 0);
+    EXPECT_EQ(RecentFilesFile::Load(AppPaths::WritableDataFile(RecentFilesFileName)),
+              (QStringList{"/src/a.pas", "/src/b.pas"}));
+    TFormManager::SetRegistryKey(ApplicationRegistryKey);
+}
+
+TEST_F(StartupTest, CommandLineFileMustBeAnExistingFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Unit1.pas");
+    QFile(file).open(QIODevice::WriteOnly);
+    EXPECT_EQ(TMainForm(QStringList{file}).CommandLineFile(), file);
+    EXPECT_TRUE(TMainForm(QStringList{dir.path()}).CommandLineFile().isEmpty());
+    EXPECT_TRUE(TMainForm(QStringList{dir.filePath("missing.pas")}).CommandLineFile().isEmpty());
+}
+
+TEST(RecentFilesFileTest, KeepsEveryLineAndWritesCrLf)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("files.dat");
+    const QStringList files{"/home/ä/Unit1.pas", "/tmp/b.dpr", "/tmp/b.dpr"};
+    ASSERT_TRUE(RecentFilesFile::Save(path, files));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("/home/\xC3\xA4/Unit1.pas\r\n/tmp/b.dpr\r\n/tmp/b.dpr\r\n"));
+    EXPECT_EQ(RecentFilesFile::Load(path), files);
+    EXPECT_TRUE(RecentFilesFile::Load(dir.filePath("missing")).isEmpty());
+    ASSERT_TRUE(RecentFilesFile::Save(path, {}));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(RecentFilesFile::Load(path).isEmpty());
+}
+
+} // namespace
