@@ -1,18 +1,60 @@
 #include "FormManager.h"
 
+#include "FormTexts.h"
+#include "LangStr.h"
+#include "LanguageManager.h"
 #include "WindowPlacement.h"
 
+#include <QMenu>
+#include <QMetaMethod>
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 namespace {
 
-TLanguage g_language = laEnglish;
+// The head of the chain of all managers, in creation order.
+TFormManager *g_firstManager = nullptr;
+
+bool CarriesOwnManager(const QObject *object)
+{
+    for (const QObject *child : object->children()) {
+        if (qobject_cast<const TFormManager *>(child))
+            return true;
+    }
+    return false;
+}
+
+void CollectComponents(const QObject *parent, QObjectList &components)
+{
+    for (QObject *child : parent->children()) {
+        if (qobject_cast<TFormManager *>(child) || CarriesOwnManager(child))
+            continue;
+        components << child;
+        CollectComponents(child, components);
+    }
+}
 
 } // namespace
 
 TFormManager::TFormManager(QWidget *form)
     : QObject(form), FForm(form)
 {
+    TFormManager **link = &g_firstManager;
+    while (*link)
+        link = &(*link)->Next;
+    *link = this;
+}
+
+TFormManager::~TFormManager()
+{
+    for (TFormManager **link = &g_firstManager; *link; link = &(*link)->Next) {
+        if (*link == this) {
+            *link = Next;
+            break;
+        }
+    }
 }
 
 QWidget *TFormManager::Form() const
@@ -27,18 +69,154 @@ QString TFormManager::RegistryKey()
 
 void TFormManager::SetRegistryKey(const QString &key)
 {
+    if (key == RegistryKey())
+        return;
     SettingsStore::SetRegistryKey(key);
+    NotifyAll(fcRegistryKey);
 }
 
 TLanguage TFormManager::GetLanguage()
 {
-    return g_language;
+    return TLanguageManager::Language();
 }
 
 void TFormManager::SetLanguage(TLanguage language)
 {
-    g_language = language;
-    emit LanguageChange();
+    TLanguageManager::Select(language);
+    NotifyAll(fcLanguage);
+}
+
+TUser TFormManager::User()
+{
+    return UserManager().User();
+}
+
+void TFormManager::SetUser(const TUser &user)
+{
+    UserManager().SetUser(user);
+    NotifyAll(fcUser);
+}
+
+void TFormManager::NotifyAll(int changeId)
+{
+    // A handler may close windows: only managers still alive are served.
+    std::vector<QPointer<TFormManager>> chain;
+    for (TFormManager *manager = g_firstManager; manager; manager = manager->Next)
+        chain.emplace_back(manager);
+    for (const QPointer<TFormManager> &manager : chain) {
+        if (manager)
+            manager->Change(changeId);
+    }
+}
+
+void TFormManager::Change(int changeId)
+{
+    emit Changed(changeId);
+    if (changeId == fcLanguage) {
+        if (FAutoRes)
+            SetStringResources();
+        emit LanguageChange();
+    } else if (changeId == fcUser) {
+        if (FAutoLevel)
+            SetCtrlLevels();
+        emit UserChange();
+    }
+}
+
+void TFormManager::SetStrings(const QStringList &lines)
+{
+    if (!FLoaded)
+        FLines = lines;
+}
+
+void TFormManager::Loaded()
+{
+    if (!FLoaded) {
+        FStrings.Parse(FLines);
+        FLoaded = true;
+    }
+    if (FAutoRes)
+        SetStringResources();
+    if (FAutoLevel)
+        SetCtrlLevels();
+}
+
+QObjectList TFormManager::OwnedComponents() const
+{
+    QObjectList components;
+    if (FForm)
+        CollectComponents(FForm, components);
+    return components;
+}
+
+void TFormManager::SetStringResources()
+{
+    if (!FForm)
+        return;
+    const TFormItem *own = FForm->objectName().isEmpty() ? nullptr : FStrings.Find(FForm->objectName());
+    if (FForm->isWindow() && own && own->ResID > 0) {
+        const QString caption = GetLangStr(own->ResID, QString());
+        if (!caption.isEmpty())
+            FForm->setWindowTitle(caption);
+    }
+    for (QObject *component : OwnedComponents()) {
+        if (component->objectName().isEmpty())
+            continue;
+        if (const TFormItem *item = FStrings.Find(component->objectName()))
+            FormTexts::Apply(component, item->ResID);
+    }
+}
+
+void TFormManager::SetCtrlLevels()
+{
+    const int userLevel = UserManager().UserLevel();
+    const bool reported = isSignalConnected(QMetaMethod::fromSignal(&TFormManager::LevelChange));
+    for (QObject *component : OwnedComponents()) {
+        auto *control = qobject_cast<QWidget *>(component);
+        // Menus only carry their items; like actions they keep their state.
+        if (!control || qobject_cast<QMenu *>(control) || control->objectName().isEmpty())
+            continue;
+        const TFormItem *item = FStrings.Find(control->objectName());
+        if (!item)
+            continue;
+        const bool enabled = item->LevelID >= userLevel;
+        if (reported)
+            emit LevelChange(control, enabled);
+        else
+            control->setEnabled(enabled);
+    }
+}
+
+void TFormManager::AddCtrl(const QString &name, int32_t resId, TUserLevel userLevel)
+{
+    FStrings.Add(name, TFormItem{resId, userLevel});
+    if (FAutoRes)
+        SetStringResources();
+    if (FAutoLevel)
+        SetCtrlLevels();
+}
+
+void TFormManager::DelCtrl(const QString &name)
+{
+    FStrings.Remove(name);
+}
+
+int32_t TFormManager::GetCtrlResID(const QString &name) const
+{
+    const TFormItem *item = FStrings.Find(name);
+    return item ? item->ResID : -1;
+}
+
+TUserLevel TFormManager::GetCtrlUserLevel(const QString &name) const
+{
+    const TFormItem *item = FStrings.Find(name);
+    return item ? static_cast<TUserLevel>(item->LevelID) : ulAdmin;
+}
+
+bool TFormManager::IsCtrlEnabled(const QString &name) const
+{
+    const TFormItem *item = FStrings.Find(name);
+    return item && item->LevelID >= UserManager().UserLevel();
 }
 
 TLanguage TFormManager::ReadLanguage() const

@@ -1,31 +1,86 @@
 #pragma once
 // TFormManager: the non-visual companion every window carries. It reads and
-// writes the window's settings through the shared application key.
+// writes the window's settings through the shared application key; it holds
+// the window's Data table and writes the current language's texts into the
+// listed components and enables them by user level; and it passes language
+// and user changes on to every manager alive, in creation order, so that all
+// open windows follow a change at once.
 
+#include "FormTable.h"
 #include "Language.h"
 #include "SettingsStore.h"
+#include "UserManager.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
 class QWidget;
+
+// What a change notification is about.
+enum TFormChange : int {
+    fcRegistryKey = 0,
+    fcLanguage = 1,
+    fcUser = 2,
+};
 
 class TFormManager : public QObject {
     Q_OBJECT
 public:
     // The manager belongs to FORM and is destroyed with it.
     explicit TFormManager(QWidget *form);
+    ~TFormManager() override;
 
     QWidget *Form() const;
+
+    // The Data table lines ("Name\tStringId\tUserLevel"), set while the
+    // window is built, before Loaded; later assignments are ignored.
+    QStringList Strings() const { return FLines; }
+    void SetStrings(const QStringList &lines);
+    void Assign(const TFormManager &source) { SetStrings(source.Strings()); }
+
+    // Called once the window has created all its components: parses the
+    // table once, then applies texts (AutoRes) and levels (AutoLevel).
+    void Loaded();
+    bool IsLoaded() const { return FLoaded; }
+
+    bool AutoRes() const { return FAutoRes; }
+    void SetAutoRes(bool value) { FAutoRes = value; }
+    bool AutoLevel() const { return FAutoLevel; }
+    void SetAutoLevel(bool value) { FAutoLevel = value; }
+
+    void SetStringResources();
+    void SetCtrlLevels();
+
+    // Adds an entry at run time and applies texts and levels as Loaded does.
+    void AddCtrl(const QString &name, int32_t resId, TUserLevel userLevel);
+    void DelCtrl(const QString &name);
+    // -1 when NAME has no entry.
+    int32_t GetCtrlResID(const QString &name) const;
+    // ulAdmin when NAME has no entry.
+    TUserLevel GetCtrlUserLevel(const QString &name) const;
+    // False when NAME has no entry.
+    bool IsCtrlEnabled(const QString &name) const;
+
+    // The current user, shared by all managers. Setting it notifies every
+    // manager, changed or not.
+    static TUser User();
+    static void SetUser(const TUser &user);
+
+    // The default change handler; every notification of the chain ends here.
+    void Change(int changeId);
+    // Sends CHANGEID to every manager alive, the first created first.
+    static void NotifyAll(int changeId);
 
     // The application key shared by all managers.
     static QString RegistryKey();
     static void SetRegistryKey(const QString &key);
 
-    // The language in use, shared by all managers. Setting it raises
-    // LanguageChange.
+    // The language in use, shared by all managers. Setting it selects the
+    // language's library and makes every manager re-apply its texts and
+    // raise LanguageChange, even when the language stays the same.
     static TLanguage GetLanguage();
     void SetLanguage(TLanguage language);
 
@@ -62,7 +117,23 @@ public:
 
 signals:
     void LanguageChange();
+    void UserChange();
+    // Every notification, before the default handling.
+    void Changed(int changeId);
+    // When connected, SetCtrlLevels reports each control here instead of
+    // enabling or disabling it.
+    void LevelChange(QWidget *control, bool enabled);
 
 private:
+    // The components this manager serves: the form's descendants, except
+    // those of an embedded window or frame that carries its own manager.
+    QObjectList OwnedComponents() const;
+
     QWidget *FForm;
+    TFormManager *Next = nullptr; // the next manager of the chain
+    QStringList FLines;
+    TFormTable FStrings;
+    bool FLoaded = false;
+    bool FAutoRes = true;
+    bool FAutoLevel = true;
 };
