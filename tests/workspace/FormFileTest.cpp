@@ -1,0 +1,55 @@
+#include "FormBuilder.h"
+#include "FormFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormFileTest : public ::testing::Test {
+protected:
+    QString Write(const char *name, const QByteArray &bytes)
+    {
+        const QString path = FDir.filePath(QString::fromUtf8(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir FDir;
+};
+
+TEST_F(FormFileTest, TextAndEmptyFormsAreLeftToTheTextReader)
+{
+    for (const QByteArray &bytes : {QByteArray(), QByteArray("object Form1: TForm1\r\nend\r\n"), QByteArray("TPF0")}) {
+        const TFormLoad load = LoadFormFile(Write("Form1.dfm", bytes));
+        EXPECT_EQ(load.status, TFormLoadStatus::NotBinary) << bytes.constData();
+        EXPECT_TRUE(load.text.isEmpty());
+    }
+}
+
+TEST_F(FormFileTest, BinaryFormBecomesItsText)
+{
+    const QByteArray stream = FormBuilder().Signature().Object("TForm1", "Form1").Prop("Caption").String("Hallo").End().End().Data();
+    const TFormLoad load = LoadFormFile(Write("Form1.dfm", FormBuilder::Resource(stream)));
+    ASSERT_EQ(load.status, TFormLoadStatus::Loaded) << load.error.toStdString();
+    EXPECT_EQ(load.text, QStringLiteral("object Form1: TForm1\r\n  Caption = 'Hallo'\r\nend\r\n"));
+}
+
+TEST_F(FormFileTest, FailuresNameTheFileAndTheProblem)
+{
+    const QString damaged = Write("Bad.dfm", FormBuilder::Resource("TPF0\x05"));
+    const TFormLoad load = LoadFormFile(damaged);
+    EXPECT_EQ(load.status, TFormLoadStatus::Failed);
+    EXPECT_TRUE(load.error.startsWith(damaged + QStringLiteral(": damaged form at offset 21"))) << load.error.toStdString();
+
+    const QString missing = FDir.filePath(QStringLiteral("missing.dfm"));
+    const TFormLoad none = LoadFormFile(missing);
+    EXPECT_EQ(none.status, TFormLoadStatus::Failed);
+    EXPECT_TRUE(none.error.startsWith(missing + QStringLiteral(": "))) << none.error.toStdString();
+}
+
+} // namespace
