@@ -1,0 +1,187 @@
+// Highlighting from the command line: the line states a file gets, a picture
+// of its lines as the editor paints them, and a printout to PDF.
+#include "CliCommands.h"
+
+#include "EditList.h"
+#include "FormatStyles.h"
+#include "FormatUtils.h"
+#include "HighlighterFactory.h"
+#include "Lists.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Mirrors the file kinds pages choose highlighters by.
+TFormatType TypeOfExtension(const QString &path)
+{
+    const QString ext = QFileInfo(path).suffix().toUpper();
+    for (const char *pas : {"PAS", "DFM", "FMX", "DPR", "DPK"}) {
+        if (ext == QLatin1String(pas))
+            return ftPas;
+    }
+    for (const char *web : {"HTM", "HTML", "CSS", "PHP", "DPROJ"}) {
+        if (ext == QLatin1String(web))
+            return ftWeb;
+    }
+    return ftTxt;
+}
+
+bool ParseType(const QString &name, TFormatType &type)
+{
+    static const std::pair<const char *, TFormatType> names[] = {
+        {"txt", ftTxt}, {"html", ftHtml}, {"pas", ftPas}, {"uni", ftUni}, {"web", ftWeb}};
+    for (const auto &[text, value] : names) {
+        if (name == QLatin1String(text)) {
+            type = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A loaded file with its highlighter and line states after a full pass.
+struct TDocument {
+    TEditList Lines;
+    TIntegerList Marks;
+    std::unique_ptr<TFormatHighlighter> Highlighter;
+};
+
+// Loads ARGS' file (ARGS keep the rest); 0 on success, else the exit status.
+int Load(const QString &command, QStringList &args, TDocument &doc)
+{
+    const QString typeName = CliCommands::TakeOption(args, QStringLiteral("--type"));
+    if (args.isEmpty())
+        return CliCommands::UsageError(command);
+    TFormatType type = TypeOfExtension(args.first());
+    if (!typeName.isEmpty() && !ParseType(typeName, type)) {
+        CliCommands::Err() << "tolvane-cli " << command << ": unknown type '" << typeName
+                           << "' (txt, pas, html, uni, web)" << Qt::endl;
+        return 2;
+    }
+    if (!doc.Lines.LoadFromFile(args.first())) {
+        CliCommands::Err() << "tolvane-cli " << command << ": cannot read " << args.first() << ": "
+                           << doc.Lines.ErrorString() << Qt::endl;
+        return 1;
+    }
+    LoadProvidedFormatStyles();
+    doc.Highlighter = CreateFormatHighlighter(type);
+    doc.Marks.AllocBy(doc.Lines.Count());
+    doc.Highlighter->LineOptions(doc.Lines, doc.Marks, 0, doc.Lines.Count() - 1, true);
+    return 0;
+}
+
+int RunStates(const QStringList &arguments)
+{
+    QStringList args = arguments;
+    TDocument doc;
+    if (const int status = Load(QStringLiteral("states"), args, doc))
+        return status;
+    QTextStream &out = CliCommands::Out();
+    for (int i = 0; i < doc.Marks.Count(); ++i)
+        out << doc.Marks.GetValue(i) << '\n';
+    return 0;
+}
+
+// "FIRST:LAST", from 1, clamped to the document; false when malformed.
+bool ParseLineRange(const QString &text, int count, int &first, int &last)
+{
+    first = 1;
+    last = count;
+    if (text.isEmpty())
+        return true;
+    const QStringList parts = text.split(u':');
+    bool ok1 = false;
+    bool ok2 = false;
+    if (parts.size() != 2)
+        return false;
+    first = parts[0].toInt(&ok1);
+    last = parts[1].toInt(&ok2);
+    if (!ok1 || !ok2 || first < 1 || last < first)
+        return false;
+    last = std::min(last, count);
+    return true;
+}
+
+int RunRender(const QStringList &arguments)
+{
+    QStringList args = arguments;
+    const QString range = CliCommands::TakeOption(args, QStringLiteral("--lines"));
+    bool widthOk = false;
+    const int columns = CliCommands::TakeOption(args, QStringLiteral("--width"), QStringLiteral("120")).toInt(&widthOk);
+    TDocument doc;
+    if (const int status = Load(QStringLiteral("render"), args, doc))
+        return status;
+    int first = 0;
+    int last = 0;
+    if (args.size() != 2 || !widthOk || columns < 1 || columns > 4000
+        || !ParseLineRange(range, doc.Lines.Count(), first, last))
+        return CliCommands::UsageError(QStringLiteral("render"));
+    last = std::min(last, first + 9999); // keeps the picture within reason
+    const QFont font(QStringLiteral("Courier New"), 10);
+    const QFontMetrics metrics(font);
+    const int charWidth = metrics.horizontalAdvance(u'W');
+    const int itemHeight = metrics.height() + 2;
+    const int rows = std::max(1, last - first + 1);
+    QImage image(columns * charWidth, rows * itemHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    for (int i = first - 1; i < last; ++i) {
+        const QString text = ControlCharsToSpaces(doc.Lines.Strings(i));
+        const qint32 word = doc.Marks.GetValue(i);
+        TLinePaint line;
+        line.Canvas = &painter;
+        line.CharWidth = charWidth;
+        line.ItemHeight = itemHeight;
+        line.Rect = QRect(0, (i - first + 1) * itemHeight, image.width(), itemHeight);
+        line.Text = text;
+        line.Options = GetBit(word, LineWord::ContinuedBit) ? word : 0;
+        doc.Highlighter->DrawText(line);
+    }
+    painter.end();
+    if (!image.save(args.at(1), "PNG")) {
+        CliCommands::Err() << "tolvane-cli render: cannot write " << args.at(1) << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
+
+int RunPrint(const QStringList &arguments)
+{
+    QStringList args = arguments;
+    const QString title = CliCommands::TakeOption(args, QStringLiteral("--title"));
+    TDocument doc;
+    if (const int status = Load(QStringLiteral("print"), args, doc))
+        return status;
+    if (args.size() != 2)
+        return CliCommands::UsageError(QStringLiteral("print"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(args.at(1));
+    const TPrintJob job{title.isEmpty() ? QFileInfo(args.first()).fileName() : title, &doc.Lines, &doc.Marks,
+                        QStringLiteral("Courier New"), 10, 0};
+    if (!doc.Highlighter->PrintText(printer, job)) {
+        CliCommands::Err() << "tolvane-cli print: cannot print to " << args.at(1) << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
+
+const bool registeredStates =
+    CliCommands::Add({QStringLiteral("states"), QStringLiteral("FILE [--type txt|pas]"), &RunStates});
+const bool registeredRender = CliCommands::Add(
+    {QStringLiteral("render"), QStringLiteral("FILE OUT.png [--type txt|pas] [--lines FIRST:LAST] [--width COLUMNS]"),
+     &RunRender});
+const bool registeredPrint =
+    CliCommands::Add({QStringLiteral("print"), QStringLiteral("FILE OUT.pdf [--title TEXT] [--type txt|pas]"),
+                      &RunPrint});
+
+} // namespace

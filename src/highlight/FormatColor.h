@@ -1,0 +1,28 @@
+#pragma once
+// Colours and font styles as the editor and the style file hand them over:
+// colours are 32-bit values laid out $00BBGGRR, font styles a one-byte set.
+// Every place that turns such a colour into a QColor goes through
+// ColorFromTColor, so the byte order is decided in exactly one spot.
+
+#include <QColor>
+#include <QFont>
+
+#include <cstdint>
+
+using TColor = std::uint32_t;
+using TFontStyles = std::uint8_t;
+
+inline constexpr TFontStyles fsBold = 1;
+inline constexpr TFontStyles fsItalic = 2;
+inline constexpr TFontStyles fsUnderline = 4;
+inline constexpr TFontStyles fsStrikeOut = 8;
+
+// The low three bytes of VALUE as red (lowest), green and blue; the top
+// byte carries no colour and is ignored.
+QColor ColorFromTColor(TColor value);
+
+// The $00BBGGRR value of COLOR (its alpha is dropped).
+TColor TColorFromColor(const QColor &color);
+
+// FONT with bold, italic, underline and strike-out set exactly as STYLES says.
+void ApplyFontStyles(QFont &font, TFontStyles styles);

@@ -1,0 +1,43 @@
+#pragma once
+// The keyword table whose keys carry an owned style object: the tables of
+// highlighters whose keywords come in several colours.
+
+#include "FormatColor.h"
+#include "HashChains.h"
+
+// The style stored with a keyword.
+struct TKeyObject {
+    TKeyObject(TFontStyles fs, TColor fc) : FontStyles(fs), FontColor(fc) {}
+    TFontStyles FontStyles;
+    TColor FontColor;
+};
+
+namespace FormatHashEx {
+
+struct TFormatHashItem {
+    QString Key;
+    std::unique_ptr<TKeyObject> Obj;
+    std::unique_ptr<TFormatHashItem> Next;
+};
+
+class TFormatHashList {
+public:
+    explicit TFormatHashList(int count) : FChains(count) {}
+
+    int Count() const { return FChains.Count(); }
+    void Clear() { FChains.Clear(); }
+    int GetKey(QStringView aKey) const;
+    // Stores AOBJ with AKEY, the list taking ownership (also of a replaced
+    // object); False for the empty key, whose object is released at once.
+    bool Add(const QString &aKey, std::unique_ptr<TKeyObject> aObj);
+    void Delete(QStringView aKey) { FChains.Remove(aKey); }
+    // The object of AKEY, or nullptr.
+    const TKeyObject *GetObj(QStringView aKey) const;
+    // The object of the ASCII upper-case form of CANDIDATE, or nullptr.
+    const TKeyObject *GetObjUpper(QStringView candidate) const;
+
+private:
+    THashChains<TFormatHashItem> FChains;
+};
+
+} // namespace FormatHashEx

@@ -1,0 +1,59 @@
+#include "FormatPASHighlighter.h"
+
+#include "PasScanner.h"
+
+namespace {
+
+constexpr const char16_t *Keywords[] = {
+    u"DO", u"IF", u"IN", u"OUT", u"OF", u"IS", u"AS", u"TO", u"NIL", u"AND", u"OR", u"NOT", u"END", u"FOR",
+    u"VAR", u"MOD", u"DIV", u"CASE", u"ELSE", u"THEN", u"TYPE", u"UNIT", u"WITH", u"ARRAY", u"CONST", u"BEGIN",
+    u"WHILE", u"MESSAGE", u"OVERRIDE", u"OVERLOAD", u"VIRTUAL", u"ABSTRACT", u"PRIVATE", u"PROTECTED", u"PUBLIC",
+    u"PUBLISHED", u"PACKED", u"RECORD", u"STRING", u"CLASS", u"INTERFACE", u"PROPERTY", u"PROCEDURE",
+    u"FUNCTION", u"DESTRUCTOR", u"CONSTRUCTOR", u"IMPLEMENTATION", u"USES", u"INHERITED", u"INITIALIZATION",
+    u"FINALIZATION", u"READ", u"WRITE", u"DEFAULT", u"DYNAMIC", u"TRY", u"EXCEPT", u"FINALLY", u"REPEAT",
+    u"UNTIL", u"OBJECT", u"EXPORTS", u"LIBRARY", u"PACKAGE", u"REQUIRES", u"CONTAINS",
+};
+
+} // namespace
+
+TFormatPASHighlighter::TFormatPASHighlighter() : FFormatHashList(100)
+{
+    for (const char16_t *word : Keywords) {
+        const QString key = QString::fromUtf16(word);
+        if (FFormatHashList.GetKey(key) < 0)
+            FFormatHashList.Add(key);
+    }
+}
+
+bool TFormatPASHighlighter::LineFormat(QChar ch)
+{
+    switch (ch.unicode()) {
+    case u'\'':
+    case u'(':
+    case u')':
+    case u'*':
+    case u'/':
+    case u'{':
+    case u'}':
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFormatPASHighlighter::ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const
+{
+    TPasScanner(FFormatHashList, PasTokenStyles(), textColor).Scan(line, word, sink);
+}
+
+TLineEnd TFormatPASHighlighter::LineEndState(const TLineView &text, qint32 word) const
+{
+    if (text.Narrow)
+        return TPasScanner::LineEndState(QLatin1String(text.Narrow, text.Size), word);
+    return TPasScanner::LineEndState(QStringView(text.Wide, text.Size), word);
+}
+
+qint32 TFormatPASHighlighter::KindMask() const
+{
+    return PasKindMask;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Delphi (Object Pascal) source: string literals, comments, keywords and
+// plain text; brace and parenthesis-star comments carry across lines.
+
+#include "FormatHash.h"
+#include "ScanningHighlighter.h"
+
+class TFormatPASHighlighter final : public TScanningHighlighter {
+public:
+    TFormatPASHighlighter();
+
+    // Apostrophe, parentheses, star, slash and braces can open or close a comment.
+    bool LineFormat(QChar ch) override;
+
+protected:
+    void ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const override;
+    TLineEnd LineEndState(const TLineView &text, qint32 word) const override;
+    qint32 KindMask() const override;
+
+private:
+    FormatHash::TFormatHashList FFormatHashList;
+};

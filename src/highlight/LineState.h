@@ -1,0 +1,37 @@
+#pragma once
+// The highlighter's share of the per-line word: bit 31 says the line starts
+// inside a construct an earlier line opened, bit 4 + k which kind k it is.
+// Bits 0-3 belong to the editor and bits 8-30 stay untouched.
+
+#include "FormatUtils.h"
+
+// The state at the end of a line: open or not, and the kind that is open.
+struct TLineEnd {
+    bool Open = false;
+    int Kind = 0;
+    friend bool operator==(const TLineEnd &, const TLineEnd &) = default;
+};
+
+inline bool StartsInside(qint32 word)
+{
+    return GetBit(word, LineWord::ContinuedBit);
+}
+
+inline bool HasKind(qint32 word, int kind)
+{
+    return GetBit(word, LineWord::StateShift + kind);
+}
+
+// Whether WORD already says a line starts in STATE.
+inline bool WordAgrees(qint32 word, const TLineEnd &state)
+{
+    return StartsInside(word) == state.Open && (!state.Open || HasKind(word, state.Kind));
+}
+
+// WORD rewritten to say a line starts in STATE; KINDMASK holds the kind bits
+// the highlighter clears first.
+inline qint32 WordFor(qint32 word, const TLineEnd &state, qint32 kindMask)
+{
+    qint32 w = SetBit(word & ~kindMask, LineWord::ContinuedBit, state.Open);
+    return state.Open ? SetBit(w, LineWord::StateShift + state.Kind, true) : w;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The Pascal scanner: splits one line into string literals, comments,
+// keywords and plain text, and tells in which comment a line ends.
+
+#include "FormatHash.h"
+#include "FormatStyles.h"
+#include "LineState.h"
+#include "TokenSink.h"
+
+#include <QString>
+
+// Comment kinds carried across lines: 0 brace comment, 1 parenthesis-star.
+inline constexpr int BraceComment = 0;
+inline constexpr int ParenStarComment = 1;
+// The kind bits a Pascal line word owns (4, 5 and 6).
+inline constexpr qint32 PasKindMask = 0x70;
+
+class TPasScanner {
+public:
+    // TEXTCOLOR replaces the plain-text colour of STYLES (the editor's font colour).
+    TPasScanner(const FormatHash::TFormatHashList &keywords, const TPasTokenStyles &styles, TColor textColor);
+
+    // Hands every token of LINE, which starts in the state of WORD, to SINK.
+    void Scan(QStringView line, qint32 word, TTokenSink &sink) const;
+
+    // The comment open at the end of TEXT, a line that starts in the state of WORD.
+    static TLineEnd LineEndState(QStringView text, qint32 word);
+    static TLineEnd LineEndState(QLatin1String text, qint32 word);
+
+private:
+    void EmitRun(QStringView line, qsizetype start, qsizetype end, bool letters, TTokenSink &sink) const;
+    bool IsKeyword(QStringView line, qsizetype start, qsizetype end) const;
+
+    const FormatHash::TFormatHashList &FKeywords;
+    TTokenStyle FValue;
+    TTokenStyle FComment;
+    TTokenStyle FText;
+    TTokenStyle FKey;
+};

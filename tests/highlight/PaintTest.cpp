@@ -1,0 +1,181 @@
+#include "FormatPASHighlighter.h"
+#include "FormatStyles.h"
+#include "FormatTXTHighlighter.h"
+#include "HighlighterFactory.h"
+#include "PaintFixture.h"
+
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr TColor Red = 0x0000FF;
+constexpr TColor Magenta = 0xFF00FF;
+constexpr TColor Blue = 0xFF0000;
+constexpr TColor Black = 0x000000;
+constexpr TColor White = 0xFFFFFF;
+constexpr TColor Navy = 0x800000;
+constexpr TColor NoInk = 0xFFFFFFFF;
+constexpr qint32 InBrace = qint32(0x80000010u);
+
+// Every token class in its own colour: strings red, comments magenta,
+// keywords blue, plain text the font colour (black).
+class PasPaint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TPasTokenStyles styles;
+        styles.Value.Color = Red;
+        styles.Comment.Color = Magenta;
+        styles.Key.Color = Blue;
+        styles.Text.Color = 0x00FF00; // never used: plain text follows the font colour
+        SetPasTokenStyles(styles);
+    }
+    void TearDown() override { SetPasTokenStyles(TPasTokenStyles()); }
+
+    // The class colour each listed column shows.
+    void ExpectInks(const char *line, qint32 options, std::initializer_list<std::pair<int, TColor>> cells,
+                    int position = 1)
+    {
+        paint.Draw(pas, QString::fromUtf8(line), options, position);
+        for (const auto &[column, color] : cells)
+            EXPECT_EQ(paint.Ink(column, {Red, Magenta, Blue, Black}), color) << line << " column " << column;
+    }
+
+    TPaintFixture paint;
+    TFormatPASHighlighter pas;
+};
+
+} // namespace
+
+TEST_F(PasPaint, EachTokenClassInItsColour)
+{
+    //           0         1         2         3         4
+    //           0123456789012345678901234567890123456789012345
+    ExpectInks("begin s := 'it''s'; x := #13#10; end.", 0,
+               {{0, Blue}, {4, Blue}, {6, Black}, {11, Red}, {14, Red}, {15, Red}, {17, Red}, {25, Black},
+                {30, Black}, {33, Blue}, {35, Blue}, {36, Black}});
+}
+
+TEST_F(PasPaint, CommentsOfEveryFormAndDirectives)
+{
+    ExpectInks("{$IFDEF X} a (* b *) c // d", 0,
+               {{0, Magenta}, {1, Magenta}, {9, Magenta}, {11, Black}, {13, Magenta}, {19, Magenta}, {21, Black},
+                {23, Magenta}, {26, Magenta}});
+}
+
+TEST_F(PasPaint, TextAfterACarriedCommentClosesIsScanned)
+{
+    ExpectInks("rest } if x", InBrace, {{0, Magenta}, {5, Magenta}, {7, Blue}, {10, Black}});
+    ExpectInks("no closer here if", InBrace, {{0, Magenta}, {15, Magenta}});
+}
+
+TEST_F(PasPaint, KeywordNeedsDelimitersAround)
+{
+    ExpectInks("Form1 end_ (end) x.end", 0, {{0, Black}, {6, Black}, {12, Blue}, {20, Blue}});
+}
+
+TEST_F(PasPaint, ScrolledLineShowsFromTheFirstVisibleColumn)
+{
+    // Position 3: the keyword straddling it shows its tail in the first cell.
+    ExpectInks("begin 'abc'", 0, {{0, Blue}, {2, Blue}, {3, NoInk}, {4, Red}}, 3);
+    paint.Draw(pas, QStringLiteral("begin"), 0, 40);
+    EXPECT_EQ(paint.InkSpan(), std::make_pair(-1, -1));
+    EXPECT_EQ(paint.Background(60), White);
+}
+
+TEST_F(PasPaint, RowIsFilledToTheRightEdgeAndTheGutterIsLeftAlone)
+{
+    paint.Draw(pas, QStringLiteral("x"), 0);
+    EXPECT_EQ(TColorFromColor(paint.Image.pixelColor(paint.Image.width() - 1, 0)), White);
+    EXPECT_EQ(TColorFromColor(paint.Image.pixelColor(TPaintFixture::Left - 1, 0)), TPaintFixture::Gutter);
+}
+
+TEST_F(PasPaint, CharactersStayInTheirCells)
+{
+    // Whatever the font's own advances (11 points has fractional ones), mixed
+    // styles and a wide character, the character in column 140 lands in its cell.
+    for (int size : {10, 11}) {
+        for (const char *head : {"begin x := 'abc'; // tail", "begin // \u4E2D{x}"}) {
+            TPaintFixture wide(1400);
+            wide.Font.setPointSize(size);
+            const QFontMetrics metrics(wide.Font);
+            wide.CharWidth = metrics.horizontalAdvance(u'W');
+            QString line = QString::fromUtf8(head);
+            line += QString(140 - line.size(), u' ') + u'X';
+            wide.Draw(pas, line);
+            const auto [first, last] = wide.InkSpan();
+            EXPECT_GE(first, TPaintFixture::Left) << head;
+            EXPECT_GE(last, TPaintFixture::Left + 140 * wide.CharWidth) << size << head;
+            EXPECT_LT(last, TPaintFixture::Left + 141 * wide.CharWidth) << size << head;
+        }
+    }
+}
+
+TEST_F(PasPaint, SelectionSegments)
+{
+    struct Case {
+        const char *name;
+        TLineSelection sel;
+        std::vector<bool> selected; // cells 0..5
+    };
+    auto sel = [](int from, int to, int flags, bool block = false) {
+        return TLineSelection{Navy, White, from, to, flags, block};
+    };
+    const Case cases[] = {
+        {"within", sel(2, 4, selWithin), {false, false, true, true, false, false}},
+        {"within from the left edge", sel(-3, 2, selWithin), {true, true, false, false, false, false}},
+        {"within, scrolled away", sel(-5, -1, selWithin), {false, false, false, false, false, false}},
+        {"first", sel(3, 0, selFirst), {false, false, false, true, true, true}},
+        {"middle", sel(0, 0, selMiddle), {true, true, true, true, true, true}},
+        {"last", sel(0, 2, selLast), {true, true, false, false, false, false}},
+        {"last, ends left of view", sel(0, -2, selLast), {false, false, false, false, false, false}},
+        {"block overrides the flags", sel(1, 2, selMiddle, true), {false, true, false, false, false, false}},
+    };
+    for (const Case &c : cases) {
+        paint.Draw(pas, QStringLiteral("if x"), 0, 1, &c.sel);
+        for (int col = 0; col < 6; ++col)
+            EXPECT_EQ(paint.Background(col), c.selected[col] ? Navy : White) << c.name << " cell " << col;
+        if (c.selected[0])
+            EXPECT_EQ(paint.Ink(0, {White, Blue, Black}), White) << c.name; // selected keyword in the sel. font colour
+        else
+            EXPECT_EQ(paint.Ink(0, {White, Blue, Black}), Blue) << c.name;
+    }
+    const TLineSelection first = sel(2, 0, selFirst);
+    paint.Draw(pas, QStringLiteral("if"), 0, 1, &first);
+    EXPECT_EQ(TColorFromColor(paint.Image.pixelColor(paint.Image.width() - 1, paint.ItemHeight - 1)), Navy);
+}
+
+TEST(TxtPaint, OneColourAndFullWidthSelection)
+{
+    TPaintFixture paint;
+    TFormatTXTHighlighter txt;
+    paint.Draw(txt, QStringLiteral("begin { x 'y'"));
+    for (int col : {0, 6, 11})
+        EXPECT_EQ(paint.Ink(col, {Red, Blue, Black}), Black) << col;
+    EXPECT_EQ(paint.Background(80), White);
+
+    paint.Draw(txt, QStringLiteral("abc"), 0, 10);
+    EXPECT_EQ(paint.InkSpan(), std::make_pair(-1, -1));
+
+    const TLineSelection whole{Navy, White, 0, 0, selMiddle, false};
+    paint.Draw(txt, QStringLiteral("ab"), 0, 1, &whole);
+    EXPECT_EQ(paint.Background(0), Navy);
+    EXPECT_EQ(paint.Background(50), Navy);
+    EXPECT_EQ(paint.Ink(1, {White, Black}), White);
+
+    const TLineSelection within{Navy, White, 1, 5, selWithin, false};
+    paint.Draw(txt, QStringLiteral("abc"), 0, 1, &within);
+    EXPECT_EQ(paint.Background(0), White);
+    EXPECT_EQ(paint.Background(4), Navy); // past the text: still selection background
+    EXPECT_EQ(paint.Background(5), White);
+    EXPECT_EQ(paint.Ink(0, {White, Black}), Black);
+    EXPECT_EQ(paint.Ink(2, {White, Black}), White);
+}
+
+TEST(HighlighterFactory, TypesWithoutTheirOwnHighlighterGetPlainText)
+{
+    EXPECT_NE(dynamic_cast<TFormatPASHighlighter *>(CreateFormatHighlighter(ftPas).get()), nullptr);
+    for (TFormatType type : {ftTxt, ftHtml, ftUni, ftWeb})
+        EXPECT_NE(dynamic_cast<TFormatTXTHighlighter *>(CreateFormatHighlighter(type).get()), nullptr) << type;
+}

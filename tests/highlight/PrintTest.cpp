@@ -1,0 +1,153 @@
+#include "EditList.h"
+#include "FormatPASHighlighter.h"
+#include "FormatTXTHighlighter.h"
+#include "Lists.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class Printing : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    // Prints LINES to a PDF with COPIES copies; returns the PDF's path.
+    QString Print(TFormatHighlighter &highlighter, const QStringList &lines, int copies = 1)
+    {
+        const QString path = dir.filePath(QStringLiteral("out%1.pdf").arg(++count));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setCopyCount(copies);
+        for (const QString &line : lines)
+            doc.Add(line);
+        marks.AllocBy(doc.Count());
+        highlighter.LineOptions(doc, marks, 0, doc.Count() - 1, true);
+        EXPECT_TRUE(highlighter.PrintText(printer, {QStringLiteral("Unit1.pas"), &doc, &marks,
+                                                    QStringLiteral("Courier New"), 10, 0}));
+        doc.Clear();
+        return path;
+    }
+
+    // Printed lines that fit on one page, as the layout computes them.
+    static int LinesPerPage()
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QStringLiteral("/dev/null"));
+        printer.setFullPage(true);
+        QPainter painter(&printer);
+        painter.setFont(QFont(QStringLiteral("Courier New"), 10));
+        const int h = painter.fontMetrics().height();
+        const int mv = int(std::lrint(printer.height() * 20.0 / 297));
+        painter.end();
+        return (printer.height() - mv - 2 * mv) / h;
+    }
+
+    static QString Run(const QString &program, const QStringList &args)
+    {
+        QProcess process;
+        process.start(program, args);
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    static int Pages(const QString &pdf)
+    {
+        const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
+        const qsizetype at = info.indexOf(QStringLiteral("Pages:"));
+        return at < 0 ? -1 : info.mid(at + 6).section(u'\n', 0, 0).trimmed().toInt();
+    }
+
+    static QString PageText(const QString &pdf, int page)
+    {
+        const QString n = QString::number(page);
+        return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), n,
+                                                 QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
+    }
+
+    QTemporaryDir dir;
+    TEditList doc;
+    TIntegerList marks;
+    int count = 0;
+};
+
+} // namespace
+
+TEST_F(Printing, ThreePagesWithTitleAndPageNumbers)
+{
+    QStringList lines;
+    const int perPage = LinesPerPage();
+    ASSERT_GT(perPage, 10);
+    for (int i = 1; i <= perPage * 5 / 2; ++i)
+        lines << QStringLiteral("Zeile %1 begin { x } end;").arg(i, 3, 10, QLatin1Char('0'));
+    TFormatPASHighlighter pas;
+    const QString pdf = Print(pas, lines);
+    ASSERT_EQ(Pages(pdf), 3);
+    for (int page = 1; page <= 3; ++page) {
+        const QString text = PageText(pdf, page);
+        EXPECT_TRUE(text.contains(QStringLiteral("Unit1.pas"))) << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("Seite %1").arg(page))) << text.toStdString();
+    }
+    EXPECT_TRUE(PageText(pdf, 1).contains(QStringLiteral("Zeile 001 begin { x } end;")));
+    EXPECT_TRUE(PageText(pdf, 3).contains(lines.last()));
+}
+
+TEST_F(Printing, EmptyDocumentPrintsOneHeaderPagePerCopy)
+{
+    TFormatTXTHighlighter txt;
+    const QString one = Print(txt, {});
+    EXPECT_EQ(Pages(one), 1);
+    EXPECT_TRUE(PageText(one, 1).contains(QStringLiteral("Seite 1")));
+    const QString two = Print(txt, {QStringLiteral("only line")}, 2);
+    EXPECT_EQ(Pages(two), 2);
+    EXPECT_TRUE(PageText(two, 2).contains(QStringLiteral("Seite 1")));
+    EXPECT_TRUE(PageText(two, 2).contains(QStringLiteral("only line")));
+}
+
+TEST_F(Printing, LongLinesWrapAtSpacesAndOverlongWordsAreCut)
+{
+    const QString words = QStringLiteral("alpha beta gamma delta ").repeated(12);
+    const QString word = QString(250, u'W');
+    TFormatTXTHighlighter txt;
+    const QString text = PageText(Print(txt, {words, word, QStringLiteral("tail")}), 1);
+    for (const QString &w : {QStringLiteral("alpha"), QStringLiteral("gamma"), QStringLiteral("delta")})
+        EXPECT_EQ(text.count(w), 12) << w.toStdString(); // no word is split
+    const QStringList rows = text.split(u'\n');
+    qsizetype cut = 0;
+    for (const QString &row : rows) {
+        if (row.trimmed().startsWith(u'W'))
+            cut += row.trimmed().size();
+    }
+    EXPECT_EQ(cut, 250);
+    EXPECT_GE(rows.filter(QStringLiteral("WWW")).size(), 3);
+}
+
+TEST_F(Printing, AFontWiderThanThePageStillEnds)
+{
+    // Guards the per-line character count against reaching zero.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("huge.pdf")));
+    doc.Add(QStringLiteral("WW"));
+    marks.AllocBy(1);
+    TFormatTXTHighlighter txt;
+    EXPECT_TRUE(txt.PrintText(printer, {QString(), &doc, &marks, QStringLiteral("Courier New"), 2000, 0}));
+}
+
+TEST_F(Printing, UnwritableTargetIsReportedAsAFailure)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/x.pdf")));
+    TFormatPASHighlighter pas;
+    EXPECT_FALSE(pas.PrintText(printer, {QString(), &doc, &marks, QStringLiteral("Courier New"), 10, 0}));
+}
