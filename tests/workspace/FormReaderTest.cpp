@@ -1,10 +1,13 @@
 #include "FormBuilder.h"
 #include "FormReader.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -252,6 +255,28 @@ TEST(FormReader, TrailingBytesAfterTheRootAreIgnored)
     const TFormText result = TFormReader::StreamToText(data);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.text, Crlf("object A: T\nend\n"));
+}
+
+} // namespace
+
+namespace {
+
+QByteArray Fixture(const char *name)
+{
+    QFile file(QStringLiteral(FORM_FIXTURES "/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+// Binary forms written by an independent implementation of the format (Free
+// Pascal's text-to-binary conversion), with the text Delphi writes for them.
+TEST(FormReader, FormsWrittenByAnotherImplementation)
+{
+    for (const char *name : {"FormReaderOracle1", "FormReaderOracle2"}) {
+        const TFormText result = TFormReader::ResourceToText(Fixture((name + std::string(".dfm")).c_str()));
+        ASSERT_TRUE(result.ok) << name << ": " << result.error.toStdString();
+        EXPECT_EQ(result.text.toStdString(), Fixture((name + std::string(".txt")).c_str()).toStdString()) << name;
+    }
 }
 
 } // namespace
