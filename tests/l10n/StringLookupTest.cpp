@@ -100,6 +100,20 @@ TEST_F(StringLookupTest, LibraryInTheUserFolderComesFirst)
     QFile::remove(planted);
 }
 
+TEST_F(StringLookupTest, UnloadableFileInTheUserFolderFallsBackToTheProgramFolder)
+{
+    QFile planted(AppPaths::WritableDataFile(QStringLiteral("libwordsen.so")));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write("not a library");
+    planted.close();
+    {
+        TLanguageManager languages;
+        EXPECT_EQ(languages.ResourceManager().LibraryManager().LoadedPath(), BuiltLibrary("libwordsen.so"));
+        EXPECT_EQ(GetLangStr(21310, QStringLiteral("x")), QStringLiteral("Find finished."));
+    }
+    planted.remove();
+}
+
 TEST_F(StringLookupTest, LibraryInTheWorkingFolderIsNeverLoaded)
 {
     QTemporaryDir folder;
