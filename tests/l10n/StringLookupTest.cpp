@@ -188,3 +188,19 @@ TEST(FormatLangStr, FillsOnlyKnownPlaceholders)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LanguageLibraryName, OneFilePerLanguageEnglishForTheRest)
+{
+    const std::pair<TLanguage, const char *> table[] = {
+        {laEnglish, "libwordsen.so"}, {laGerman, "libwordsde.so"}, {laFrench, "libwordsfr.so"},
+        {laItalian, "libwordsit.so"}, {laSpanish, "libwordses.so"}, {laRussian, "libwordsru.so"},
+        {laJapanese, "libwordsja.so"}, {laChinese, "libwordszh.so"},
+        {static_cast<TLanguage>(8), "libwordsen.so"}, {static_cast<TLanguage>(-1), "libwordsen.so"},
+    };
+    for (const auto &[language, name] : table)
+        EXPECT_EQ(TLanguageManager::LibraryName(language), QLatin1String(name)) << int(language);
+}
+
+} // namespace
