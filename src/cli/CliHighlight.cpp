@@ -19,6 +19,9 @@
 
 namespace {
 
+constexpr int MaxRenderedLines = 2000;
+constexpr int MaxRenderedColumns = 1000;
+
 // Mirrors the file kinds pages choose highlighters by.
 TFormatType TypeOfExtension(const QString &path)
 {
@@ -121,16 +124,26 @@ int RunRender(const QStringList &arguments)
         return status;
     int first = 0;
     int last = 0;
-    if (args.size() != 2 || !widthOk || columns < 1 || columns > 4000
+    if (args.size() != 2 || !widthOk || columns < 1 || columns > MaxRenderedColumns
         || !ParseLineRange(range, doc.Lines.Count(), first, last))
         return CliCommands::UsageError(QStringLiteral("render"));
-    last = std::min(last, first + 9999); // keeps the picture within reason
+    if (first > last) {
+        CliCommands::Err() << "tolvane-cli render: " << args.first() << " has " << doc.Lines.Count()
+                           << " lines" << Qt::endl;
+        return 1;
+    }
+    last = std::min(last, first + MaxRenderedLines - 1); // keeps the picture within reason
     const QFont font(QStringLiteral("Courier New"), 10);
     const QFontMetrics metrics(font);
     const int charWidth = metrics.horizontalAdvance(u'W');
     const int itemHeight = metrics.height() + 2;
     const int rows = std::max(1, last - first + 1);
     QImage image(columns * charWidth, rows * itemHeight, QImage::Format_RGB32);
+    if (image.isNull()) {
+        CliCommands::Err() << "tolvane-cli render: a picture of " << columns << " x " << rows
+                           << " cells is too large" << Qt::endl;
+        return 1;
+    }
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);
