@@ -1,9 +1,11 @@
 #include "EditList.h"
 #include "FormatPASHighlighter.h"
+#include "FormatStyles.h"
 #include "FormatTXTHighlighter.h"
 #include "Lists.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -129,6 +131,36 @@ TEST_F(Printing, LongLinesWrapAtSpacesAndOverlongWordsAreCut)
     }
     EXPECT_EQ(cut, 250);
     EXPECT_GE(rows.filter(QStringLiteral("WWW")).size(), 3);
+}
+
+TEST_F(Printing, PascalPrintsInTheScreenColours)
+{
+    TPasTokenStyles styles;
+    styles.Value.Color = 0x0000FF;   // red
+    styles.Comment.Color = 0x00C000; // green
+    styles.Key.Color = 0xFF0000;     // blue
+    SetPasTokenStyles(styles);
+    TFormatPASHighlighter pas;
+    const QString pdf = Print(pas, {QStringLiteral("begin 'WWWW' { WWWW"), QStringLiteral("WWWW } MMMM")});
+    SetPasTokenStyles(TPasTokenStyles());
+    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
+    const QImage page(dir.filePath(QStringLiteral("page.png")));
+    ASSERT_FALSE(page.isNull());
+    int red = 0, green = 0, blue = 0, black = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+            green += c.green() > 120 && c.red() < 90 && c.blue() < 90;
+            blue += c.blue() > 180 && c.red() < 90 && c.green() < 90;
+            black += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+        }
+    }
+    EXPECT_GT(red, 10);   // the string
+    EXPECT_GT(green, 20); // the comment over two lines
+    EXPECT_GT(blue, 5);   // the keyword
+    EXPECT_GT(black, 10); // header and the text after the comment closes
 }
 
 TEST_F(Printing, AFontWiderThanThePageStillEnds)
