@@ -53,6 +53,9 @@ void DeleteTextRange(TEditList &Lines, TPoint A, TPoint B, bool Block, TPoint &C
 void SplitText(const QString &S, const QString &Separator, QStringList &List);
 bool WrapLongLines(TEditList &Lines, int MaxLen);
 
+// S with every lone CR and lone LF made a CR LF: what a stream insert of S
+// adds to the text, in which every line ends with CR LF.
+QString NormalizeLineBreaks(const QString &S);
 // Removes every character with a code of 32 or below from the end of S.
 QString TrimTrailingBlanks(const QString &S);
 

@@ -1,0 +1,306 @@
+#include "EditList.h"
+
+#include "TextCodec.h"
+
+#include <QFile>
+#include <QIODevice>
+#include <QSaveFile>
+
+namespace {
+
+bool EndsOpen(const QString &Local, const QString &NextLine)
+{
+    // The region must end at a line break of its own, or the text after it
+    // would join its last line; a CR before a line starting with LF would
+    // form one CR LF break with it.
+    if (Local.isEmpty())
+        return false;
+    const QChar last = Local.back();
+    if (last == u'\r')
+        return NextLine.startsWith(u'\n');
+    return last != u'\n';
+}
+
+QStringList SplitToList(const QString &Text)
+{
+    QStringList lines;
+    TextCodec::SplitLines(Text, [&](QStringView line, TLineBreak) { lines.append(line.toString()); });
+    return lines;
+}
+
+// Breaks for lines that replace Old: the last keeps the last old break,
+// the others keep the old break of their index or take Default.
+std::vector<TLineBreak> InheritBreaks(const std::vector<TLineBreak> &Old, qsizetype Count, TLineBreak Default)
+{
+    std::vector<TLineBreak> breaks(Count, Default);
+    for (qsizetype i = 0; i + 1 < Count && i + 1 < qsizetype(Old.size()); ++i)
+        breaks[i] = Old[i];
+    if (Count > 0 && !Old.empty())
+        breaks.back() = Old.back();
+    return breaks;
+}
+
+} // namespace
+
+void TEditList::Changing()
+{
+    if (FUpdateCount == 0 && OnChanging)
+        OnChanging(this);
+}
+
+void TEditList::Changed()
+{
+    if (FUpdateCount == 0 && OnChange)
+        OnChange(this);
+}
+
+void TEditList::BeginUpdate()
+{
+    if (FUpdateCount == 0)
+        Changing();
+    ++FUpdateCount;
+}
+
+void TEditList::EndUpdate()
+{
+    if (FUpdateCount == 0)
+        return;
+    if (--FUpdateCount == 0)
+        Changed();
+}
+
+void TEditList::StoreLines(int First, int RemoveCount, const QStringList &Lines, std::vector<TLineBreak> Breaks)
+{
+    Changing();
+    FStore.Replace(First, RemoveCount, Lines, Breaks);
+    Changed();
+}
+
+void TEditList::Put(int Index, const QString &S)
+{
+    if (Index >= 0 && Index < Count())
+        StoreLines(Index, 1, {S}, {FStore.Break(Index)});
+}
+
+int TEditList::Add(const QString &S)
+{
+    Insert(Count(), S);
+    return Count() - 1;
+}
+
+void TEditList::Insert(int Index, const QString &S)
+{
+    InsertLines(Index, {S});
+}
+
+void TEditList::InsertLines(int Index, const QStringList &Lines)
+{
+    if (Index >= 0 && Index <= Count() && !Lines.isEmpty())
+        StoreLines(Index, 0, Lines, std::vector<TLineBreak>(Lines.size(), FFormat.LineBreak));
+}
+
+void TEditList::Delete(int Index)
+{
+    if (Index >= 0 && Index < Count())
+        StoreLines(Index, 1, {}, {});
+}
+
+void TEditList::Clear()
+{
+    if (Count() == 0)
+        return;
+    Changing();
+    FStore.Clear();
+    Changed();
+}
+
+void TEditList::Assign(const TEditList &Source)
+{
+    if (&Source == this)
+        return;
+    BeginUpdate();
+    FStore = Source.FStore;
+    FFormat = Source.FFormat;
+    EndUpdate();
+}
+
+QString TEditList::Text() const
+{
+    QString text;
+    text.reserve(TextLength());
+    FStore.ForEach([&](const TLineView &line, TLineBreak) {
+        if (line.Narrow)
+            text.append(QLatin1StringView(line.Narrow, line.Size));
+        else
+            text.append(QStringView(line.Wide, line.Size));
+        text.append(u"\r\n");
+    });
+    return text;
+}
+
+void TEditList::SetText(const QString &S)
+{
+    Changing();
+    FStore.Clear();
+    TextCodec::SplitLines(S, [&](QStringView line, TLineBreak) { FStore.AddUtf16(line, FFormat.LineBreak); });
+    FStore.ReleaseSpare();
+    Changed();
+}
+
+QString TEditList::JoinLines(int First, int Last) const
+{
+    QString text;
+    for (int i = First; i <= Last; ++i) {
+        text.append(Strings(i));
+        text.append(u"\r\n");
+    }
+    return text;
+}
+
+QString TEditList::TextRange(int Pos, int Len) const
+{
+    const int total = TextLength();
+    Pos = qBound(0, Pos, total);
+    Len = qBound(0, Len, total - Pos);
+    if (Len == 0)
+        return QString();
+    const int first = LineAtPosition(Pos);
+    const int last = LineAtPosition(Pos + Len - 1);
+    return JoinLines(first, last).mid(Pos - PositionOfLine(first), Len);
+}
+
+void TEditList::ReplaceText(int Pos, int Len, const QString &S)
+{
+    const int total = TextLength();
+    Pos = qBound(0, Pos, total);
+    Len = qBound(0, Len, total - Pos);
+    const int first = LineAtPosition(Pos);
+    const int last = qMin(Len > 0 ? LineAtPosition(Pos + Len - 1) : first, Count() - 1);
+    QString local = JoinLines(first, last);
+    local.replace(Pos - PositionOfLine(first), Len, S);
+    int next = qMax(last + 1, first);
+    while (next < Count() && EndsOpen(local, Strings(next))) {
+        local.append(Strings(next++));
+        local.append(u"\r\n");
+    }
+    std::vector<TLineBreak> old;
+    for (int i = first; i < next; ++i)
+        old.push_back(FStore.Break(i));
+    const QStringList lines = SplitToList(local);
+    StoreLines(first, next - first, lines, InheritBreaks(old, lines.size(), FFormat.LineBreak));
+}
+
+void TEditList::Decode(QByteArrayView Bytes)
+{
+    Changing();
+    FStore.Clear();
+    FFormat = TextCodec::Decode(Bytes, FStore);
+    FStore.ReleaseSpare();
+    // The last line had no break on disk; lines added below it later give it the file's own.
+    if (!FFormat.FinalLineBreak && Count() > 0)
+        FStore.SetBreak(Count() - 1, FFormat.LineBreak);
+    Changed();
+}
+
+bool TEditList::Encode(QByteArray &Out)
+{
+    FError.clear();
+    FErrorLine = 0;
+    const bool wide = FFormat.Encoding == TTextEncoding::Utf16LE || FFormat.Encoding == TTextEncoding::Utf16BE;
+    Out.clear();
+    Out.reserve((FStore.TextLength() + 4) * (wide ? 2 : 1));
+    TextCodec::AppendByteOrderMark(FFormat, Out);
+    int line = 0;
+    char32_t bad = 0;
+    bool ok = true;
+    FStore.ForEach([&](const TLineView &view, TLineBreak brk) {
+        if (!ok)
+            return;
+        ok = TextCodec::AppendLine(view, FFormat.Encoding, Out, bad);
+        if (++line < Count() || FFormat.FinalLineBreak)
+            TextCodec::AppendBreak(brk, FFormat.Encoding, Out);
+    });
+    if (ok)
+        return true;
+    FErrorLine = line;
+    FError = QStringLiteral("Line %1 holds the character U+%2, which %3 cannot store.")
+                 .arg(line)
+                 .arg(quint32(bad), 4, 16, QLatin1Char('0'))
+                 .arg(TextCodec::EncodingName(FFormat.Encoding));
+    Out.clear();
+    return false;
+}
+
+bool TEditList::LoadBytes(QIODevice &Stream)
+{
+    const QByteArray bytes = Stream.readAll();
+    if (!Stream.isReadable()) {
+        FError = Stream.errorString();
+        return false;
+    }
+    Decode(bytes);
+    return true;
+}
+
+bool TEditList::WriteBytes(QIODevice &Stream)
+{
+    QByteArray bytes;
+    if (!Encode(bytes))
+        return false;
+    if (Stream.write(bytes) != bytes.size()) {
+        FError = Stream.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool TEditList::LoadFromStream(QIODevice &Stream)
+{
+    FError.clear();
+    if (OnLoadFromStream)
+        OnLoadFromStream(this);
+    return LoadBytes(Stream);
+}
+
+bool TEditList::SaveToStream(QIODevice &Stream)
+{
+    if (OnSaveToStream)
+        OnSaveToStream(this);
+    return WriteBytes(Stream);
+}
+
+bool TEditList::LoadFromFile(const QString &FileName)
+{
+    FError.clear();
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        FError = QStringLiteral("Cannot open \"%1\": %2").arg(FileName, file.errorString());
+        return false;
+    }
+    // Mapping spares a copy of the whole file; devices that cannot be mapped are read.
+    if (const uchar *data = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
+        Decode(QByteArrayView(data, file.size()));
+        return true;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        FError = QStringLiteral("Cannot read \"%1\": %2").arg(FileName, file.errorString());
+        return false;
+    }
+    Decode(bytes);
+    return true;
+}
+
+bool TEditList::SaveToFile(const QString &FileName)
+{
+    QByteArray bytes;
+    if (!Encode(bytes))
+        return false;
+    // Written beside the target and renamed over it, so a failed write leaves the old file whole.
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        FError = QStringLiteral("Cannot write \"%1\": %2").arg(FileName, file.errorString());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The editor's line list: a string list of UTF-16 lines without their
+// breaks, stored compactly (see TLineStore). OnChanging and OnChange are
+// raised once around every change; BeginUpdate/EndUpdate fold a series of
+// changes into one pair. Text is every line followed by CR LF.
+//
+// Files keep their encoding, byte-order mark, each line's own break and the
+// presence of a final break, so that a file loaded and saved without an edit
+// comes back byte-identical.
+
+#include "LineStore.h"
+#include "TextFormat.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QIODevice;
+
+class TEditList {
+public:
+    using TNotifyEvent = std::function<void(TEditList *Sender)>;
+
+    TNotifyEvent OnChanging;
+    TNotifyEvent OnChange;
+    TNotifyEvent OnLoadFromStream;
+    TNotifyEvent OnSaveToStream;
+
+    int Count() const { return FStore.Count(); }
+    // The line, or an empty string when Index is out of range.
+    QString Strings(int Index) const { return FStore.Line(Index); }
+    QString operator[](int Index) const { return Strings(Index); }
+    int LineLength(int Index) const { return FStore.Length(Index); }
+    TLineView LineView(int Index) const { return FStore.View(Index); }
+    // The break the line is written with (the last line's only when the format has a final break).
+    TLineBreak LineBreak(int Index) const { return FStore.Break(Index); }
+    // Calls Fn(index, view) for every line in order, without copying text.
+    template <typename F>
+    void ForEachLine(F &&Fn) const
+    {
+        int index = 0;
+        FStore.ForEach([&](const TLineView &view, TLineBreak) { Fn(index++, view); });
+    }
+
+    // Out-of-range indexes change nothing. Insert at Count appends.
+    void Put(int Index, const QString &S);
+    int Add(const QString &S);
+    void Insert(int Index, const QString &S);
+    void InsertLines(int Index, const QStringList &Lines);
+    void Delete(int Index);
+    void Clear();
+    void Assign(const TEditList &Source);
+
+    QString Text() const;
+    // Splits at CR LF, LF and lone CR; a break at the very end adds no line.
+    void SetText(const QString &S);
+    int TextLength() const { return int(FStore.TextLength()); }
+    // Text position of the line's first character (TextLength() past the end).
+    int PositionOfLine(int Index) const { return int(FStore.PositionOfLine(Index)); }
+    // The line whose text or CR LF holds Pos; Count() from TextLength() on.
+    int LineAtPosition(int Pos) const { return FStore.LineAtPosition(Pos); }
+    // The Len characters of Text from Pos, both clamped to the text.
+    QString TextRange(int Pos, int Len) const;
+    // Gives the same lines as removing Len characters at Pos from Text,
+    // inserting S there and setting Text again, but touches only the lines
+    // concerned. Pos is clamped to the text; Len to what follows Pos.
+    void ReplaceText(int Pos, int Len, const QString &S);
+
+    void BeginUpdate();
+    void EndUpdate();
+
+    // Stream variants fire OnLoadFromStream / OnSaveToStream first; file
+    // variants fire nothing. They return false and set ErrorString() on a
+    // read, write or encoding error; a failed load leaves the lines unchanged.
+    bool LoadFromStream(QIODevice &Stream);
+    bool SaveToStream(QIODevice &Stream);
+    bool LoadFromFile(const QString &FileName);
+    bool SaveToFile(const QString &FileName);
+    QString ErrorString() const { return FError; }
+    // The line (from 1) holding the first character the encoding could not
+    // store in the last failed save, else 0; the caller may offer UTF-8 then.
+    int ErrorLine() const { return FErrorLine; }
+
+    const TTextFileFormat &Format() const { return FFormat; }
+    void SetFormat(const TTextFileFormat &Format) { FFormat = Format; }
+    // The file's bytes as they would be saved; false on a character the
+    // encoding cannot hold (ErrorString() names its line).
+    bool Encode(QByteArray &Out);
+    // Replaces the lines with the decoded Bytes and records their format.
+    void Decode(QByteArrayView Bytes);
+
+private:
+    void Changing();
+    void Changed();
+    bool LoadBytes(QIODevice &Stream);
+    bool WriteBytes(QIODevice &Stream);
+    void StoreLines(int First, int RemoveCount, const QStringList &Lines, std::vector<TLineBreak> Breaks);
+    QString JoinLines(int First, int Last) const;
+
+    TLineStore FStore;
+    TTextFileFormat FFormat;
+    int FUpdateCount = 0;
+    QString FError;
+    int FErrorLine = 0;
+};

@@ -1,0 +1,237 @@
+#pragma once
+// TFormatEdit: the program's own text editor control. It shows a TEditList
+// on a fixed-pitch grid with syntax colouring, a gutter with marks and line
+// numbers and a margin line, and keeps the lines, the per-line words, the
+// undo list and the view consistent through one update protocol: a change of
+// the lines made from outside (Lines, Text, loading) recomputes every line
+// state and empties the undo history; the editor's own commands record undo
+// records and recompute the line states from the first changed line.
+
+#include "EditList.h"
+#include "FormatColor.h"
+#include "FormatHighlighter.h"
+#include "FormatType.h"
+#include "FormatUndo.h"
+#include "FormatUtils.h"
+#include "Lists.h"
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+enum TMarkStyle { msEllipse, msRectangle, msTriangle };
+enum TBorderStyle { bsNone, bsSingle };
+
+class TFormatEdit : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    using TNotifyEvent = std::function<void(TFormatEdit *Sender)>;
+    using TCaretEvent = std::function<void(TFormatEdit *Sender, int X, int Y)>;
+
+    explicit TFormatEdit(QWidget *parent = nullptr);
+    ~TFormatEdit() override;
+
+    // Events (Sender = the editor).
+    TNotifyEvent OnChange;
+    TNotifyEvent OnSelectionChange;
+    TNotifyEvent OnMark;
+    TCaretEvent OnCaret;
+
+    // The lines. Changing them directly is an outside change.
+    TEditList &Lines() { return *FLines; }
+    const TEditList &Lines() const { return *FLines; }
+    void SetLines(const TEditList &Source);
+    TIntegerList &MarksList() { return FMarks; }
+    const TIntegerList &MarksList() const { return FMarks; }
+    TUndoList &UndoList() { return FUndoList; }
+
+    QString Text() const;
+    void SetText(const QString &Value);
+    QString TextLine(int Index) const;
+    QString GetTextLine(int Index) const { return TextLine(Index); }
+    bool IsTextEmpty() const;
+
+    // Selection and caret.
+    TPoint SelPoint() const { return FCaretPoint; }
+    void SetSelPoint(TPoint Value);
+    int SelStart() const;
+    void SetSelStart(int Value);
+    int SelLength() const;
+    void SetSelLength(int Value);
+    QString SelText() const;
+    bool Selected() const { return FSelected; }
+    bool SelBlock() const { return FSelBlock; }
+    TPoint BlockStart() const;
+    TPoint BlockEnd() const;
+    void SelectBlock(TPoint FromPoint, TPoint ToPoint);
+    void SelectAll();
+    int PointToPos(TPoint pt) const;
+    TPoint PosToPoint(int pos) const;
+
+    // Whole-text commands.
+    void New();
+    void Undo();
+    void Redo();
+    bool CanUndo() const { return FUndoList.CanUndo(); }
+    bool CanRedo() const { return FUndoList.CanRedo(); }
+    int MaxUndo() const { return FUndoList.MaxUndo(); }
+    void SetMaxUndo(int Value) { FUndoList.SetMaxUndo(Value); }
+    void BeginUpdate(bool Flag);
+    void EndUpdate(bool Flag);
+
+    // Prints the whole text through the highlighter; false when the printer
+    // could not start the document or a page.
+    bool Print(const QString &Title, QPrinter &Printer);
+
+    // Appearance.
+    TFormatType FormatType() const { return FFormatType; }
+    void SetFormatType(TFormatType Value);
+    TFormatHighlighter &Highlighter() { return *FFormatHighlighter; }
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle Value);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value);
+    TColor FontColor() const { return FFontColor; }
+    void SetFontColor(TColor Value);
+    TColor SelectColor() const { return FSelectColor; }
+    void SetSelectColor(TColor Value);
+    TColor SelectFontColor() const { return FSelectFontColor; }
+    void SetSelectFontColor(TColor Value);
+    TColor MarkColor() const { return FMarkColor; }
+    void SetMarkColor(TColor Value);
+    TColor MarkLineColor() const { return FMarkLineColor; }
+    void SetMarkLineColor(TColor Value);
+    TMarkStyle MarkStyle() const { return FMarkStyle; }
+    void SetMarkStyle(TMarkStyle Value);
+    int EditChars() const { return FEditChars; }
+    void SetEditChars(int Value);
+    bool ShowLineNumbers() const { return FShowLineNumbers; }
+    void SetShowLineNumbers(bool Value);
+    // The line length limit as set (never below 1024).
+    int CharCount() const { return FCharCount; }
+    void SetCharCount(int Value);
+    // The rightmost caret column: CharCount, or the longest line when an
+    // outside change brought in a longer one (such lines are never cut).
+    int WorkChars() const { return FWorkChars; }
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool Value);
+    bool CanMark() const { return FCanMark; }
+    void SetCanMark(bool Value) { FCanMark = Value; }
+
+    // View state.
+    int LeftIndex() const { return FLeftIndex; }
+    int TopIndex() const { return FTopIndex; }
+    int CharWidth() const { return FCharWidth; }
+    int ItemHeight() const { return FItemHeight; }
+    int ShowChars() const { return FShowChars; }
+    int ShowItems() const { return FShowItems; }
+    int LeftFrame() const { return FLeftFrame; }
+    // Scrolls the caret into view.
+    void ScrollCaret();
+    // The caret rectangle in viewport pixels (x is -5 while its column is scrolled out).
+    QRect CaretRect() const;
+    bool CaretVisible() const { return FCaretShown; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+    // The update protocol, shared with the editing commands.
+    void DetachLineEvents(bool Record);
+    void AttachLineEvents(bool Notify);
+    void LinesChanging();
+    void LinesChanged();
+    void LinesBeforeLoad();
+    void LinesBeforeSave();
+    void ClearSelection();
+    bool GetSelBounds(TPoint &Start, TPoint &Stop) const;
+    // Recomputes line states from FirstLine to the end; repaints everything
+    // when a state changed, else the rows from FirstLine to LastLine.
+    void UpdateLineStates(int FirstLine, int LastLine, bool All);
+
+    // The view.
+    bool MakeCaretVisible();
+    void UpdateScrollBars();
+    void SetScrollRanges();
+    void PlaceCaret();
+    void ResizeHandling();
+    void FontChanged();
+    void PaintGutter(QPainter &Painter, int Index, bool Erase);
+    void PaintLine(QPainter &Painter, int Index);
+    void RepaintLines(int First, int Last);
+    void RepaintGutterLines(int First, int Last);
+    void RepaintAll();
+    // Moves the first visible column or line to NewValue (clamped), moving
+    // the pixels already painted instead of painting everything again.
+    void ScrollHorizontally(int NewValue);
+    void ScrollVertically(int NewValue);
+
+    TPoint FCaretPoint;
+    TPoint FFromPoint;
+    TPoint FToPoint;
+    bool FSelected = false;
+    bool FSelBlock = false;
+    bool FUpdate = true;
+    int FOperationState = 0;
+    int FCharCount = 1024;
+    int FWorkChars = 1024;
+
+private:
+    void FireSelectionChange();
+    // Undo (Forward false) or Redo of one group, with the view brought up to date.
+    void Replay(bool Forward);
+    void RecomputeLeftFrame();
+    void RecomputeWorkChars();
+    int LineCount() const { return FLines->Count(); }
+    int MaxLeftIndex() const;
+    int MaxTopIndex() const;
+    void SyncScrollBars();
+    void StartCaretBlink();
+    void StopCaret();
+    void UpdateCaretRect();
+    TColor BackgroundOf(int Index) const;
+    QRect RowRect(int Index) const;
+
+    TBorderStyle FBorderStyle = bsSingle;
+    TFormatType FFormatType = ftTxt;
+    std::unique_ptr<TFormatHighlighter> FFormatHighlighter;
+    TIntegerList FMarks;
+    std::unique_ptr<TEditList> FLines;
+    TUndoList FUndoList;
+    bool FCanMark = false;
+    TColor FColor = 0xFFFFFF;
+    TColor FFontColor = 0x000000;
+    TColor FSelectColor = 0x800000;     // navy
+    TColor FSelectFontColor = 0xFFFFFF; // white
+    TColor FMarkColor = 0x0000FF;       // red
+    TColor FMarkLineColor = 0x00FFFF;   // yellow
+    TMarkStyle FMarkStyle = msEllipse;
+    int FLeftIndex = 0;
+    int FTopIndex = 0;
+    int FCharWidth = 8;
+    int FItemHeight = 16;
+    int FShowChars = 0;
+    int FShowItems = 0;
+    int FLeftFrame = 20;
+    int FEditChars = 80;
+    bool FShowLineNumbers = false;
+    bool FReadOnly = false;
+    bool FSyncingScrollBars = false;
+    bool FFontChanging = false;
+    int FLongestLine = 0;
+    int FWheelRemainder = 0;
+    QBasicTimer FCaretTimer;
+    bool FCaretShown = false;
+    QRect FCaretRect;
+};

@@ -1,0 +1,523 @@
+// The visible side of TFormatEdit: the character cell, what part of the
+// text is in view, the scroll bars, painting rows through the highlighter,
+// the gutter and the caret.
+#include "FormatEdit.h"
+
+#include "HighlighterFactory.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleHints>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+QColor ButtonFace(const QWidget &widget)
+{
+    return widget.palette().color(QPalette::Button);
+}
+
+QColor WindowColor(const QWidget &widget)
+{
+    return widget.palette().color(QPalette::Base);
+}
+
+} // namespace
+
+// --- Properties that change the look ------------------------------------------
+
+void TFormatEdit::SetFormatType(TFormatType Value)
+{
+    if (Value == FFormatType)
+        return;
+    FFormatType = Value;
+    FFormatHighlighter = CreateFormatHighlighter(Value);
+    RepaintAll();
+}
+
+void TFormatEdit::SetBorderStyle(TBorderStyle Value)
+{
+    FBorderStyle = Value;
+    setFrameStyle(Value == bsSingle ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+}
+
+void TFormatEdit::SetColor(TColor Value)
+{
+    FColor = Value;
+    RepaintAll();
+}
+
+void TFormatEdit::SetFontColor(TColor Value)
+{
+    FFontColor = Value;
+    RepaintAll();
+}
+
+void TFormatEdit::SetSelectColor(TColor Value)
+{
+    FSelectColor = Value;
+    RepaintAll();
+}
+
+void TFormatEdit::SetSelectFontColor(TColor Value)
+{
+    FSelectFontColor = Value;
+    RepaintAll();
+}
+
+void TFormatEdit::SetMarkColor(TColor Value)
+{
+    FMarkColor = Value;
+    RepaintAll();
+}
+
+void TFormatEdit::SetMarkLineColor(TColor Value)
+{
+    FMarkLineColor = Value;
+    RepaintAll();
+}
+
+void TFormatEdit::SetMarkStyle(TMarkStyle Value)
+{
+    FMarkStyle = Value;
+    RepaintAll();
+}
+
+void TFormatEdit::SetEditChars(int Value)
+{
+    FEditChars = Value;
+    RepaintAll();
+}
+
+void TFormatEdit::SetReadOnly(bool Value)
+{
+    FReadOnly = Value;
+    RepaintAll();
+}
+
+void TFormatEdit::SetShowLineNumbers(bool Value)
+{
+    FShowLineNumbers = Value;
+    RecomputeLeftFrame();
+    ResizeHandling();
+}
+
+void TFormatEdit::SetCharCount(int Value)
+{
+    FCharCount = std::max(1024, Value);
+    FWorkChars = std::max(FCharCount, FLongestLine);
+    ResizeHandling();
+}
+
+void TFormatEdit::RecomputeLeftFrame()
+{
+    FLeftFrame = FShowLineNumbers
+                     ? QFontMetrics(font()).horizontalAdvance(QString::number(FLines->Count())) + 30
+                     : 20;
+}
+
+// --- Geometry ----------------------------------------------------------------------
+
+int TFormatEdit::MaxLeftIndex() const
+{
+    return std::max(0, FWorkChars - FShowChars);
+}
+
+int TFormatEdit::MaxTopIndex() const
+{
+    return std::max(0, LineCount() - FShowItems);
+}
+
+void TFormatEdit::ResizeHandling()
+{
+    const QFontMetrics metrics(font());
+    FCharWidth = std::max(1, metrics.horizontalAdvance(QLatin1Char('W')));
+    FItemHeight = metrics.height() + 2;
+    FShowChars = std::max(0, (viewport()->width() - FLeftFrame) / FCharWidth);
+    FShowItems = viewport()->height() / FItemHeight;
+    if (FWorkChars >= FShowChars && FLeftIndex > FWorkChars - FShowChars)
+        FLeftIndex = FWorkChars - FShowChars;
+    if (LineCount() >= FShowItems && FTopIndex > LineCount() - FShowItems)
+        FTopIndex = LineCount() - FShowItems;
+    UpdateScrollBars();
+}
+
+void TFormatEdit::FontChanged()
+{
+    if (FFontChanging)
+        return;
+    FFontChanging = true;
+    QFont changed = font();
+    if (!QFontInfo(changed).fixedPitch()) {
+        changed = QFont(QStringLiteral("Courier New"));
+        changed.setStyleHint(QFont::TypeWriter);
+        changed.setPointSize(10);
+    }
+    if (changed.pointSize() < 8 || changed.pointSize() > 24)
+        changed.setPointSize(10);
+    if (changed != font())
+        setFont(changed);
+    viewport()->setFont(changed);
+    FFontChanging = false;
+    RecomputeLeftFrame();
+    ResizeHandling();
+    PlaceCaret();
+}
+
+bool TFormatEdit::MakeCaretVisible()
+{
+    const int oldLeft = FLeftIndex;
+    const int oldTop = FTopIndex;
+    FCaretPoint.X = std::min(FCaretPoint.X, FWorkChars);
+    FCaretPoint.Y = std::min(FCaretPoint.Y, LineCount() - 1);
+    if (FLeftIndex >= FCaretPoint.X)
+        FLeftIndex = FCaretPoint.X;
+    else if (FLeftIndex + FShowChars - 1 < FCaretPoint.X)
+        FLeftIndex = FCaretPoint.X - FShowChars + 1;
+    if (FTopIndex >= FCaretPoint.Y)
+        FTopIndex = FCaretPoint.Y;
+    else if (FTopIndex + FShowItems - 1 < FCaretPoint.Y)
+        FTopIndex = FCaretPoint.Y - FShowItems + 1;
+    if (FWorkChars >= FShowChars && FLeftIndex > FWorkChars - FShowChars)
+        FLeftIndex = FWorkChars - FShowChars;
+    if (LineCount() >= FShowItems && FTopIndex > LineCount() - FShowItems)
+        FTopIndex = LineCount() - FShowItems;
+    FLeftIndex = std::max(0, FLeftIndex);
+    FTopIndex = std::max(0, FTopIndex);
+    return FLeftIndex != oldLeft || FTopIndex != oldTop;
+}
+
+void TFormatEdit::ScrollCaret()
+{
+    if (MakeCaretVisible())
+        RepaintAll();
+    SetScrollRanges();
+    PlaceCaret();
+}
+
+void TFormatEdit::UpdateScrollBars()
+{
+    const qint64 clientWidth = viewport()->width();
+    const qint64 clientHeight = viewport()->height();
+    if (clientWidth >= qint64(FWorkChars) * FCharWidth)
+        FLeftIndex = 0;
+    if (clientHeight >= qint64(LineCount()) * FItemHeight)
+        FTopIndex = 0;
+    RepaintAll();
+    SetScrollRanges();
+    PlaceCaret();
+}
+
+void TFormatEdit::SetScrollRanges()
+{
+    // Qt's bars carry 32-bit positions, so the ranges are exact; the maximum
+    // is the last first-visible index, so the thumb at the end shows the
+    // last page.
+    SyncScrollBars();
+}
+
+void TFormatEdit::SyncScrollBars()
+{
+    FSyncingScrollBars = true;
+    QScrollBar *horizontal = horizontalScrollBar();
+    horizontal->setRange(0, MaxLeftIndex());
+    horizontal->setPageStep(std::max(1, FShowChars));
+    horizontal->setSingleStep(1);
+    horizontal->setValue(FLeftIndex);
+    QScrollBar *vertical = verticalScrollBar();
+    vertical->setRange(0, MaxTopIndex());
+    vertical->setPageStep(std::max(1, FShowItems));
+    vertical->setSingleStep(1);
+    vertical->setValue(FTopIndex);
+    FSyncingScrollBars = false;
+}
+
+// --- Scrolling -------------------------------------------------------------------
+
+void TFormatEdit::scrollContentsBy(int, int)
+{
+    if (FSyncingScrollBars)
+        return;
+    ScrollHorizontally(horizontalScrollBar()->value());
+    ScrollVertically(verticalScrollBar()->value());
+}
+
+void TFormatEdit::wheelEvent(QWheelEvent *event)
+{
+    // Three lines a notch whatever the desktop's setting; fine-grained wheels
+    // add up to notches.
+    FWheelRemainder += event->angleDelta().y();
+    const int notches = FWheelRemainder / 120;
+    FWheelRemainder -= notches * 120;
+    if (notches != 0)
+        ScrollVertically(FTopIndex - 3 * notches);
+    event->accept();
+}
+
+void TFormatEdit::ScrollHorizontally(int NewValue)
+{
+    NewValue = std::clamp(NewValue, 0, MaxLeftIndex());
+    if (NewValue == FLeftIndex)
+        return;
+    const int dx = (FLeftIndex - NewValue) * FCharWidth;
+    StopCaret();
+    FLeftIndex = NewValue;
+    const QRect textArea(FLeftFrame, 0, std::max(0, viewport()->width() - FLeftFrame), viewport()->height());
+    if (std::abs(dx) < textArea.width())
+        viewport()->scroll(dx, 0, textArea);
+    else
+        viewport()->update(textArea);
+    SetScrollRanges();
+    PlaceCaret();
+}
+
+void TFormatEdit::ScrollVertically(int NewValue)
+{
+    NewValue = std::clamp(NewValue, 0, MaxTopIndex());
+    if (NewValue == FTopIndex)
+        return;
+    const int dy = (FTopIndex - NewValue) * FItemHeight;
+    StopCaret();
+    FTopIndex = NewValue;
+    if (std::abs(dy) < viewport()->height())
+        viewport()->scroll(0, dy);
+    else
+        viewport()->update();
+    SetScrollRanges();
+    PlaceCaret();
+}
+
+// --- Caret --------------------------------------------------------------------------
+
+QRect TFormatEdit::CaretRect() const
+{
+    int x = (FCaretPoint.X - FLeftIndex) * FCharWidth + FLeftFrame;
+    if (x < FLeftFrame)
+        x = -5;
+    const int y = (FCaretPoint.Y - FTopIndex) * FItemHeight;
+    return QRect(x, y, 2, FItemHeight);
+}
+
+void TFormatEdit::PlaceCaret()
+{
+    FCaretPoint.Y = std::clamp(FCaretPoint.Y, 0, LineCount() - 1);
+    FCaretPoint.X = std::clamp(FCaretPoint.X, 0, FWorkChars);
+    if (hasFocus())
+        StartCaretBlink();
+    if (OnCaret)
+        OnCaret(this, FCaretPoint.X, FCaretPoint.Y);
+}
+
+void TFormatEdit::StartCaretBlink()
+{
+    UpdateCaretRect();
+    FCaretShown = true;
+    viewport()->update(FCaretRect);
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (flash > 0)
+        FCaretTimer.start(flash / 2, this);
+    else
+        FCaretTimer.stop();
+}
+
+void TFormatEdit::StopCaret()
+{
+    FCaretTimer.stop();
+    if (FCaretShown) {
+        FCaretShown = false;
+        viewport()->update(FCaretRect);
+    }
+}
+
+void TFormatEdit::UpdateCaretRect()
+{
+    const QRect next = CaretRect();
+    if (next != FCaretRect) {
+        viewport()->update(FCaretRect);
+        FCaretRect = next;
+    }
+}
+
+void TFormatEdit::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != FCaretTimer.timerId()) {
+        QAbstractScrollArea::timerEvent(event);
+        return;
+    }
+    FCaretShown = !FCaretShown;
+    viewport()->update(FCaretRect);
+}
+
+void TFormatEdit::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    PlaceCaret();
+}
+
+void TFormatEdit::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    StopCaret();
+}
+
+void TFormatEdit::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    ResizeHandling();
+}
+
+void TFormatEdit::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FontChanged();
+}
+
+// --- Painting -----------------------------------------------------------------------
+
+void TFormatEdit::RepaintAll()
+{
+    viewport()->update();
+}
+
+QRect TFormatEdit::RowRect(int Index) const
+{
+    return QRect(0, (Index - FTopIndex) * FItemHeight, viewport()->width(), FItemHeight);
+}
+
+void TFormatEdit::RepaintLines(int First, int Last)
+{
+    First = std::max(First, FTopIndex);
+    Last = std::min(Last, FTopIndex + FShowItems);
+    if (Last < First)
+        return;
+    const QRect rows = RowRect(First).united(RowRect(Last));
+    viewport()->update(rows.adjusted(FLeftFrame, 0, 0, 0));
+}
+
+void TFormatEdit::RepaintGutterLines(int First, int Last)
+{
+    First = std::max(First, FTopIndex);
+    Last = std::min(Last, FTopIndex + FShowItems);
+    if (Last < First)
+        return;
+    const QRect rows = RowRect(First).united(RowRect(Last));
+    viewport()->update(QRect(0, rows.top(), FLeftFrame, rows.height()));
+}
+
+TColor TFormatEdit::BackgroundOf(int Index) const
+{
+    return Index < FMarks.Count() && GetBit(FMarks.GetValue(Index), LineWord::MarkLineBit) ? FMarkLineColor : FColor;
+}
+
+void TFormatEdit::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    painter.setFont(font());
+    const QRect clip = event->rect();
+    const int firstRow = clip.top() / FItemHeight;
+    const int lastRow = clip.bottom() / FItemHeight + 1;
+    const bool gutter = clip.left() < FLeftFrame;
+    for (int i = FTopIndex + firstRow; i <= FTopIndex + lastRow; ++i) {
+        if (gutter)
+            PaintGutter(painter, i, true);
+        PaintLine(painter, i);
+    }
+    if (FCaretShown && hasFocus() && FCaretRect.intersects(clip)) {
+        painter.setCompositionMode(QPainter::CompositionMode_Difference);
+        painter.fillRect(FCaretRect, Qt::white);
+    }
+}
+
+void TFormatEdit::PaintLine(QPainter &Painter, int Index)
+{
+    if (Index < 0 || Index < FTopIndex || Index > FTopIndex + FShowItems)
+        return;
+    const QRect row = RowRect(Index);
+    const QRect rect(FLeftFrame, row.top(), std::max(0, row.width() - FLeftFrame), FItemHeight);
+    const TColor background = BackgroundOf(Index);
+    if (Index < LineCount()) {
+        const QString text = ControlCharsToSpaces(FLines->Strings(Index));
+        const qint32 word = FMarks.GetValue(Index);
+        TLinePaint args;
+        args.Canvas = &Painter;
+        args.Color = background;
+        args.FontColor = FFontColor;
+        args.CharWidth = FCharWidth;
+        args.ItemHeight = FItemHeight;
+        args.Rect = rect;
+        args.Position = FLeftIndex + 1;
+        args.Text = text;
+        args.Options = GetBit(word, LineWord::ContinuedBit) ? word : 0;
+        TPoint start, stop;
+        if (GetSelBounds(start, stop) && start.Y <= Index && Index <= stop.Y) {
+            TLineSelection sel;
+            sel.SelColor = FSelectColor;
+            sel.SelFontColor = FSelectFontColor;
+            sel.SelFromX = start.X - FLeftIndex;
+            sel.SelToX = stop.X - FLeftIndex;
+            sel.SelFlags = start.Y == stop.Y ? selWithin : Index == start.Y ? selFirst : Index == stop.Y ? selLast : selMiddle;
+            sel.SelBlock = FSelBlock;
+            FFormatHighlighter->DrawSelText(args, sel);
+        } else {
+            FFormatHighlighter->DrawText(args);
+        }
+    } else {
+        Painter.fillRect(rect, ColorFromTColor(background));
+    }
+    const int margin = (FEditChars - FLeftIndex) * FCharWidth + FLeftFrame;
+    if (margin >= FLeftFrame && margin <= row.right() + 1) {
+        Painter.setPen(ButtonFace(*this));
+        Painter.drawLine(margin, row.top(), margin, row.top() + FItemHeight - 1);
+    }
+}
+
+void TFormatEdit::PaintGutter(QPainter &Painter, int Index, bool Erase)
+{
+    if (Index < 0 || Index < FTopIndex || Index > FTopIndex + FShowItems)
+        return;
+    const int top = (Index - FTopIndex) * FItemHeight;
+    const QColor face = ButtonFace(*this);
+    if (Index < FMarks.Count() && Index < LineCount()) {
+        if (Erase)
+            Painter.fillRect(QRect(0, top, 20, FItemHeight), face);
+        const bool marked = GetBit(FMarks.GetValue(Index), LineWord::MarkBit);
+        Painter.setBrush(marked ? ColorFromTColor(FMarkColor) : face);
+        Painter.setPen(marked ? QColor(Qt::black) : face);
+        Painter.setRenderHint(QPainter::Antialiasing, FMarkStyle != msRectangle);
+        const int x0 = 5;
+        const int y0 = (FItemHeight - 8) / 2 + top;
+        switch (FMarkStyle) {
+        case msEllipse:
+            Painter.drawEllipse(QRect(x0, y0, 7, 7));
+            break;
+        case msRectangle:
+            Painter.drawRect(QRect(x0, y0, 6, 6));
+            break;
+        case msTriangle: {
+            const QPoint corners[3] = {QPoint(7, y0), QPoint(11, y0 + 4), QPoint(7, y0 + 8)};
+            Painter.drawPolygon(corners, 3);
+            break;
+        }
+        }
+        Painter.setRenderHint(QPainter::Antialiasing, false);
+        if (FShowLineNumbers) {
+            const QFontMetrics metrics(font());
+            const QString number = QString::number(Index + 1);
+            const int right = metrics.horizontalAdvance(QString::number(FMarks.Count())) + 25;
+            Painter.fillRect(QRect(20, top, std::max(0, FLeftFrame - 20), FItemHeight), face);
+            Painter.setPen(ColorFromTColor(FFontColor));
+            Painter.drawText(right - metrics.horizontalAdvance(number), top + metrics.ascent(), number);
+        }
+    } else {
+        Painter.fillRect(QRect(0, top, FLeftFrame, FItemHeight), face);
+    }
+    Painter.setPen(WindowColor(*this));
+    Painter.drawLine(FLeftFrame - 2, top, FLeftFrame - 2, top + FItemHeight - 1);
+}

@@ -1,0 +1,229 @@
+#include "FormatUndo.h"
+
+#include "EditList.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+void InsertInLine(TEditList &Lines, TPoint P, const QString &T)
+{
+    if (P.Y < 0 || P.Y >= Lines.Count())
+        return;
+    QString line = Lines.Strings(P.Y);
+    line.insert(std::clamp(P.X, 0, int(line.size())), T); // past the end appends
+    Lines.Put(P.Y, line);
+}
+
+void DeleteInLine(TEditList &Lines, TPoint P, int Len)
+{
+    if (P.Y < 0 || P.Y >= Lines.Count())
+        return;
+    QString line = Lines.Strings(P.Y);
+    if (P.X >= 0 && P.X < line.size())
+        line.remove(P.X, Len);
+    Lines.Put(P.Y, line);
+}
+
+void InsertStream(TEditList &Lines, TPoint P, const QString &T)
+{
+    Lines.ReplaceText(PointToTextPos(Lines, P), 0, T);
+}
+
+void DeleteStream(TEditList &Lines, TPoint P, const QString &T)
+{
+    Lines.ReplaceText(PointToTextPos(Lines, P), int(T.size()), QString());
+}
+
+void InsertRows(TEditList &Lines, TPoint P, const QString &T)
+{
+    TPoint start, stop;
+    InsertTextAt(Lines, T, start, true, P, stop);
+}
+
+// On each line from P.Y, removes as many characters as its row has at
+// column P.X, then trims trailing blanks.
+void DeleteRows(TEditList &Lines, TPoint P, const QString &T)
+{
+    QStringList rows;
+    SplitText(T, QStringLiteral("\r\n"), rows);
+    const int last = std::min(P.Y + int(rows.size()) - 1, Lines.Count() - 1);
+    for (int i = std::max(P.Y, 0); i <= last; ++i) {
+        QString line = Lines.Strings(i);
+        if (P.X >= 0 && P.X < line.size())
+            line.remove(P.X, rows[i - P.Y].size());
+        Lines.Put(i, TrimTrailingBlanks(line));
+    }
+}
+
+} // namespace
+
+TUndoObject::TUndoObject(const QString &UndoString, TPoint UndoPoint, TPoint UndoCaret, quint8 UndoFlag,
+                         bool UndoBlock, int UndoIndex)
+    : FUndoString(UndoString)
+    , FUndoPoint(UndoPoint)
+    , FUndoCaret(UndoCaret)
+    , FUndoFlag(UndoFlag)
+    , FUndoBlock(UndoBlock)
+    , FUndoIndex(UndoIndex)
+{
+}
+
+void TUndoObject::SwapReplaced(TEditList &Lines)
+{
+    if (FUndoFlag & ufInLine) {
+        if (FUndoPoint.Y < 0 || FUndoPoint.Y >= Lines.Count())
+            return;
+        const QString current = Lines.Strings(FUndoPoint.Y);
+        Lines.Put(FUndoPoint.Y, FUndoString);
+        FUndoString = current;
+    } else {
+        const QString current = Lines.Text();
+        Lines.SetText(FUndoString);
+        FUndoString = current;
+    }
+}
+
+void TUndoObject::ApplyUndo(TEditList &Lines)
+{
+    const bool inLine = FUndoFlag & ufInLine;
+    if (inLine && (FUndoFlag & ufInsert))
+        DeleteInLine(Lines, FUndoPoint, int(FUndoString.size()));
+    else if (inLine && (FUndoFlag & ufDelete))
+        InsertInLine(Lines, FUndoPoint, FUndoString);
+    else if (FUndoFlag & ufReplace)
+        SwapReplaced(Lines);
+    else if (FUndoFlag & ufInsert)
+        (FUndoBlock ? DeleteRows : DeleteStream)(Lines, FUndoPoint, FUndoString);
+    else if (FUndoFlag & ufDelete)
+        (FUndoBlock ? InsertRows : InsertStream)(Lines, FUndoPoint, FUndoString);
+}
+
+void TUndoObject::ApplyRedo(TEditList &Lines)
+{
+    const bool inLine = FUndoFlag & ufInLine;
+    if (inLine && (FUndoFlag & ufInsert))
+        InsertInLine(Lines, FUndoPoint, FUndoString);
+    else if (inLine && (FUndoFlag & ufDelete))
+        DeleteInLine(Lines, FUndoPoint, int(FUndoString.size()));
+    else if (FUndoFlag & ufReplace)
+        SwapReplaced(Lines);
+    else if (FUndoFlag & ufInsert)
+        (FUndoBlock ? InsertRows : InsertStream)(Lines, FUndoPoint, FUndoString);
+    else if (FUndoFlag & ufDelete)
+        (FUndoBlock ? DeleteRows : DeleteStream)(Lines, FUndoPoint, FUndoString);
+}
+
+void TUndoList::Clear()
+{
+    FUndoObjects.clear();
+    FRedoObjects.clear();
+    FUndoIndex = 0;
+}
+
+void TUndoList::EndAddChange()
+{
+    FCountUndoIndex = true;
+    ++FUndoIndex;
+    TrimUndo();
+}
+
+void TUndoList::AddChange(const QString &UndoString, TPoint UndoPoint, TPoint UndoCaret, quint8 UndoFlag,
+                          bool UndoBlock)
+{
+    FRedoObjects.clear();
+    // A stream record's string is replayed by its length in the text, where
+    // every break is a CR LF; a lone CR or LF from the caller counts as one.
+    const bool stream = !UndoBlock && (UndoFlag == ufInsert || UndoFlag == ufDelete);
+    FUndoObjects.push_back(std::make_unique<TUndoObject>(stream ? NormalizeLineBreaks(UndoString) : UndoString,
+                                                         UndoPoint, UndoCaret, UndoFlag, UndoBlock, FUndoIndex));
+    if (FCountUndoIndex) {
+        ++FUndoIndex;
+        TrimUndo();
+    }
+}
+
+void TUndoList::DelChange()
+{
+    if (!FUndoObjects.empty())
+        FUndoObjects.pop_back();
+}
+
+TPoint TUndoList::Undo(TEditList &Lines, TPoint Fallback)
+{
+    if (FUndoObjects.empty())
+        return Fallback;
+    const int group = FUndoObjects.back()->UndoIndex();
+    TPoint caret = Fallback;
+    while (IsNewestOf(FUndoObjects, group)) {
+        MoveNewest(FUndoObjects, FRedoObjects);
+        FRedoObjects.back()->ApplyUndo(Lines);
+        caret = FRedoObjects.back()->UndoCaret();
+    }
+    FUndoIndex = FUndoObjects.empty() ? 0 : FUndoIndex - 1;
+    return caret;
+}
+
+TPoint TUndoList::Redo(TEditList &Lines, TPoint Fallback)
+{
+    if (FRedoObjects.empty())
+        return Fallback;
+    const int group = FRedoObjects.back()->UndoIndex();
+    TPoint caret = Fallback;
+    while (IsNewestOf(FRedoObjects, group)) {
+        MoveNewest(FRedoObjects, FUndoObjects);
+        FUndoObjects.back()->ApplyRedo(Lines);
+        caret = FUndoObjects.back()->UndoCaret();
+    }
+    ++FUndoIndex;
+    return caret;
+}
+
+TUndoObject *TUndoList::GetUndoItem(int Index) const
+{
+    return Index >= 0 && Index < UndoCount() ? FUndoObjects[Index].get() : nullptr;
+}
+
+TUndoObject *TUndoList::GetRedoItem(int Index) const
+{
+    return Index >= 0 && Index < RedoCount() ? FRedoObjects[Index].get() : nullptr;
+}
+
+void TUndoList::SetMaxUndo(int Value)
+{
+    if (Value <= 0 || Value == FMaxUndo)
+        return;
+    FMaxUndo = Value;
+    TrimUndo();
+}
+
+bool TUndoList::IsNewestOf(const TRecords &Records, int Group)
+{
+    return !Records.empty() && Records.back()->UndoIndex() == Group;
+}
+
+void TUndoList::MoveNewest(TRecords &From, TRecords &To)
+{
+    To.push_back(std::move(From.back()));
+    From.pop_back();
+}
+
+void TUndoList::TrimUndo()
+{
+    if (FUndoIndex <= FMaxUndo)
+        return;
+    const int d = FUndoIndex - FMaxUndo;
+    std::size_t kept = 0;
+    for (auto &record : FUndoObjects) {
+        record->SetUndoIndex(record->UndoIndex() - d);
+        if (record->UndoIndex() >= 0)
+            FUndoObjects[kept++] = std::move(record);
+    }
+    FUndoObjects.resize(kept);
+    // Redo records are renumbered as well: left behind, a redone group could
+    // share its number with a later one and be undone together with it.
+    for (auto &record : FRedoObjects)
+        record->SetUndoIndex(record->UndoIndex() - d);
+    FUndoIndex -= d;
+}

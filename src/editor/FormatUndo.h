@@ -1,0 +1,91 @@
+#pragma once
+// The undo history of an editor: records that describe each change by text
+// and coordinates, grouped per user action, bounded by a number of groups,
+// and replayed backwards (Undo) or forwards (Redo) on a line list.
+
+#include "FormatUtils.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class TEditList;
+
+// Kinds, as bits: 1 inserted, 2 deleted, 4 replaced (the string is the text
+// before), 8 the change concerns line UndoPoint.Y only. In use: 1, 2, 4, 9, 10, 12.
+inline constexpr quint8 ufInsert = 1;
+inline constexpr quint8 ufDelete = 2;
+inline constexpr quint8 ufReplace = 4;
+inline constexpr quint8 ufInLine = 8;
+
+class TUndoObject {
+public:
+    TUndoObject(const QString &UndoString, TPoint UndoPoint, TPoint UndoCaret, quint8 UndoFlag, bool UndoBlock,
+                int UndoIndex);
+
+    const QString &UndoString() const { return FUndoString; }
+    void SetUndoString(const QString &Value) { FUndoString = Value; }
+    TPoint UndoPoint() const { return FUndoPoint; }
+    void SetUndoPoint(TPoint Value) { FUndoPoint = Value; }
+    TPoint UndoCaret() const { return FUndoCaret; }
+    void SetUndoCaret(TPoint Value) { FUndoCaret = Value; }
+    quint8 UndoFlag() const { return FUndoFlag; }
+    void SetUndoFlag(quint8 Value) { FUndoFlag = Value; }
+    bool UndoBlock() const { return FUndoBlock; }
+    void SetUndoBlock(bool Value) { FUndoBlock = Value; }
+    int UndoIndex() const { return FUndoIndex; }
+    void SetUndoIndex(int Value) { FUndoIndex = Value; }
+
+    void ApplyUndo(TEditList &Lines);
+    void ApplyRedo(TEditList &Lines);
+
+private:
+    // Puts the record's text in place of what is there and keeps what was
+    // there, so that the opposite replay restores it (kinds 4 and 12).
+    void SwapReplaced(TEditList &Lines);
+
+    QString FUndoString;
+    TPoint FUndoPoint;
+    TPoint FUndoCaret;
+    quint8 FUndoFlag;
+    bool FUndoBlock;
+    int FUndoIndex;
+};
+
+class TUndoList {
+public:
+    void Clear();
+    void BeginAddChange() { FCountUndoIndex = false; }
+    void EndAddChange();
+    void AddChange(const QString &UndoString, TPoint UndoPoint, TPoint UndoCaret, quint8 UndoFlag, bool UndoBlock);
+    void DelChange();
+    // Replays the newest group and returns the caret to show; returns
+    // Fallback unchanged when there is nothing to replay.
+    TPoint Undo(TEditList &Lines, TPoint Fallback = {});
+    TPoint Redo(TEditList &Lines, TPoint Fallback = {});
+
+    TUndoObject *GetUndoItem(int Index) const;
+    TUndoObject *GetRedoItem(int Index) const;
+    int UndoCount() const { return int(FUndoObjects.size()); }
+    int RedoCount() const { return int(FRedoObjects.size()); }
+    bool CanUndo() const { return !FUndoObjects.empty(); }
+    bool CanRedo() const { return !FRedoObjects.empty(); }
+    int MaxUndo() const { return FMaxUndo; }
+    void SetMaxUndo(int Value);
+    // The number the next group gets.
+    int NextGroup() const { return FUndoIndex; }
+
+private:
+    using TRecords = std::vector<std::unique_ptr<TUndoObject>>;
+    // The newest record of Records belongs to Group.
+    static bool IsNewestOf(const TRecords &Records, int Group);
+    static void MoveNewest(TRecords &From, TRecords &To);
+    void TrimUndo();
+
+    int FMaxUndo = 99;
+    int FUndoIndex = 0;
+    bool FCountUndoIndex = true;
+    TRecords FUndoObjects; // oldest first
+    TRecords FRedoObjects;
+};

@@ -1,0 +1,71 @@
+#pragma once
+// The lines of a document in blocks of about a hundred lines, with prefix
+// sums over the blocks so that a line's text position and the line at a text
+// position are found in O(log n), and an edit costs the size of its block.
+// Text positions count every line as its length plus 2 (CR LF).
+
+#include "LineBlock.h"
+#include "PrefixSums.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+class TLineStore : public TLineSink {
+public:
+    TLineStore() = default;
+    TLineStore(const TLineStore &Other);
+    TLineStore &operator=(const TLineStore &Other);
+
+    int Count() const { return FCount; }
+    int Length(int Line) const;
+    QString Line(int Line) const;
+    TLineView View(int Line) const;
+    TLineBreak Break(int Line) const;
+    void SetBreak(int Line, TLineBreak Break);
+
+    qint64 TextLength() const;
+    // Text position of the first character of Line (TextLength() for Count()).
+    qint64 PositionOfLine(int Line) const;
+    // The line whose text and CR LF hold Pos; Count() when Pos >= TextLength().
+    int LineAtPosition(qint64 Pos) const;
+
+    // Replaces RemoveCount lines from First with Lines; both are clamped.
+    // Calls Fn(view, break) for every line in order.
+    template <typename F>
+    void ForEach(F &&Fn) const
+    {
+        for (const auto &block : FBlocks) {
+            for (int k = 0; k < block->Count(); ++k)
+                Fn(block->View(k), block->Break(k));
+        }
+    }
+
+    void Replace(int First, int RemoveCount, std::span<const QString> Lines, std::span<const TLineBreak> Breaks);
+    void Clear();
+
+    // Bulk appending for loading; ReleaseSpare trims the buffers afterwards.
+    void AddLatin1(const char *Data, qsizetype Size, TLineBreak Break) override;
+    void AddUtf16(QStringView Line, TLineBreak Break) override;
+    void ReleaseSpare();
+
+private:
+    struct TLocus {
+        int Block;
+        int Line;
+    };
+    TLocus Locate(int Line) const;
+    TLineBlock &BlockForAppend();
+    void AfterAppend();
+    void RemoveFrom(int Block, int Line, int Count);
+    void Rebalance(int Block);
+    void SplitLarge(int Block);
+    void Invalidate() { FSumsValid = false; }
+    void EnsureSums() const;
+    void AddToSums(int Block, qint64 Lines, qint64 Positions);
+
+    std::vector<std::unique_ptr<TLineBlock>> FBlocks;
+    int FCount = 0;
+    mutable TPrefixSums FLineSums, FPosSums;
+    mutable bool FSumsValid = true;
+};

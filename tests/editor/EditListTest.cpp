@@ -1,0 +1,221 @@
+#include "EditList.h"
+
+#include <QBuffer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Lines(const TEditList &List)
+{
+    QStringList lines;
+    for (int i = 0; i < List.Count(); ++i)
+        lines << List.Strings(i);
+    return lines;
+}
+
+// What the plain string list does: split at CR LF, LF or lone CR, with no
+// empty line for a break at the very end.
+QStringList SplitLikeAStringList(const QString &Text)
+{
+    QStringList lines;
+    qsizetype start = 0, i = 0;
+    while (i < Text.size()) {
+        if (Text[i] == u'\r' || Text[i] == u'\n') {
+            lines << Text.mid(start, i - start);
+            i += (Text[i] == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < Text.size())
+        lines << Text.mid(start);
+    return lines;
+}
+
+TEST(EditList, SetTextSplitsAtEveryBreakKind)
+{
+    struct Case { QString text; QStringList lines; };
+    const Case cases[] = {{"abc", {"abc"}},          {"abc\r\n", {"abc"}},    {"", {}},
+                          {"\r\n", {""}},            {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+                          {"a\n\r", {"a", ""}},       {"a\r\r\n", {"a", ""}},  {"\n\n", {"", ""}}};
+    for (const Case &c : cases) {
+        TEditList list;
+        list.SetText(c.text);
+        EXPECT_EQ(Lines(list), c.lines) << c.text.toStdString();
+    }
+    TEditList list;
+    list.Add("abc");
+    EXPECT_EQ(list.Text(), "abc\r\n");
+    EXPECT_EQ(list.TextLength(), 5);
+}
+
+TEST(EditList, ChangeNotificationsOncePerChangeAndOncePerUpdate)
+{
+    TEditList list;
+    QString log;
+    list.OnChanging = [&](TEditList *sender) { log += sender == &list ? "<" : "?"; };
+    list.OnChange = [&](TEditList *sender) { log += sender == &list ? ">" : "?"; };
+    list.Add("a");
+    list.Put(0, "b");
+    list.SetText("x\r\ny");
+    list.ReplaceText(1, 0, "z");
+    EXPECT_EQ(log, "<><><><>");
+    log.clear();
+    list.BeginUpdate();
+    list.Add("c");
+    list.BeginUpdate();
+    list.Delete(0);
+    list.EndUpdate();
+    list.Insert(0, "d");
+    list.EndUpdate();
+    EXPECT_EQ(log, "<>");
+    log.clear();
+    list.Put(7, "out of range");
+    list.Delete(-1);
+    list.EndUpdate();
+    EXPECT_EQ(log, "");
+}
+
+TEST(EditList, OnlyTheStreamMethodsFireTheLoadAndSaveEvents)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("a.pas");
+    TEditList list;
+    QStringList events;
+    list.OnLoadFromStream = [&](TEditList *sender) { events << QString("load %1").arg(sender->Count()); };
+    list.OnSaveToStream = [&](TEditList *) { events << "save"; };
+    list.Add("old");
+    ASSERT_TRUE(list.SaveToFile(file));
+    ASSERT_TRUE(list.LoadFromFile(file));
+    EXPECT_TRUE(events.isEmpty());
+
+    QBuffer buffer;
+    buffer.setData("one\r\ntwo\r\n");
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(list.LoadFromStream(buffer));
+    EXPECT_EQ(events, QStringList{"load 1"}); // fired before the lines changed
+    EXPECT_EQ(Lines(list), (QStringList{"one", "two"}));
+
+    QBuffer out;
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(list.SaveToStream(out));
+    EXPECT_EQ(events.last(), "save");
+    EXPECT_EQ(out.data(), "one\r\ntwo\r\n");
+}
+
+TEST(EditList, FailedLoadKeepsTheLinesAndSaysWhy)
+{
+    TEditList list;
+    list.Add("kept");
+    EXPECT_FALSE(list.LoadFromFile("/nonexistent/folder/file.pas"));
+    EXPECT_TRUE(list.ErrorString().contains("file.pas"));
+    EXPECT_EQ(Lines(list), QStringList{"kept"});
+}
+
+TEST(EditList, SaveRefusesCharactersTheEncodingCannotHold)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("w.txt");
+    TEditList list;
+    list.Decode(QByteArray("caf\xE9\r\nok\r\n"));
+    ASSERT_EQ(list.Format().Encoding, TTextEncoding::Windows1252);
+    list.Insert(1, QString("arrow ") + QChar(0x2192));
+    ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
+    EXPECT_FALSE(list.SaveToFile(file));
+    EXPECT_EQ(list.ErrorLine(), 2);
+    EXPECT_TRUE(list.ErrorString().contains("Line 2")) << list.ErrorString().toStdString();
+    EXPECT_EQ(QFile(file).size(), 0) << "nothing may be written";
+
+    TTextFileFormat format = list.Format();
+    format.Encoding = TTextEncoding::Utf8;
+    list.SetFormat(format);
+    EXPECT_TRUE(list.SaveToFile(file));
+    EXPECT_EQ(list.ErrorLine(), 0);
+}
+
+TEST(EditList, NewTextSavesAsUtf8WithCrLf)
+{
+    TEditList list;
+    list.SetText(QString("a\nb") + QChar(0x00E9));
+    QByteArray bytes;
+    ASSERT_TRUE(list.Encode(bytes));
+    EXPECT_EQ(bytes, "a\r\nb\xC3\xA9\r\n");
+}
+
+TEST(EditList, EditedFileKeepsItsLineBreakStyle)
+{
+    TEditList list;
+    list.Decode(QByteArray("one\ntwo"));
+    list.ReplaceText(3, 0, "\r\nmid"); // a line inserted after the first
+    list.Add("end");
+    QByteArray bytes;
+    ASSERT_TRUE(list.Encode(bytes));
+    EXPECT_EQ(bytes, "one\nmid\ntwo\nend");
+}
+
+TEST(EditList, ReplaceTextMatchesTheWholeTextRebuild)
+{
+    const QString pieces[] = {"", "a", "xy", "\r", "\n", "\r\n", "q\r\nw", "\n\r", "e\r"};
+    QRandomGenerator random(4242);
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        for (int n = random.bounded(8); n > 0; --n)
+            text += pieces[random.bounded(9)];
+        TEditList list;
+        list.SetText(text);
+        const QString before = list.Text();
+        const int pos = random.bounded(before.size() + 1);
+        const int len = random.bounded(before.size() - pos + 1);
+        const QString insert = pieces[random.bounded(9)];
+        list.ReplaceText(pos, len, insert);
+        const QStringList expected = SplitLikeAStringList(QString(before).replace(pos, len, insert));
+        ASSERT_EQ(Lines(list), expected) << before.toStdString() << " @" << pos << '+' << len;
+        ASSERT_EQ(list.TextRange(0, list.TextLength()), list.Text());
+    }
+}
+
+TEST(EditList, LongDocumentPositionsStayConsistentAcrossBlockSplitsAndMerges)
+{
+    TEditList list;
+    QStringList lines;
+    for (int i = 0; i < 3000; ++i)
+        lines << QString(i % 7, QChar(u'a' + i % 26));
+    list.InsertLines(0, lines);
+    QRandomGenerator random(7);
+    for (int step = 0; step < 2000; ++step) {
+        const int at = random.bounded(list.Count());
+        if (random.bounded(2))
+            list.InsertLines(at, {QString(random.bounded(5), u'n'), "m"});
+        else
+            list.Delete(at);
+    }
+    int pos = 0;
+    for (int i = 0; i < list.Count(); ++i) {
+        ASSERT_EQ(list.PositionOfLine(i), pos) << i;
+        ASSERT_EQ(list.LineAtPosition(pos), i);
+        ASSERT_EQ(list.LineAtPosition(pos + list.LineLength(i) + 1), i);
+        pos += list.LineLength(i) + 2;
+    }
+    EXPECT_EQ(list.TextLength(), pos);
+    EXPECT_EQ(list.LineAtPosition(pos), list.Count());
+}
+
+TEST(EditList, AssignCopiesLinesAndFormat)
+{
+    TEditList source;
+    source.Decode(QByteArray("\xEF\xBB\xBFx\ny\n"));
+    TEditList copy;
+    copy.Add("gone");
+    copy.Assign(source);
+    EXPECT_EQ(Lines(copy), (QStringList{"x", "y"}));
+    QByteArray bytes;
+    ASSERT_TRUE(copy.Encode(bytes));
+    EXPECT_EQ(bytes, "\xEF\xBB\xBFx\ny\n");
+    source.Put(0, "changed");
+    EXPECT_EQ(copy.Strings(0), "x");
+}
+
+} // namespace
