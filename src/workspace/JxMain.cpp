@@ -19,6 +19,9 @@ TMainForm::TMainForm(const QStringList &arguments, QWidget *parent)
     setCentralWidget(new QWidget(this));
     statusBar();
     connect(FormManager1, &TFormManager::LanguageChange, this, &TMainForm::FormManager1LanguageChange);
+    // The window's texts by string id join the table as its controls arrive.
+    FormManager1->SetStrings({});
+    FormManager1->Loaded();
 
     ApplyIconTitleFont();
     ReadStyleFile();

@@ -3,6 +3,7 @@
 #include "FormManager.h"
 #include "JxMain.h"
 #include "JxVariables.h"
+#include "LanguageManager.h"
 
 #include <QApplication>
 
@@ -10,6 +11,9 @@ namespace JxStartup {
 
 int RunProgram(QApplication &application)
 {
+    // Opens the English library before any window exists; it lives until
+    // after the main window is gone.
+    TLanguageManager languageManager;
     TFormManager::SetRegistryKey(ApplicationRegistryKey);
 
     TMainForm form(application.arguments().mid(1));
