@@ -1,5 +1,7 @@
 #include "PasScanner.h"
 
+#include "KeywordCandidate.h"
+
 namespace {
 
 constexpr int StringKind = 2;
@@ -182,11 +184,7 @@ void TPasScanner::EmitRun(QStringView line, qsizetype start, qsizetype end, bool
 
 bool TPasScanner::IsKeyword(QStringView line, qsizetype start, qsizetype end) const
 {
-    if (start > 0 && !IsWordDelimiter(line[start - 1]))
-        return false;
-    if (end < line.size() && !IsWordDelimiter(line[end]))
-        return false;
-    return FKeywords.ContainsUpper(line.mid(start, end - start));
+    return IsKeywordCandidate(line, start, end) && FKeywords.ContainsUpper(line.mid(start, end - start));
 }
 
 TLineEnd TPasScanner::LineEndState(QStringView text, qint32 word)
