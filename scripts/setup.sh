@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation fontconfig xvfb xauth poppler-utils)
+          libqt6svg6 fonts-liberation fontconfig xvfb xauth poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include "CliCommands.h"
 
 #include "EditList.h"
+#include "FileKinds.h"
 #include "FormatStyles.h"
 #include "FormatUtils.h"
 #include "HighlighterFactory.h"
@@ -21,21 +22,6 @@ namespace {
 
 constexpr int MaxRenderedLines = 2000;
 constexpr int MaxRenderedColumns = 1000;
-
-// Mirrors the file kinds pages choose highlighters by.
-TFormatType TypeOfExtension(const QString &path)
-{
-    const QString ext = QFileInfo(path).suffix().toUpper();
-    for (const char *pas : {"PAS", "DFM", "FMX", "DPR", "DPK"}) {
-        if (ext == QLatin1String(pas))
-            return ftPas;
-    }
-    for (const char *web : {"HTM", "HTML", "CSS", "PHP", "DPROJ"}) {
-        if (ext == QLatin1String(web))
-            return ftWeb;
-    }
-    return ftTxt;
-}
 
 bool ParseType(const QString &name, TFormatType &type)
 {
@@ -63,7 +49,7 @@ int Load(const QString &command, QStringList &args, TDocument &doc)
     const QString typeName = CliCommands::TakeOption(args, QStringLiteral("--type"));
     if (args.isEmpty())
         return CliCommands::UsageError(command);
-    TFormatType type = TypeOfExtension(args.first());
+    TFormatType type = FormatTypeOf(args.first());
     if (!typeName.isEmpty() && !ParseType(typeName, type)) {
         CliCommands::Err() << "tolvane-cli " << command << ": unknown type '" << typeName
                            << "' (txt, pas, html, uni, web)" << Qt::endl;

@@ -3,7 +3,7 @@
 // editor's format type, the icons of its tab and tree node, whether it may
 // be a binary form, and the kinds of new pages.
 
-#include "../highlight/FormatType.h"
+#include "FormatType.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,7 @@
 #include "JxMain.h"
 
 #include "AppPaths.h"
+#include "FormatStyles.h"
 #include "FormManager.h"
 #include "JxVariables.h"
 #include "RecentFilesFile.h"
@@ -51,7 +52,7 @@ void TMainForm::ApplyIconTitleFont()
 
 void TMainForm::ReadStyleFile()
 {
-    // The highlighters' style file is read here once the highlighters exist.
+    LoadProvidedFormatStyles();
 }
 
 void TMainForm::JoinClipboardChain()
