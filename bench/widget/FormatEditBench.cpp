@@ -1,0 +1,122 @@
+// The editor control on a large Pascal file, on the offscreen platform:
+// opening it (all line states computed) and the repaint after Page Down, a
+// thumb drag to the middle and one wheel notch.
+#include "FormatEdit.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// About 100 MB in 3 million lines of varied Pascal, comments spanning lines included.
+QString LargeFile()
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.pas"));
+    if (QFile::exists(path))
+        return path;
+    static const char *const body[] = {
+        "  { a comment that spans\r\n", "    two lines }\r\n", "procedure TForm1.Button1Click(Sender: TObject);\r\n",
+        "var\r\n", "  I: Integer; S: string;\r\n", "begin\r\n", "  for I := 0 to 99 do S := S + 'x''y' + #13#10;\r\n",
+        "  (* star comment *) if Assigned(Sender) then Caption := IntToStr(I);\r\n", "end;\r\n",
+        "// line comment with some words in it to make the line long enough\r\n",
+    };
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QByteArray chunk;
+    for (int i = 0; i < 3000; ++i)
+        for (const char *line : body)
+            chunk += line;
+    for (int i = 0; i < 100; ++i)
+        file.write(chunk);
+    return path;
+}
+
+std::unique_ptr<TFormatEdit> OpenLarge()
+{
+    auto edit = std::make_unique<TFormatEdit>();
+    edit->SetFormatType(ftPas);
+    edit->resize(1280, 1000);
+    edit->show();
+    edit->Lines().LoadFromFile(LargeFile());
+    QApplication::processEvents();
+    return edit;
+}
+
+void BM_OpenLargeFile(benchmark::State &state)
+{
+    const QString path = LargeFile();
+    for (auto _ : state) {
+        TFormatEdit edit;
+        edit.SetFormatType(ftPas);
+        edit.resize(1280, 1000);
+        edit.show();
+        edit.Lines().LoadFromFile(path);
+        edit.viewport()->repaint();
+        state.PauseTiming();
+        edit.Lines().OnChanging = nullptr;
+        edit.Lines().OnChange = nullptr;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenLargeFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PageDown(benchmark::State &state)
+{
+    auto edit = OpenLarge();
+    QScrollBar *bar = edit->verticalScrollBar();
+    for (auto _ : state) {
+        if (bar->value() >= bar->maximum() - bar->pageStep())
+            bar->setValue(0);
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        edit->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_PageDown)->Unit(benchmark::kMillisecond);
+
+void BM_ThumbDragToMiddle(benchmark::State &state)
+{
+    auto edit = OpenLarge();
+    QScrollBar *bar = edit->verticalScrollBar();
+    bool middle = false;
+    for (auto _ : state) {
+        middle = !middle;
+        bar->setValue(middle ? bar->maximum() / 2 : 0);
+        edit->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_ThumbDragToMiddle)->Unit(benchmark::kMillisecond);
+
+void BM_WheelNotch(benchmark::State &state)
+{
+    auto edit = OpenLarge();
+    edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->maximum() / 2);
+    int direction = -120;
+    for (auto _ : state) {
+        direction = -direction;
+        QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, direction), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(edit->viewport(), &wheel);
+        edit->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_WheelNotch)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
