@@ -75,7 +75,7 @@ void BM_PageDown(benchmark::State &state)
         if (bar->value() >= bar->maximum() - bar->pageStep())
             bar->setValue(0);
         bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        edit->viewport()->repaint();
+        QApplication::processEvents();
     }
 }
 BENCHMARK(BM_PageDown)->Unit(benchmark::kMillisecond);
@@ -88,7 +88,7 @@ void BM_ThumbDragToMiddle(benchmark::State &state)
     for (auto _ : state) {
         middle = !middle;
         bar->setValue(middle ? bar->maximum() / 2 : 0);
-        edit->viewport()->repaint();
+        QApplication::processEvents();
     }
 }
 BENCHMARK(BM_ThumbDragToMiddle)->Unit(benchmark::kMillisecond);
@@ -103,7 +103,8 @@ void BM_WheelNotch(benchmark::State &state)
         QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, direction), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(edit->viewport(), &wheel);
-        edit->viewport()->repaint();
+        // Only the rows the scroll uncovered are painted.
+        QApplication::processEvents();
     }
 }
 BENCHMARK(BM_WheelNotch)->Unit(benchmark::kMillisecond);
