@@ -3,9 +3,12 @@
 #include "CliCommands.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 namespace CliCommands {
 
@@ -62,6 +65,18 @@ QString TakeOption(QStringList &args, const QString &flag, const QString &fallba
 
 } // namespace CliCommands
 
+// Qt warns on standard error when the session has no runtime folder, which
+// would mix into the companion's own messages; give it a private one.
+static void EnsureRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QString folder = QDir::tempPath() + QStringLiteral("/tolvane-cli-runtime-") + QString::number(getuid());
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+}
+
 static int PrintHelp(QTextStream &stream)
 {
     stream << "usage: tolvane-cli COMMAND [ARGUMENTS]\n\ncommands:\n";
@@ -76,6 +91,7 @@ int main(int argc, char **argv)
     // Headless by design: never needs a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    EnsureRuntimeFolder();
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h"))
