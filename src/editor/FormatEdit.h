@@ -32,6 +32,8 @@ class TFormatEdit : public QAbstractScrollArea {
 public:
     using TNotifyEvent = std::function<void(TFormatEdit *Sender)>;
     using TCaretEvent = std::function<void(TFormatEdit *Sender, int X, int Y)>;
+    using TKeyEvent = std::function<void(TFormatEdit *Sender, int Key, Qt::KeyboardModifiers Shift)>;
+    using TKeyPressEvent = std::function<void(TFormatEdit *Sender, QChar Key)>;
 
     explicit TFormatEdit(QWidget *parent = nullptr);
     ~TFormatEdit() override;
@@ -41,6 +43,9 @@ public:
     TNotifyEvent OnSelectionChange;
     TNotifyEvent OnMark;
     TCaretEvent OnCaret;
+    // After the editor handled a key (Key is a Qt::Key) or typed a character.
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
 
     // The lines. Changing them directly is an outside change.
     TEditList &Lines() { return *FLines; }
@@ -83,6 +88,29 @@ public:
     void SetMaxUndo(int Value) { FUndoList.SetMaxUndo(Value); }
     void BeginUpdate(bool Flag);
     void EndUpdate(bool Flag);
+
+    // Commands that change part of the text (FormatEditCommands.cpp).
+    void SetSelText(const QString &Value);
+    void DeleteSelText();
+    void InsertText(const QString &str, int pos);
+    void DeleteText(int pos, int len);
+    void InsertLineText(const QString &str, int x, int y);
+    void DeleteLineText(int x, int y, int len);
+    void SetTextLine(int Index, const QString &Value);
+    // Drops the stream selection at cp as a copy or moves it there.
+    void CopySelText(TPoint cp);
+    void MoveSelText(TPoint cp);
+    void CopyToClipBoard();
+    void CutToClipBoard();
+    void PasteFromClipBoard();
+
+    // Marks and search (FormatEditMarks.cpp). Bits 0..3 of each line's word.
+    bool GetMarks(int Index, int Bit) const;
+    void SetMarks(int Index, int Bit, bool Value);
+    bool Marks(int Index, int Bit) const { return GetMarks(Index, Bit); }
+    // Text position of the first case-insensitive (ASCII letters) match of
+    // SearchStr within Length characters from StartPos, or -1.
+    int FindText(const QString &SearchStr, int StartPos, int Length) const;
 
     // Prints the whole text through the highlighter; false when the printer
     // could not start the document or a page.
@@ -147,6 +175,20 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void wheelEvent(QWheelEvent *event) override;
 
+    // Keyboard (FormatEditInput.cpp) and mouse (FormatEditMouse.cpp).
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    bool focusNextPrevChild(bool next) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void KeyDown(int Key, Qt::KeyboardModifiers Shift);
+    void KeyPress(QChar Key, Qt::KeyboardModifiers Shift);
+    TPoint MouseToPoint(int X, int Y) const;
+    TPoint MouseToDropPoint(int X, int Y) const;
+
     // The update protocol, shared with the editing commands.
     void DetachLineEvents(bool Record);
     void AttachLineEvents(bool Notify);
@@ -188,6 +230,43 @@ protected:
     int FWorkChars = 1024;
 
 private:
+    // Editing helpers (FormatEditCommands.cpp).
+    // Recomputes line states for the changed lines First..Last and below as
+    // far as they depend on them; repaints everything when a state changed.
+    bool RecomputeStates(int First, int Last, int OldCount);
+    // Lets the caret reach the end of lines an edit made longer than CharCount.
+    void GrowWorkChars(int First, int Last);
+    // Brings a text position into the text as InsertText and DeleteText do.
+    int ClampTextPos(int pos) const;
+    // Pads line P.Y with spaces up to P.X, recorded for Undo.
+    void PadLineTo(TPoint P);
+    // Records and removes the trailing blanks of lines First..Last.
+    void TrimBlockLines(int First, int Last);
+    void InsertStreamAtCaret(const QString &T);
+    void PasteBlock(const QString &T);
+    // Marks (FormatEditMarks.cpp).
+    void MarksChanged();
+    void ToggleMark(int Line);
+    // Keyboard (FormatEditInput.cpp); each returns the row to repaint
+    // (-1 none, -2 all) or stops the key itself (true).
+    bool PreambleStops(int Key, Qt::KeyboardModifiers Shift);
+    int CtrlKey(int Key);
+    int ShiftKey(int Key);
+    int PlainKey(int Key, bool &Stopped);
+    void IndentLines(bool Indent);
+    int Backspace(bool &Stopped);
+    int DeleteKey(bool &Stopped);
+    void EnterKey();
+    void JoinLines(int Y, const QString &Joined, TPoint Record, TPoint Caret);
+    void LineRemovalRepaint(int Y, bool Changed);
+    void CloseKey(int RepaintLine);
+    // Mouse (FormatEditMouse.cpp).
+    void PressInText(QMouseEvent *Event);
+    void SelectWordAt(int X, int Y);
+    bool DragPass(int X, int Y);
+    void TrackMouse(int X, int Y);
+    void SetMouseCursor(int X, int Y);
+
     void FireSelectionChange();
     // Undo (Forward false) or Redo of one group, with the view brought up to date.
     void Replay(bool Forward);

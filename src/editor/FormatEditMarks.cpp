@@ -1,0 +1,77 @@
+// Line marks (bits 0..3 of each line's word) and the editor's own search.
+#include "FormatEdit.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MaxMarkBit = 3;
+
+// Only the ASCII letters fold; every other character compares exactly.
+QString FoldAscii(QStringView S)
+{
+    QString folded = S.toString();
+    for (QChar &c : folded) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
+    }
+    return folded;
+}
+
+} // namespace
+
+bool TFormatEdit::GetMarks(int Index, int Bit) const
+{
+    if (Index < 0 || Index >= FMarks.Count() || Bit < 0 || Bit > MaxMarkBit)
+        return false;
+    return GetBit(FMarks.GetValue(Index), Bit);
+}
+
+void TFormatEdit::SetMarks(int Index, int Bit, bool Value)
+{
+    if (Index < 0 || Index >= FMarks.Count() || Bit < 0 || Bit > MaxMarkBit || GetMarks(Index, Bit) == Value)
+        return;
+    FUpdate = false;
+    FMarks.SetValue(Index, SetBit(FMarks.GetValue(Index), Bit, Value));
+    MarksChanged();
+    if (Bit == LineWord::MarkBit)
+        RepaintGutterLines(Index, Index);
+    else if (Bit == LineWord::MarkLineBit)
+        RepaintLines(Index, Index);
+    FUpdate = true;
+}
+
+void TFormatEdit::MarksChanged()
+{
+    if (OnMark)
+        OnMark(this);
+    if (FUpdate)
+        RepaintAll();
+}
+
+void TFormatEdit::ToggleMark(int Line)
+{
+    SetMarks(Line, LineWord::MarkBit, !GetMarks(Line, LineWord::MarkBit));
+}
+
+int TFormatEdit::FindText(const QString &SearchStr, int StartPos, int Length) const
+{
+    if (SearchStr.isEmpty() || Length < 0)
+        return -1;
+    TPoint a, b;
+    RangeToPoints(*FLines, a, b, Length, StartPos);
+    const QString wanted = FoldAscii(SearchStr);
+    // A match never spans a line break: each line's part of the range is
+    // searched on its own.
+    for (int y = a.Y; y <= b.Y; ++y) {
+        const QString line = FLines->Strings(y);
+        const int from = y == a.Y ? std::min(a.X, int(line.size())) : 0;
+        const int to = y == b.Y ? std::min(b.X, int(line.size())) : int(line.size());
+        if (to <= from)
+            continue;
+        const qsizetype at = FoldAscii(QStringView(line).mid(from, to - from)).indexOf(wanted);
+        if (at >= 0)
+            return PointToPos(TPoint{from + int(at), y});
+    }
+    return -1;
+}
