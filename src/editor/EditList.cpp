@@ -190,8 +190,14 @@ void TEditList::ReplaceText(int Pos, int Len, const QString &S)
     StoreLines(first, next - first, lines, InheritBreaks(old, lines.size(), FFormat.LineBreak));
 }
 
-void TEditList::Decode(QByteArrayView Bytes)
+bool TEditList::Decode(QByteArrayView Bytes)
 {
+    if (Bytes.size() > MaxFileSize) {
+        FError = QStringLiteral("The file holds %1 bytes; files of more than %2 bytes cannot be edited.")
+                     .arg(Bytes.size())
+                     .arg(MaxFileSize);
+        return false;
+    }
     Changing();
     FStore.Clear();
     FFormat = TextCodec::Decode(Bytes, FStore);
@@ -200,6 +206,7 @@ void TEditList::Decode(QByteArrayView Bytes)
     if (!FFormat.FinalLineBreak && Count() > 0)
         FStore.SetBreak(Count() - 1, FFormat.LineBreak);
     Changed();
+    return true;
 }
 
 bool TEditList::Encode(QByteArray &Out)
@@ -238,8 +245,7 @@ bool TEditList::LoadBytes(QIODevice &Stream)
         FError = Stream.errorString();
         return false;
     }
-    Decode(bytes);
-    return true;
+    return Decode(bytes);
 }
 
 bool TEditList::WriteBytes(QIODevice &Stream)
@@ -278,17 +284,14 @@ bool TEditList::LoadFromFile(const QString &FileName)
         return false;
     }
     // Mapping spares a copy of the whole file; devices that cannot be mapped are read.
-    if (const uchar *data = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
-        Decode(QByteArrayView(data, file.size()));
-        return true;
-    }
+    if (const uchar *data = file.size() > 0 ? file.map(0, file.size()) : nullptr)
+        return Decode(QByteArrayView(data, file.size()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         FError = QStringLiteral("Cannot read \"%1\": %2").arg(FileName, file.errorString());
         return false;
     }
-    Decode(bytes);
-    return true;
+    return Decode(bytes);
 }
 
 bool TEditList::SaveToFile(const QString &FileName)

@@ -30,7 +30,6 @@ public:
     int Count() const { return FStore.Count(); }
     // The line, or an empty string when Index is out of range.
     QString Strings(int Index) const { return FStore.Line(Index); }
-    QString operator[](int Index) const { return Strings(Index); }
     int LineLength(int Index) const { return FStore.Length(Index); }
     TLineView LineView(int Index) const { return FStore.View(Index); }
     // The break the line is written with (the last line's only when the format has a final break).
@@ -72,7 +71,8 @@ public:
 
     // Stream variants fire OnLoadFromStream / OnSaveToStream first; file
     // variants fire nothing. They return false and set ErrorString() on a
-    // read, write or encoding error; a failed load leaves the lines unchanged.
+    // read, write or encoding error, or for a file too large for the 32-bit
+    // text positions; a failed load leaves the lines unchanged.
     bool LoadFromStream(QIODevice &Stream);
     bool SaveToStream(QIODevice &Stream);
     bool LoadFromFile(const QString &FileName);
@@ -87,8 +87,12 @@ public:
     // The file's bytes as they would be saved; false on a character the
     // encoding cannot hold (ErrorString() names its line).
     bool Encode(QByteArray &Out);
-    // Replaces the lines with the decoded Bytes and records their format.
-    void Decode(QByteArrayView Bytes);
+    // Replaces the lines with the decoded Bytes and records their format;
+    // false (lines unchanged) when the file is larger than MaxFileSize.
+    bool Decode(QByteArrayView Bytes);
+    // Every line break counts two in a text position, so a file of single
+    // LF breaks doubles: a billion bytes keeps all positions in range.
+    static constexpr qint64 MaxFileSize = 1'000'000'000;
 
 private:
     void Changing();

@@ -19,7 +19,6 @@ public:
     qint64 Chars() const { return FEnds.empty() ? 0 : FEnds.back(); }
     int Length(int K) const { return int(FEnds[K] - Start(K)); }
     TLineView View(int K) const;
-    QString Line(int K) const { return View(K).ToString(); }
     TLineBreak Break(int K) const { return FBreaks[K]; }
     void SetBreak(int K, TLineBreak Break) { FBreaks[K] = Break; }
     // The line whose range (text plus CR LF) holds Offset, counted from the

@@ -115,6 +115,20 @@ TEST(EditList, FailedLoadKeepsTheLinesAndSaysWhy)
     EXPECT_EQ(Lines(list), QStringList{"kept"});
 }
 
+TEST(EditList, RefusesAFileTooLargeForTextPositions)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("huge.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(TEditList::MaxFileSize + 1)); // sparse: no disk or memory is used
+    file.close();
+    TEditList list;
+    list.Add("kept");
+    EXPECT_FALSE(list.LoadFromFile(file.fileName()));
+    EXPECT_TRUE(list.ErrorString().contains("cannot be edited")) << list.ErrorString().toStdString();
+    EXPECT_EQ(Lines(list), QStringList{"kept"});
+}
+
 TEST(EditList, SaveRefusesCharactersTheEncodingCannotHold)
 {
     QTemporaryDir dir;
