@@ -1,0 +1,237 @@
+#include "ProjectNodes.h"
+
+#include "FileIcons.h"
+#include "LangStr.h"
+#include "ProjectReader.h"
+
+#include <QCollator>
+#include <QTreeWidget>
+
+#include <array>
+
+namespace {
+
+const QCollator &CaptionCollator()
+{
+    // One collator for every comparison; rebuilt only when the locale changes.
+    static QCollator collator;
+    if (collator.locale() != QLocale())
+        collator = QCollator(QLocale());
+    return collator;
+}
+
+QString FileNamePart(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+const QIcon &TreeIcon(int index)
+{
+    static const std::array<QIcon, FileIconCount> icons = [] {
+        std::array<QIcon, FileIconCount> all;
+        for (int i = 0; i < FileIconCount; ++i)
+            all[i] = FileIcon(TIconSet::Project, i);
+        return all;
+    }();
+    return icons[index];
+}
+
+void SetNodeIcon(QTreeWidgetItem *node, TFileIcon icon)
+{
+    node->setIcon(0, TreeIcon(icon));
+    node->setData(0, NodeIconRole, int(icon));
+}
+
+TProjectTreeItem *MakeNode(const QString &fileName, TEditFrame *frame, const QString &caption, TFileIcon icon)
+{
+    auto *node = new TProjectTreeItem(std::make_unique<TNodeData>(fileName, frame));
+    node->setText(0, caption);
+    SetNodeIcon(node, icon);
+    return node;
+}
+
+// Inserts NODE after the last sibling that does not sort after it, which
+// keeps the siblings sorted and equal captions in insertion order.
+void InsertSorted(QTreeWidgetItem *parent, QTreeWidgetItem *node)
+{
+    const QString caption = node->text(0);
+    int low = 0;
+    int high = parent->childCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (CaptionLess(caption, parent->child(middle)->text(0)))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    parent->insertChild(low, node);
+}
+
+template <typename Match>
+QTreeWidgetItem *FindNode(QTreeWidget *tree, Match match)
+{
+    QTreeWidgetItem *project = ProjectNode(tree);
+    if (!project)
+        return nullptr;
+    if (match(NodeData(project)))
+        return project;
+    for (int u = 0; u < project->childCount(); ++u) {
+        QTreeWidgetItem *unit = project->child(u);
+        if (match(NodeData(unit)))
+            return unit;
+        for (int f = 0; f < unit->childCount(); ++f) {
+            if (match(NodeData(unit->child(f))))
+                return unit->child(f);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TProjectTreeItem::TProjectTreeItem(std::unique_ptr<TNodeData> data) : QTreeWidgetItem(ItemType), FData(std::move(data))
+{
+}
+
+bool TProjectTreeItem::operator<(const QTreeWidgetItem &other) const
+{
+    return CaptionLess(text(0), other.text(0));
+}
+
+bool CaptionLess(const QString &a, const QString &b)
+{
+    return CaptionCollator().compare(a, b) < 0;
+}
+
+TNodeData *NodeData(const QTreeWidgetItem *node)
+{
+    if (!node || node->type() != TProjectTreeItem::ItemType)
+        return nullptr;
+    return static_cast<const TProjectTreeItem *>(node)->Data();
+}
+
+int NodeIcon(const QTreeWidgetItem *node)
+{
+    return node ? node->data(0, NodeIconRole).toInt() : -1;
+}
+
+int NodeLevel(const QTreeWidgetItem *node)
+{
+    if (!node)
+        return -1;
+    int level = 0;
+    for (const QTreeWidgetItem *up = node->parent(); up; up = up->parent())
+        ++level;
+    return level;
+}
+
+QString RootCaption()
+{
+    return GetLangStr(20524, QStringLiteral("Projektverwaltung"));
+}
+
+QString ProjectCaption()
+{
+    return QStringLiteral("Delphi-") + GetLangStr(20525, QStringLiteral("Projekt"));
+}
+
+QTreeWidgetItem *RootNode(QTreeWidget *tree)
+{
+    if (QTreeWidgetItem *root = tree->topLevelItem(0))
+        return root;
+    auto *root = new TProjectTreeItem();
+    root->setText(0, RootCaption());
+    SetNodeIcon(root, fiRoot);
+    tree->addTopLevelItem(root);
+    return root;
+}
+
+QTreeWidgetItem *ProjectNode(QTreeWidget *tree)
+{
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    return root && root->childCount() > 0 ? root->child(0) : nullptr;
+}
+
+QTreeWidgetItem *AddProjectNode(QTreeWidget *tree, const QString &projectFile, TEditFrame *frame)
+{
+    QTreeWidgetItem *root = RootNode(tree);
+    FreeTreeNodes(root);
+    TProjectTreeItem *node = MakeNode(projectFile, frame, ProjectCaption(), fiProject);
+    root->addChild(node);
+    tree->setCurrentItem(node);
+    tree->expandAll();
+    return node;
+}
+
+QTreeWidgetItem *AddUnitNode(QTreeWidget *tree, const QString &unitFile, TEditFrame *frame)
+{
+    QTreeWidgetItem *project = ProjectNode(tree);
+    if (!project)
+        return nullptr;
+    TProjectTreeItem *node = MakeNode(unitFile, frame, FileNamePart(unitFile), UnitNodeIcon(unitFile));
+    InsertSorted(project, node);
+    tree->setCurrentItem(node);
+    return node;
+}
+
+QTreeWidgetItem *AddFormNode(QTreeWidget *tree, QTreeWidgetItem *unitNode, const QString &formFile,
+                             TEditFrame *frame)
+{
+    if (NodeLevel(unitNode) != 2 || unitNode->treeWidget() != tree)
+        return nullptr;
+    TProjectTreeItem *node =
+        MakeNode(formFile, frame, FileNamePart(formFile), FormNodeIcon(unitNode->text(0)));
+    InsertSorted(unitNode, node);
+    tree->setCurrentItem(node);
+    return node;
+}
+
+void FreeTreeNodes(QTreeWidgetItem *node)
+{
+    if (!node)
+        return;
+    if (node->parent()) {
+        delete node;
+        return;
+    }
+    qDeleteAll(node->takeChildren());
+}
+
+QTreeWidgetItem *FindNodeByFrame(QTreeWidget *tree, const TEditFrame *frame)
+{
+    return FindNode(tree, [frame](const TNodeData *data) { return data && data->EditFrame == frame; });
+}
+
+QTreeWidgetItem *FindNodeByFile(QTreeWidget *tree, const QString &fileName)
+{
+    return FindNode(tree, [&fileName](const TNodeData *data) { return data && data->FileName == fileName; });
+}
+
+void RefreshUnitNodes(QTreeWidget *tree, const std::function<QString(const TEditFrame *)> &fileNameOf)
+{
+    QTreeWidgetItem *project = ProjectNode(tree);
+    if (!project)
+        return;
+    for (int u = 0; u < project->childCount(); ++u) {
+        QTreeWidgetItem *unit = project->child(u);
+        TNodeData *data = NodeData(unit);
+        if (!data || !data->EditFrame)
+            continue;
+        data->FileName = fileNameOf(data->EditFrame);
+        unit->setText(0, FileNamePart(data->FileName));
+        SetNodeIcon(unit, UnitNodeIcon(data->FileName));
+    }
+    project->sortChildren(0, Qt::AscendingOrder);
+}
+
+void FillProjectTree(QTreeWidget *tree, const QString &projectFile, const std::vector<TProjectUnit> &units)
+{
+    QTreeWidgetItem *project = AddProjectNode(tree, projectFile, nullptr);
+    for (const TProjectUnit &unit : units) {
+        QTreeWidgetItem *unitNode = AddUnitNode(tree, unit.FileName, nullptr);
+        for (const QString &form : unit.FormFiles)
+            AddFormNode(tree, unitNode, form, nullptr);
+    }
+    tree->setCurrentItem(project);
+    tree->scrollToItem(project);
+}

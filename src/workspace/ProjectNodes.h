@@ -1,0 +1,86 @@
+#pragma once
+// The project tree's nodes: the root (level 0), at most one project node
+// (level 1), its units (level 2) and their forms (level 3). Every node below
+// the root owns a TNodeData; siblings stay sorted by caption in the locale's
+// alphabetical order.
+
+#include "JxTypes.h"
+
+#include <QTreeWidgetItem>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QTreeWidget;
+struct TProjectUnit;
+
+// A node that owns its data; removing the node frees the data.
+class TProjectTreeItem : public QTreeWidgetItem {
+public:
+    static constexpr int ItemType = QTreeWidgetItem::UserType + 1;
+
+    explicit TProjectTreeItem(std::unique_ptr<TNodeData> data = nullptr);
+
+    TNodeData *Data() const { return FData.get(); }
+    // Caption order in the locale's collation; sortChildren relies on it.
+    bool operator<(const QTreeWidgetItem &other) const override;
+
+private:
+    std::unique_ptr<TNodeData> FData;
+};
+
+// Whether caption A sorts before caption B in the locale's alphabetical order.
+bool CaptionLess(const QString &a, const QString &b);
+
+// The item data role that holds a node's icon number (TFileIcon).
+inline constexpr int NodeIconRole = Qt::UserRole + 1;
+
+// The data of NODE, or none (the root, or a node of another kind).
+TNodeData *NodeData(const QTreeWidgetItem *node);
+
+// The icon number of NODE (TFileIcon), or -1 for none.
+int NodeIcon(const QTreeWidgetItem *node);
+
+// The depth of NODE below the root (the root is 0); -1 for none.
+int NodeLevel(const QTreeWidgetItem *node);
+
+// The root, created with its caption and icon when the tree has none.
+QTreeWidgetItem *RootNode(QTreeWidget *tree);
+// The project node, or none when no project is loaded.
+QTreeWidgetItem *ProjectNode(QTreeWidget *tree);
+
+// The captions of the root and the project node in the current language.
+QString RootCaption();
+QString ProjectCaption();
+
+// Removes the current project, adds the project node for PROJECTFILE,
+// selects it and expands the whole tree.
+QTreeWidgetItem *AddProjectNode(QTreeWidget *tree, const QString &projectFile, TEditFrame *frame);
+// Adds a unit node under the project node, in caption order, and selects
+// it; none when no project is loaded.
+QTreeWidgetItem *AddUnitNode(QTreeWidget *tree, const QString &unitFile, TEditFrame *frame);
+// Adds a form node under UNITNODE (a level-2 node), in caption order, and
+// selects it; none for any other node.
+QTreeWidgetItem *AddFormNode(QTreeWidget *tree, QTreeWidgetItem *unitNode, const QString &formFile,
+                             TEditFrame *frame);
+
+// Frees NODE's data and everything below it; the node itself goes too
+// unless it is the root.
+void FreeTreeNodes(QTreeWidgetItem *node);
+
+// The first node in tree order (project, then each unit followed by its
+// forms) whose EditFrame is FRAME / whose FileName equals FILENAME exactly;
+// none when no project is loaded or nothing matches.
+QTreeWidgetItem *FindNodeByFrame(QTreeWidget *tree, const TEditFrame *frame);
+QTreeWidgetItem *FindNodeByFile(QTreeWidget *tree, const QString &fileName);
+
+// After pages were saved under new names: every unit node linked to a page
+// takes FILENAMEOF(its page) as file name, with caption and icon to match;
+// the units are then sorted again.
+void RefreshUnitNodes(QTreeWidget *tree, const std::function<QString(const TEditFrame *)> &fileNameOf);
+
+// Replaces the tree's project with PROJECTFILE and UNITS (in list order,
+// each with its form files), leaving the units collapsed and the project
+// node expanded, selected and scrolled into view.
+void FillProjectTree(QTreeWidget *tree, const QString &projectFile, const std::vector<TProjectUnit> &units);

@@ -1,0 +1,123 @@
+#include "ProjectReader.h"
+
+#include "EditList.h"
+#include "PathLookup.h"
+#include "PathUtils.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+char16_t AsciiUpper(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+}
+
+// The next ".PAS'" at or after FROM, letters compared in ASCII upper case
+// only, so that no other script's case folding can make a match.
+qsizetype FindPasQuote(const QString &text, qsizetype from)
+{
+    static constexpr char16_t marker[] = u".PAS'";
+    constexpr qsizetype length = 5;
+    for (qsizetype at = text.indexOf(QLatin1Char('.'), from); at >= 0 && at + length <= text.size();
+         at = text.indexOf(QLatin1Char('.'), at + 1)) {
+        qsizetype i = 1;
+        while (i < length && AsciiUpper(text.at(at + i).unicode()) == marker[i])
+            ++i;
+        if (i == length)
+            return at;
+    }
+    return -1;
+}
+
+QString UnitPathOf(const QString &projectFolder, QString name)
+{
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString up = QStringLiteral("../");
+    const QString extension = QStringLiteral(".pas");
+    if (name.startsWith(up)) {
+        QString folder = projectFolder;
+        while (name.startsWith(up)) {
+            name.remove(0, up.size());
+            folder = ParentFolder(folder);
+        }
+        return AppendBackslash(folder) + name + extension;
+    }
+    if (name.contains(QLatin1Char(':')))
+        return name + extension;
+    return AppendBackslash(projectFolder) + name + extension;
+}
+
+// The unit found on disk, else the named path (cleaned when absolute, so
+// that the tree and scripts see one spelling of it).
+TProjectUnit ResolveUnit(TPathLookup &lookup, const QString &path)
+{
+    TProjectUnit unit;
+    unit.FileName = lookup.FindFile(path);
+    unit.Exists = !unit.FileName.isEmpty();
+    if (!unit.Exists)
+        unit.FileName = path.startsWith(QLatin1Char('/')) ? QDir::cleanPath(path) : path;
+    for (const char *extension : {".dfm", ".fmx"}) {
+        const QString form = lookup.FindFile(ChangeExtension(unit.FileName, QLatin1String(extension)));
+        if (!form.isEmpty())
+            unit.FormFiles.append(form);
+    }
+    return unit;
+}
+
+bool ReadProjectText(const QString &projectFile, QString &text, QString &error)
+{
+    const QFileInfo info(projectFile);
+    if (info.isFile() && info.size() > MaxProjectFileSize) {
+        error = QStringLiteral("\"%1\" is larger than %2 MiB and no project file.")
+                    .arg(projectFile)
+                    .arg(MaxProjectFileSize / (1024 * 1024));
+        return false;
+    }
+    TEditList lines;
+    if (!lines.LoadFromFile(projectFile)) {
+        error = lines.ErrorString();
+        return false;
+    }
+    text = lines.Text();
+    return true;
+}
+
+} // namespace
+
+void ReadUsesClause(const QString &projectFolder, const QString &projectText, QStringList &list)
+{
+    list.clear();
+    for (qsizetype p = FindPasQuote(projectText, 0); p >= 0; p = FindPasQuote(projectText, p + 1)) {
+        // lastIndexOf counts a negative start from the end, so a marker at
+        // the very start has no quote before it.
+        const qsizetype quote = p > 0 ? projectText.lastIndexOf(QLatin1Char('\''), p - 1) : -1;
+        if (quote < 0)
+            continue;
+        list.append(UnitPathOf(projectFolder, projectText.mid(quote + 1, p - quote - 1)));
+    }
+}
+
+TProjectRead ReadProjectUnits(const QString &projectFile)
+{
+    TProjectRead result;
+    QString text;
+    if (!ReadProjectText(projectFile, text, result.Error))
+        return result;
+    QStringList paths;
+    ReadUsesClause(AppendBackslash(QFileInfo(projectFile).absolutePath()), text, paths);
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(paths.begin(), paths.end(),
+                     [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    TPathLookup lookup;
+    result.Units.reserve(paths.size());
+    for (const QString &path : paths)
+        result.Units.push_back(ResolveUnit(lookup, path));
+    result.Ok = true;
+    return result;
+}
