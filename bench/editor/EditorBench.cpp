@@ -65,14 +65,15 @@ QString LargeFile()
     return path;
 }
 
-long ResidentKiB()
+// A value of /proc/self/status in KiB: "VmRSS:" now, "VmHWM:" the peak so far.
+long StatusKiB(const QByteArray &Key)
 {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(Key))
+            return line.mid(Key.size()).trimmed().split(' ').first().toLong();
     }
     return 0;
 }
@@ -83,18 +84,21 @@ void BM_Load100MB(benchmark::State &State)
 {
     const QString path = LargeFile();
     const double size = QFileInfo(path).size();
-    static double ratio = 0;
+    static double ratio = 0, peak = 0;
     for (auto _ : State) {
-        const long before = ResidentKiB();
+        const long before = StatusKiB("VmRSS:");
         TEditList lines;
         lines.LoadFromFile(path);
-        if (ratio == 0)
-            ratio = (ResidentKiB() - before) * 1024.0 / size;
+        if (ratio == 0) {
+            ratio = (StatusKiB("VmRSS:") - before) * 1024.0 / size;
+            peak = (StatusKiB("VmHWM:") - before) * 1024.0 / size; // the mapped file included
+        }
         benchmark::DoNotOptimize(lines.Count());
         State.counters["lines"] = lines.Count();
     }
     State.counters["MB"] = size / 1e6;
     State.counters["first_load_rss_per_file_byte"] = ratio;
+    State.counters["first_load_peak_per_file_byte"] = peak;
 }
 BENCHMARK(BM_Load100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -56,6 +56,8 @@ std::map<QString, QByteArray> GeneratedFiles()
     files["every-byte.1252"] = everyByte + everyByte;
     files["mixed-breaks.txt"] = "a\r\nb\nc\rd\r\n\r\n\n";
     files["empty.txt"] = "";
+    files["utf8-mark-only.txt"] = "\xEF\xBB\xBF";
+    files["utf16-mark-only.txt"] = "\xFF\xFE";
     files["only-break.txt"] = "\n";
     files["utf16-odd-length.txt"] = "\xFF\xFE" "abc";
     files["bom-then-invalid.txt"] = "\xEF\xBB\xBF\xFF\r\n";
