@@ -132,7 +132,7 @@ void TLineStore::Replace(int First, int RemoveCount, std::span<const QString> Li
     TLineBlock &block = *FBlocks[at.Block];
     const int inBlock = std::min(RemoveCount, block.Count() - at.Line);
     if (RemoveCount > inBlock)
-        RemoveFrom(at.Block + 1, 0, RemoveCount - inBlock);
+        RemoveFrom(at.Block + 1, RemoveCount - inBlock);
     const qint64 lines = block.Count(), positions = PositionWeight(block);
     block.Replace(at.Line, inBlock, Lines, Breaks);
     AddToSums(at.Block, block.Count() - lines, PositionWeight(block) - positions);
@@ -142,23 +142,22 @@ void TLineStore::Replace(int First, int RemoveCount, std::span<const QString> Li
     Rebalance(at.Block);
 }
 
-void TLineStore::RemoveFrom(int Block, int Line, int Count)
+void TLineStore::RemoveFrom(int Block, int Count)
 {
-    while (Count > 0 && Block < int(FBlocks.size())) {
-        TLineBlock &block = *FBlocks[Block];
-        const int n = std::min(Count, block.Count() - Line);
-        if (n == block.Count()) {
-            FBlocks.erase(FBlocks.begin() + Block);
-            Invalidate();
-        } else {
-            const qint64 positions = PositionWeight(block);
-            block.Replace(Line, n, {}, {});
-            AddToSums(Block, -n, PositionWeight(block) - positions);
-            ++Block;
-        }
-        Count -= n;
-        Line = 0;
+    // Whole blocks go in one erase, so that removing many lines stays linear.
+    int end = Block;
+    while (end < int(FBlocks.size()) && Count >= FBlocks[end]->Count())
+        Count -= FBlocks[end++]->Count();
+    if (end > Block) {
+        FBlocks.erase(FBlocks.begin() + Block, FBlocks.begin() + end);
+        Invalidate();
     }
+    if (Count == 0 || Block >= int(FBlocks.size()))
+        return;
+    TLineBlock &block = *FBlocks[Block];
+    const qint64 positions = PositionWeight(block);
+    block.Replace(0, Count, {}, {});
+    AddToSums(Block, -Count, PositionWeight(block) - positions);
 }
 
 void TLineStore::Rebalance(int Block)

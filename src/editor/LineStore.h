@@ -57,7 +57,8 @@ private:
     TLocus Locate(int Line) const;
     TLineBlock &BlockForAppend();
     void AfterAppend();
-    void RemoveFrom(int Block, int Line, int Count);
+    // Removes Count lines from the start of Block on.
+    void RemoveFrom(int Block, int Count);
     void Rebalance(int Block);
     void SplitLarge(int Block);
     void Invalidate() { FSumsValid = false; }

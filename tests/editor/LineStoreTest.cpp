@@ -18,7 +18,8 @@ TEST(LineStore, RandomReplacementsMatchAPlainList)
     QStringList model;
     for (int step = 0; step < 4000; ++step) {
         const int first = random.bounded(model.size() + 1);
-        const int remove = random.bounded(qMin(int(model.size()) - first, 4) + 1);
+        // Now and then a removal that spans whole blocks.
+        const int remove = random.bounded(qMin(int(model.size()) - first, step % 40 == 1 ? 600 : 4) + 1);
         QStringList lines;
         for (int n = random.bounded(step % 50 == 0 ? 300 : 4); n > 0; --n)
             lines << samples[random.bounded(step % 7 == 0 ? 6 : 5)];
