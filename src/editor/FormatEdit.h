@@ -264,6 +264,7 @@ private:
     void PressInText(QMouseEvent *Event);
     void SelectWordAt(int X, int Y);
     bool DragPass(int X, int Y);
+    void ExtendMouseSelection();
     void TrackMouse(int X, int Y);
     void SetMouseCursor(int X, int Y);
 

@@ -56,17 +56,24 @@ void TFormatEdit::ToggleMark(int Line)
 
 int TFormatEdit::FindText(const QString &SearchStr, int StartPos, int Length) const
 {
-    if (SearchStr.isEmpty() || Length < 0)
+    const int total = FLines->TextLength();
+    if (SearchStr.isEmpty() || Length < 0 || StartPos < 0 || StartPos + Length > total)
         return -1;
-    TPoint a, b;
-    RangeToPoints(*FLines, a, b, Length, StartPos);
+    // An end inside a line break, or at the very end of the text, stands for
+    // the end of its line, so that a range up to the end searches the last line.
+    const auto pointAt = [this](int Pos) {
+        const int y = std::min(FLines->LineAtPosition(Pos), FLines->Count() - 1);
+        return TPoint{std::min(Pos - FLines->PositionOfLine(y), FLines->LineLength(y)), y};
+    };
+    const TPoint a = pointAt(StartPos);
+    const TPoint b = pointAt(StartPos + Length);
     const QString wanted = FoldAscii(SearchStr);
     // A match never spans a line break: each line's part of the range is
     // searched on its own.
     for (int y = a.Y; y <= b.Y; ++y) {
         const QString line = FLines->Strings(y);
-        const int from = y == a.Y ? std::min(a.X, int(line.size())) : 0;
-        const int to = y == b.Y ? std::min(b.X, int(line.size())) : int(line.size());
+        const int from = y == a.Y ? a.X : 0;
+        const int to = y == b.Y ? b.X : int(line.size());
         if (to <= from)
             continue;
         const qsizetype at = FoldAscii(QStringView(line).mid(from, to - from)).indexOf(wanted);

@@ -67,6 +67,7 @@ void TFormatEdit::mousePressEvent(QMouseEvent *event)
         setFocus(Qt::MouseFocusReason);
     const QPoint at = PixelOf(event);
     if (at.x() < FLeftFrame) {
+        Mouse.DoubleClicked = false;
         if (FCanMark)
             ToggleMark(MouseToPoint(at.x(), at.y()).Y);
         Mouse.LeftButtonDown = false;
@@ -87,6 +88,10 @@ void TFormatEdit::mouseDoubleClickEvent(QMouseEvent *event)
 void TFormatEdit::PressInText(QMouseEvent *event)
 {
     const QPoint at = PixelOf(event);
+    // A double-click counts for the press that follows it only, wherever
+    // that press lands.
+    const bool wordSelect = Mouse.DoubleClicked;
+    Mouse.DoubleClicked = false;
     Mouse.DraggingSelection = false;
     if (FSelected && !FSelBlock) {
         if (event->modifiers().testFlag(Qt::ShiftModifier)) {
@@ -104,7 +109,7 @@ void TFormatEdit::PressInText(QMouseEvent *event)
     }
     if (Mouse.DraggingSelection)
         return;
-    if (Mouse.DoubleClicked) {
+    if (wordSelect) {
         SelectWordAt(at.x(), at.y());
         return;
     }
@@ -148,7 +153,6 @@ void TFormatEdit::SelectWordAt(int X, int Y)
         RepaintLines(FCaretPoint.Y, FCaretPoint.Y);
     FireSelectionChange();
     PlaceCaret();
-    Mouse.DoubleClicked = false;
     Mouse.LeftButtonDown = false;
 }
 
@@ -171,7 +175,8 @@ void TFormatEdit::SetMouseCursor(int X, int Y)
 }
 
 // One pass of the drag: the caret follows the mouse, the view moves by one
-// column or line when the mouse is on an edge row or outside.
+// column or line when the mouse is on an edge row or outside. True when the
+// mouse is well inside the view, so that no further pass is needed.
 bool TFormatEdit::DragPass(int X, int Y)
 {
     StopCaret();
@@ -189,49 +194,52 @@ bool TFormatEdit::DragPass(int X, int Y)
         RepaintAll();
         SetScrollRanges();
     }
-    if (!Mouse.DraggingSelection) {
-        const TPoint old = Mouse.SelEnd;
-        Mouse.SelEnd = FCaretPoint;
-        if (!Mouse.BlockSelecting)
-            Mouse.SelEnd.X = std::min(Mouse.SelEnd.X, FLines->LineLength(Mouse.SelEnd.Y));
-        FFromPoint = Mouse.SelAnchor;
-        FToPoint = Mouse.SelEnd;
-        FSelected = !SamePoint(FFromPoint, FToPoint);
-        FSelBlock = Mouse.BlockSelecting;
-        if (!SamePoint(old, Mouse.SelEnd)) {
-            const std::array<int, 3> rows{Mouse.SelEnd.Y, Mouse.SelAnchor.Y, old.Y};
-            const std::array<int, 2> ends{Mouse.SelEnd.Y, old.Y};
-            if (Mouse.BlockSelecting)
-                RepaintLines(MinOf(rows), MaxOf(rows));
-            else
-                RepaintLines(MinOf(ends), MaxOf(ends));
-            FireSelectionChange();
-        }
-    }
+    if (!Mouse.DraggingSelection)
+        ExtendMouseSelection();
     PlaceCaret();
-    const QPoint now = viewport()->mapFromGlobal(QCursor::pos());
-    const TPoint p = MouseToPoint(now.x(), now.y());
+    const TPoint p = MouseToPoint(X, Y);
     return FLeftIndex <= p.X && p.X <= FLeftIndex + FShowChars - 1 && FTopIndex < p.Y
         && p.Y < FTopIndex + FShowItems - 1;
+}
+
+void TFormatEdit::ExtendMouseSelection()
+{
+    const TPoint old = Mouse.SelEnd;
+    Mouse.SelEnd = FCaretPoint;
+    if (!Mouse.BlockSelecting)
+        Mouse.SelEnd.X = std::min(Mouse.SelEnd.X, FLines->LineLength(Mouse.SelEnd.Y));
+    FFromPoint = Mouse.SelAnchor;
+    FToPoint = Mouse.SelEnd;
+    FSelected = !SamePoint(FFromPoint, FToPoint);
+    FSelBlock = Mouse.BlockSelecting;
+    if (SamePoint(old, Mouse.SelEnd))
+        return;
+    const std::array<int, 3> rows{Mouse.SelEnd.Y, Mouse.SelAnchor.Y, old.Y};
+    const std::array<int, 2> ends{Mouse.SelEnd.Y, old.Y};
+    if (Mouse.BlockSelecting)
+        RepaintLines(MinOf(rows), MaxOf(rows));
+    else
+        RepaintLines(MinOf(ends), MaxOf(ends));
+    FireSelectionChange();
 }
 
 void TFormatEdit::TrackMouse(int X, int Y)
 {
     Mouse.InMouseMove = true;
     QPointer<TFormatEdit> self(this);
-    while (Mouse.LeftButtonDown) {
-        if (DragPass(X, Y))
+    while (Mouse.LeftButtonDown && !DragPass(X, Y)) {
+        // At an edge the passes go on while the button is held, yielding to
+        // the event loop so that a release ends them.
+        if (!QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
             break;
-        // At an edge the loop goes on while the button is held, yielding to
-        // the event loop so that a release ends it.
-        const QPoint now = viewport()->mapFromGlobal(QCursor::pos());
-        const TPoint p = MouseToPoint(now.x(), now.y());
+        const TPoint p = MouseToPoint(X, Y);
         if (p.Y == FTopIndex || p.Y + 1 == FTopIndex + FShowItems)
             Delay(20);
         else
             QCoreApplication::processEvents();
-        if (!self || !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
+        if (!self)
             break;
+        const QPoint now = viewport()->mapFromGlobal(QCursor::pos());
         X = now.x();
         Y = now.y();
     }

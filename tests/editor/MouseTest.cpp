@@ -1,0 +1,114 @@
+// Selecting, word selection, dragging the selection and automatic scrolling
+// with the mouse.
+#include "InputFixture.h"
+
+namespace {
+
+class MouseTest : public InputTest {
+protected:
+    void SetUp() override { edit.SetText(Doc({"alpha beta", "gamma := delta(x)", "  one two", "end"})); }
+};
+
+TEST_F(MouseTest, PressSnapsToTheNearestGap)
+{
+    const int w = edit.CharWidth();
+    const int y = edit.ItemHeight() + 2;
+    Mouse(QEvent::MouseButtonPress, QPoint(edit.LeftFrame() + 2 * w + w / 2 + 1, y));
+    Mouse(QEvent::MouseButtonRelease, QPoint(edit.LeftFrame() + 2 * w + w / 2 + 1, y));
+    EXPECT_EQ(edit.SelPoint(), (TPoint{3, 1}));
+    Mouse(QEvent::MouseButtonPress, QPoint(edit.LeftFrame() + 2 * w + 1, y));
+    Mouse(QEvent::MouseButtonRelease, QPoint(edit.LeftFrame() + 2 * w + 1, y));
+    EXPECT_EQ(edit.SelPoint(), (TPoint{2, 1}));
+}
+
+TEST_F(MouseTest, DragSelectsStreamClampedOrBlockWithAlt)
+{
+    Drag({3, 0}, {30, 1});
+    EXPECT_TRUE(edit.Selected());
+    EXPECT_FALSE(edit.SelBlock());
+    EXPECT_EQ(edit.SelText(), QStringLiteral("ha beta\r\ngamma := delta(x)"));
+    Drag({2, 2}, {14, 3}, Qt::AltModifier);
+    EXPECT_TRUE(edit.SelBlock());
+    EXPECT_EQ(edit.BlockEnd(), (TPoint{14, 3})); // in virtual space
+    EXPECT_EQ(edit.SelText(), QStringLiteral("one two     \r\nd           \r\n"));
+}
+
+TEST_F(MouseTest, ShiftPressExtendsTheSelection)
+{
+    Drag({0, 0}, {5, 0});
+    Mouse(QEvent::MouseButtonPress, Pixel({3, 1}), Qt::ShiftModifier);
+    Mouse(QEvent::MouseButtonRelease, Pixel({3, 1}), Qt::ShiftModifier);
+    EXPECT_EQ(edit.SelText(), QStringLiteral("alpha beta\r\ngam"));
+}
+
+TEST_F(MouseTest, DoubleClickSelectsTheWord)
+{
+    const struct {
+        TPoint At;
+        const char *Word;
+    } cases[] = {{{11, 1}, "delta"}, {{1, 2}, "two"}, {{2, 0}, "alpha"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Word);
+        Mouse(QEvent::MouseButtonPress, Pixel(c.At));
+        Mouse(QEvent::MouseButtonRelease, Pixel(c.At));
+        Mouse(QEvent::MouseButtonDblClick, Pixel(c.At));
+        Mouse(QEvent::MouseButtonRelease, Pixel(c.At));
+        EXPECT_EQ(edit.SelText(), QString::fromLatin1(c.Word));
+    }
+}
+
+TEST_F(MouseTest, ClickInsideTheSelectionRemovesIt)
+{
+    Drag({0, 0}, {5, 0});
+    edit.Place({5, 0});
+    edit.Select({0, 0}, {5, 0});
+    Mouse(QEvent::MouseButtonPress, Pixel({2, 0}));
+    Mouse(QEvent::MouseButtonRelease, Pixel({2, 0}));
+    EXPECT_FALSE(edit.Selected());
+    EXPECT_EQ(edit.SelPoint(), (TPoint{5, 0}));
+}
+
+TEST_F(MouseTest, DragMovesAsOneUndoGroupAndCtrlCopies)
+{
+    Drag({0, 0}, {5, 0}); // "alpha"
+    Drag({2, 0}, {3, 3});
+    EXPECT_EQ(LinesOf(edit), (QStringList{" beta", "gamma := delta(x)", "  one two", "endalpha"}));
+    EXPECT_EQ(edit.SelText(), QStringLiteral("alpha"));
+    edit.Undo();
+    EXPECT_EQ(LinesOf(edit), (QStringList{"alpha beta", "gamma := delta(x)", "  one two", "end"}));
+
+    edit.Select({0, 0}, {5, 0});
+    Drag({1, 0}, {3, 3}, Qt::ControlModifier);
+    EXPECT_EQ(LinesOf(edit), (QStringList{"alpha beta", "gamma := delta(x)", "  one two", "endalpha"}));
+    EXPECT_EQ(edit.SelPoint(), (TPoint{8, 3}));
+}
+
+TEST_F(MouseTest, HoldingBelowTheViewScrollsDown)
+{
+    QStringList lines;
+    for (int i = 0; i < 300; ++i)
+        lines.append(QString::number(i));
+    edit.SetText(Doc(lines));
+    Mouse(QEvent::MouseButtonPress, Pixel({0, 0}));
+    const QPoint below(edit.LeftFrame() + 5, edit.viewport()->height() + 40);
+    for (int pass = 1; pass <= 3; ++pass) {
+        Mouse(QEvent::MouseMove, below);
+        EXPECT_EQ(edit.TopIndex(), pass);
+    }
+    Mouse(QEvent::MouseButtonRelease, below);
+    EXPECT_TRUE(edit.Selected());
+    EXPECT_EQ(edit.BlockEnd().Y, edit.TopIndex() + edit.ShowItems() - 1);
+}
+
+TEST_F(MouseTest, CursorShowsWhereADragWouldStart)
+{
+    edit.Select({0, 0}, {5, 0});
+    Mouse(QEvent::MouseMove, Pixel({2, 0}), Qt::NoModifier, Qt::NoButton);
+    EXPECT_EQ(edit.viewport()->cursor().shape(), Qt::ArrowCursor);
+    Mouse(QEvent::MouseMove, Pixel({2, 1}), Qt::NoModifier, Qt::NoButton);
+    EXPECT_EQ(edit.viewport()->cursor().shape(), Qt::IBeamCursor);
+    Mouse(QEvent::MouseMove, QPoint(3, 3), Qt::NoModifier, Qt::NoButton);
+    EXPECT_EQ(edit.viewport()->cursor().shape(), Qt::ArrowCursor);
+}
+
+} // namespace
