@@ -226,12 +226,17 @@ void RefreshUnitNodes(QTreeWidget *tree, const std::function<QString(const TEdit
 
 void FillProjectTree(QTreeWidget *tree, const QString &projectFile, const std::vector<TProjectUnit> &units)
 {
+    // Selecting a form node would otherwise scroll to it and so unfold its
+    // unit; the units stay collapsed.
+    const bool autoScroll = tree->hasAutoScroll();
+    tree->setAutoScroll(false);
     QTreeWidgetItem *project = AddProjectNode(tree, projectFile, nullptr);
     for (const TProjectUnit &unit : units) {
         QTreeWidgetItem *unitNode = AddUnitNode(tree, unit.FileName, nullptr);
         for (const QString &form : unit.FormFiles)
             AddFormNode(tree, unitNode, form, nullptr);
     }
+    tree->setAutoScroll(autoScroll);
     tree->setCurrentItem(project);
     tree->scrollToItem(project);
 }

@@ -141,7 +141,7 @@ void TProjectTree::TreeView1Change(QTreeWidgetItem *current)
     const TNodeData *data = NodeData(current);
     if (!data || !data->EditFrame)
         return;
-    emit NodePageActivated(data->EditFrame);
+    emit NodePageActivated(current);
     scrollToItem(current);
 }
 

@@ -63,8 +63,9 @@ signals:
     // NODE's existing FILENAME is to be read into a new page, which the
     // receiver stores in NodeData(NODE)->EditFrame (and marks IsProject).
     void NodeFileOpenRequested(QTreeWidgetItem *node, const QString &fileName);
-    // The selected node's page is to become the active page.
-    void NodePageActivated(TEditFrame *frame);
+    // NODE was selected and has a page, NodeData(NODE)->EditFrame, which
+    // is to become the active page.
+    void NodePageActivated(QTreeWidgetItem *node);
 
 protected:
     bool event(QEvent *event) override;
