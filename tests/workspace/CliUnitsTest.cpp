@@ -1,0 +1,71 @@
+// "tolvane-cli units PROJECT" as scripts see it: one line per unit in the
+// tree's order, fields separated by tabs.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes = "x")
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+struct TRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+TRun RunUnits(const QStringList &args)
+{
+    QProcess process;
+    process.start(QStringLiteral(TOLVANE_CLI), QStringList{S("units")} + args);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+TEST(CliUnits, OneLinePerUnitInTreeOrder)
+{
+    QTemporaryDir dir;
+    const QString p = dir.path() + S("/P/");
+    for (const char *name : {"ALPHA.PAS", "alpha.dfm", "Gamma;x.pas", "Gamma;x.dfm", "Gamma;x.fmx"})
+        WriteFile(p + S(name));
+    WriteFile(p + S("P.dpr"), "program P;\r\nuses\r\n  Gamma in 'Gamma;x.pas',\r\n  Beta in 'Beta.pas',\r\n"
+                              "  Delta in 'D:\\Lib\\Delta.pas',\r\n  Alpha in 'Alpha.pas',\r\n"
+                              "  Eps in 'Eps\r\nilon.pas';\r\n");
+    const TRun run = RunUnits({p + S("P.dpr")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString expected = p + S("ALPHA.PAS\t1\t") + p + S("alpha.dfm\n") +
+                             p + S("Beta.pas\t0\t\n") +
+                             S("D:/Lib/Delta.pas\t0\t\n") +
+                             p + S("Eps\\r\\nilon.pas\t0\t\n") +
+                             p + S("Gamma;x.pas\t1\t") + p + S("Gamma\\;x.dfm;") + p + S("Gamma\\;x.fmx\n");
+    EXPECT_EQ(run.out.toStdString(), expected.toStdString());
+}
+
+TEST(CliUnits, ClearMessagesForBadInput)
+{
+    QTemporaryDir dir;
+    const TRun missing = RunUnits({dir.path() + S("/Missing.dpr")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.err.contains(S("Missing.dpr"))) << missing.err.toStdString();
+    EXPECT_TRUE(missing.out.isEmpty());
+
+    const TRun usage = RunUnits({});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_TRUE(usage.err.contains(S("usage: tolvane-cli units PROJECT"))) << usage.err.toStdString();
+}
+
+} // namespace
