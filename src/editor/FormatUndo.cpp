@@ -120,6 +120,12 @@ void TUndoList::Clear()
     FUndoObjects.clear();
     FRedoObjects.clear();
     FUndoIndex = 0;
+    FBaseId = ++FLastSerial;
+}
+
+quint64 TUndoList::StateId() const
+{
+    return FUndoObjects.empty() ? FBaseId : FUndoObjects.back()->Serial();
 }
 
 void TUndoList::EndAddChange()
@@ -138,6 +144,7 @@ void TUndoList::AddChange(const QString &UndoString, TPoint UndoPoint, TPoint Un
     const bool stream = !UndoBlock && (UndoFlag == ufInsert || UndoFlag == ufDelete);
     FUndoObjects.push_back(std::make_unique<TUndoObject>(stream ? NormalizeLineBreaks(UndoString) : UndoString,
                                                          UndoPoint, UndoCaret, UndoFlag, UndoBlock, FUndoIndex));
+    FUndoObjects.back()->SetSerial(++FLastSerial);
     if (FCountUndoIndex) {
         ++FUndoIndex;
         TrimUndo();
@@ -219,6 +226,8 @@ void TUndoList::TrimUndo()
         record->SetUndoIndex(record->UndoIndex() - d);
         if (record->UndoIndex() >= 0)
             FUndoObjects[kept++] = std::move(record);
+        else
+            FBaseId = record->Serial();
     }
     FUndoObjects.resize(kept);
     // Redo records are renumbered as well: left behind, a redone group could

@@ -36,6 +36,9 @@ public:
     void SetUndoBlock(bool Value) { FUndoBlock = Value; }
     int UndoIndex() const { return FUndoIndex; }
     void SetUndoIndex(int Value) { FUndoIndex = Value; }
+    // Unique within its undo list; names the text state the record leads to.
+    quint64 Serial() const { return FSerial; }
+    void SetSerial(quint64 Value) { FSerial = Value; }
 
     void ApplyUndo(TEditList &Lines);
     void ApplyRedo(TEditList &Lines);
@@ -51,6 +54,7 @@ private:
     quint8 FUndoFlag;
     bool FUndoBlock;
     int FUndoIndex;
+    quint64 FSerial = 0;
 };
 
 class TUndoList {
@@ -75,6 +79,10 @@ public:
     void SetMaxUndo(int Value);
     // The number the next group gets.
     int NextGroup() const { return FUndoIndex; }
+    // Names the text state the history stands at: equal ids mean the same
+    // text. Each record leads to a state of its own; clearing and trimming
+    // away records give new ids, so a state from before them never returns.
+    quint64 StateId() const;
 
 private:
     using TRecords = std::vector<std::unique_ptr<TUndoObject>>;
@@ -83,6 +91,8 @@ private:
     static void MoveNewest(TRecords &From, TRecords &To);
     void TrimUndo();
 
+    quint64 FLastSerial = 0;
+    quint64 FBaseId = 0; // the state with no undo record left
     int FMaxUndo = 99;
     int FUndoIndex = 0;
     bool FCountUndoIndex = true;

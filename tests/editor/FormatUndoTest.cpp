@@ -198,4 +198,41 @@ TEST(UndoList, StreamRecordsCountLoneBreaksAsCrLf)
     EXPECT_EQ(Lines(lines), QStringList{"ab"});
 }
 
+// The state id lets a page tell whether its text is the one on disk.
+TEST(UndoList, StateIdFollowsUndoRedoAndNeverReturnsAfterTrimming)
+{
+    TEditList lines = Make({"abc"});
+    TUndoList list;
+    list.Clear();
+    const quint64 saved = list.StateId();
+    lines.Put(0, "abcd");
+    list.AddChange("d", {3, 0}, {3, 0}, ufInsert, false);
+    const quint64 edited = list.StateId();
+    EXPECT_NE(edited, saved);
+    list.Undo(lines);
+    EXPECT_EQ(list.StateId(), saved);
+    list.Redo(lines);
+    EXPECT_EQ(list.StateId(), edited);
+    list.Undo(lines);
+    // A new edit after an undo is a new state, even though the record it
+    // replaces is gone.
+    lines.Put(0, "abce");
+    list.AddChange("e", {3, 0}, {3, 0}, ufInsert, false);
+    EXPECT_NE(list.StateId(), edited);
+    EXPECT_NE(list.StateId(), saved);
+
+    list.SetMaxUndo(2);
+    for (int i = 0; i < 3; ++i) {
+        lines.Put(0, lines.Strings(0) + "x");
+        list.AddChange("x", {lines.LineLength(0) - 1, 0}, {0, 0}, ufInsert, false);
+    }
+    while (list.CanUndo())
+        list.Undo(lines);
+    EXPECT_NE(list.StateId(), saved) << "the saved state was trimmed away";
+
+    const quint64 before = list.StateId();
+    list.Clear();
+    EXPECT_NE(list.StateId(), before);
+}
+
 } // namespace
