@@ -315,7 +315,7 @@ void TGraphicTab::PaintCaption(QPainter &Painter, const QRect &Bounds, int Index
     if (OnDrawTab)
         OnDrawTab(this, Painter, textRect, Index);
     else
-        Painter.drawText(Bounds, Qt::AlignCenter | Qt::TextSingleLine, FTabStrings[Index]);
+        Painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, FTabStrings[Index]);
     Painter.restore();
 }
 

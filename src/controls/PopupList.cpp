@@ -190,6 +190,8 @@ void TPopupList::mousePressEvent(QMouseEvent *Event)
 
 void TPopupList::Choose()
 {
+    // The choice is made on the list itself, by a click in it or a key, so
+    // it does not depend on where the pointer is when the window goes.
     HidePopup();
     if (OnChange)
         OnChange(this, FItemIndex >= 0);
