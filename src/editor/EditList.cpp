@@ -69,9 +69,31 @@ void TEditList::EndUpdate()
         Changed();
 }
 
+bool TEditList::TouchedLines(int &First, int &Last) const
+{
+    if (FTouchedLast < FTouchedFirst)
+        return false;
+    First = FTouchedFirst;
+    Last = qMin(FTouchedLast, Count() - 1);
+    return true;
+}
+
+void TEditList::ResetTouchedLines()
+{
+    FTouchedFirst = INT_MAX;
+    FTouchedLast = -1;
+}
+
+void TEditList::Touch(int First, int Last)
+{
+    FTouchedFirst = qMin(FTouchedFirst, First);
+    FTouchedLast = qMax(FTouchedLast, Last);
+}
+
 void TEditList::StoreLines(int First, int RemoveCount, const QStringList &Lines, std::vector<TLineBreak> Breaks)
 {
     Changing();
+    Touch(First, First + qMax(int(Lines.size()), 1) - 1);
     FStore.Replace(First, RemoveCount, Lines, Breaks);
     Changed();
 }
@@ -110,6 +132,7 @@ void TEditList::Clear()
     if (Count() == 0)
         return;
     Changing();
+    TouchAll();
     FStore.Clear();
     Changed();
 }
@@ -119,6 +142,7 @@ void TEditList::Assign(const TEditList &Source)
     if (&Source == this)
         return;
     BeginUpdate();
+    TouchAll();
     FStore = Source.FStore;
     FFormat = Source.FFormat;
     EndUpdate();
@@ -141,6 +165,7 @@ QString TEditList::Text() const
 void TEditList::SetText(const QString &S)
 {
     Changing();
+    TouchAll();
     FStore.Clear();
     TextCodec::SplitLines(S, [&](QStringView line, TLineBreak) { FStore.AddUtf16(line, FFormat.LineBreak); });
     FStore.ReleaseSpare();
@@ -199,6 +224,7 @@ bool TEditList::Decode(QByteArrayView Bytes)
         return false;
     }
     Changing();
+    TouchAll();
     FStore.Clear();
     FFormat = TextCodec::Decode(Bytes, FStore);
     FStore.ReleaseSpare();

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <climits>
 #include <functional>
 
 class QIODevice;
@@ -69,6 +70,13 @@ public:
     void BeginUpdate();
     void EndUpdate();
 
+    // The lines changed since the last ResetTouchedLines, as indexes after
+    // the changes (a deletion touches the line that moved into its place).
+    // False when nothing changed. Lets a caller rework only what an edit
+    // reached.
+    bool TouchedLines(int &First, int &Last) const;
+    void ResetTouchedLines();
+
     // Stream variants fire OnLoadFromStream / OnSaveToStream first; file
     // variants fire nothing. They return false and set ErrorString() on a
     // read, write or encoding error, or for a file too large for the 32-bit
@@ -99,12 +107,16 @@ private:
     void Changed();
     bool LoadBytes(QIODevice &Stream);
     bool WriteBytes(QIODevice &Stream);
+    void Touch(int First, int Last);
+    void TouchAll() { Touch(0, INT_MAX); }
     void StoreLines(int First, int RemoveCount, const QStringList &Lines, std::vector<TLineBreak> Breaks);
     QString JoinLines(int First, int Last) const;
 
     TLineStore FStore;
     TTextFileFormat FFormat;
     int FUpdateCount = 0;
+    int FTouchedFirst = INT_MAX;
+    int FTouchedLast = -1;
     QString FError;
     int FErrorLine = 0;
 };

@@ -389,11 +389,19 @@ void TFormatEdit::Replay(bool Forward)
     DetachLineEvents(false);
     const TUndoObject *newest = Forward ? FUndoList.GetRedoItem(FUndoList.RedoCount() - 1)
                                         : FUndoList.GetUndoItem(FUndoList.UndoCount() - 1);
-    const int y = std::max(0, newest->UndoPoint().Y);
+    int first = std::max(0, newest->UndoPoint().Y);
+    FLines->ResetTouchedLines();
     FCaretPoint = Forward ? FUndoList.Redo(*FLines, FCaretPoint) : FUndoList.Undo(*FLines, FCaretPoint);
     // Words for lines the replay added first, so that their states are computed too.
     FMarks.AllocBy(FLines->Count());
-    FFormatHighlighter->LineOptions(*FLines, FMarks, y, FLines->Count() - 1, true);
+    int touchedFirst = first, last = first;
+    if (FLines->TouchedLines(touchedFirst, last))
+        first = std::min(first, touchedFirst);
+    // Every line the replay reached is recomputed; below them the pass may
+    // stop as soon as the states agree again, since that text did not change.
+    FFormatHighlighter->LineOptions(*FLines, FMarks, first, last, true);
+    if (last + 1 < FLines->Count())
+        FFormatHighlighter->LineOptions(*FLines, FMarks, last + 1, FLines->Count() - 1, false);
     ClearSelection();
     MakeCaretVisible();
     UpdateScrollBars();

@@ -379,4 +379,38 @@ TEST_F(FormatEditTest, ChangeEventFiresForOutsideChanges)
     EXPECT_GE(changes, 2);
 }
 
+TEST_F(FormatEditTest, ReplayLeavesTheLineStatesOfAFullPass)
+{
+    edit.SetFormatType(ftPas);
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += i % 50 == 7 ? QStringLiteral("(* open\r\n") : i % 50 == 9 ? QStringLiteral("close *)\r\n")
+                                                               : QStringLiteral("x := %1;\r\n").arg(i);
+    edit.SetText(text);
+    // Records as the editing commands write them, on lines changed without
+    // the editor's notifications: a brace that comments out the rest, then
+    // a line joined away.
+    edit.Lines().OnChanging = nullptr;
+    edit.Lines().OnChange = nullptr;
+    edit.Lines().Put(20, QStringLiteral("{") + edit.Lines().Strings(20));
+    edit.UndoList().AddChange(QStringLiteral("{"), TPoint{0, 20}, TPoint{0, 20}, ufInsert, false);
+    const auto fullPass = [&] {
+        TIntegerList marks;
+        marks.AllocBy(edit.Lines().Count());
+        edit.Highlighter().LineOptions(edit.Lines(), marks, 0, edit.Lines().Count() - 1, true);
+        return marks;
+    };
+    const auto expectFullPassStates = [&](const char *step) {
+        const TIntegerList expected = fullPass();
+        for (int i = 0; i < edit.Lines().Count(); ++i)
+            ASSERT_EQ(edit.MarksList().GetValue(i), expected.GetValue(i)) << step << " line " << i;
+    };
+    edit.Undo();
+    expectFullPassStates("undo");
+    edit.Redo();
+    expectFullPassStates("redo");
+    edit.Undo();
+    expectFullPassStates("undo again");
+}
+
 } // namespace
