@@ -243,7 +243,9 @@ void TFormatEdit::InsertLineText(const QString &str, int x, int y)
     FUndoList.AddChange(str, TPoint{x, y}, FCaretPoint, ufInLine | ufInsert, false);
     FLines->Put(y, line.insert(x, str));
     GrowWorkChars(y, y);
-    if (!RecomputeStates(y, y, LineCount()))
+    if (RecomputeStates(y, y, LineCount()))
+        RepaintAll();
+    else
         RepaintLines(y, y);
     AttachLineEvents(true);
     FUpdate = true;
@@ -260,10 +262,10 @@ void TFormatEdit::DeleteLineText(int x, int y, int len)
     QString line = FLines->Strings(y);
     FUndoList.AddChange(line.mid(x, len), TPoint{x, y}, FCaretPoint, ufInLine | ufDelete, false);
     FLines->Put(y, line.remove(x, len));
-    if (!RecomputeStates(y, y, LineCount()))
-        RepaintLines(y, y);
-    else
+    if (RecomputeStates(y, y, LineCount()))
         RepaintAll();
+    else
+        RepaintLines(y, y);
     AttachLineEvents(true);
     FUpdate = true;
 }

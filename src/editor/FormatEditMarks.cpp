@@ -31,6 +31,8 @@ void TFormatEdit::SetMarks(int Index, int Bit, bool Value)
 {
     if (Index < 0 || Index >= FMarks.Count() || Bit < 0 || Bit > MaxMarkBit || GetMarks(Index, Bit) == Value)
         return;
+    // Called from inside a command too: the update state is given back as it was.
+    const bool update = FUpdate;
     FUpdate = false;
     FMarks.SetValue(Index, SetBit(FMarks.GetValue(Index), Bit, Value));
     MarksChanged();
@@ -38,7 +40,7 @@ void TFormatEdit::SetMarks(int Index, int Bit, bool Value)
         RepaintGutterLines(Index, Index);
     else if (Bit == LineWord::MarkLineBit)
         RepaintLines(Index, Index);
-    FUpdate = true;
+    FUpdate = update;
 }
 
 void TFormatEdit::MarksChanged()

@@ -216,4 +216,26 @@ TEST_F(EditCommandsTest, DragCopyAndMove)
     EXPECT_EQ(edit.TextLine(1), QStringLiteral("three"));
 }
 
+TEST_F(EditCommandsTest, LineStatesFollowEveryCommand)
+{
+    edit.SetFormatType(ftPas);
+    edit.SetText(Doc({"a", "b", "c", "d"}));
+    const auto continued = [this](int line) { return GetBit(edit.MarksList().GetValue(line), LineWord::ContinuedBit); };
+    edit.InsertText(QStringLiteral("{"), 0);
+    EXPECT_TRUE(continued(1));
+    EXPECT_TRUE(continued(3));
+    edit.DeleteText(0, 1);
+    EXPECT_FALSE(continued(3));
+    edit.SetTextLine(1, QStringLiteral("{"));
+    EXPECT_TRUE(continued(2));
+    edit.InsertLineText(QStringLiteral("}"), 0, 2);
+    EXPECT_TRUE(continued(2));
+    EXPECT_FALSE(continued(3));
+    edit.Place({0, 0});
+    edit.SetSelText(QStringLiteral("(*\n"));
+    EXPECT_TRUE(continued(1));
+    EXPECT_TRUE(continued(4));
+}
+
 } // namespace
+

@@ -4,6 +4,7 @@
 #include "InputFixture.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 
 namespace {
 
@@ -219,6 +220,31 @@ TEST_F(KeyMapTest, EnterAndJoinsCarryTheLineWords)
     EXPECT_FALSE(edit.Marks(1, 0));
     EXPECT_FALSE(edit.Marks(2, 0));
     EXPECT_EQ(LinesOf(edit), (QStringList{"a", "bc", "d"}));
+}
+
+TEST_F(KeyMapTest, InputMethodTextIsTyped)
+{
+    edit.SetText(Doc({"ab"}));
+    edit.Place({1, 0});
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromUtf8("\u00FC\u00DF"));
+    QApplication::sendEvent(&edit, &event);
+    EXPECT_EQ(LinesOf(edit), QStringList{QString::fromUtf8("a\u00FC\u00DFb")});
+    EXPECT_EQ(edit.SelPoint(), (TPoint{3, 0}));
+}
+
+TEST_F(KeyMapTest, CommentBracketsUpdateTheLinesBelow)
+{
+    edit.SetFormatType(ftPas);
+    edit.SetText(Doc({"a", "b", "c"}));
+    const auto continued = [this](int line) { return GetBit(edit.MarksList().GetValue(line), LineWord::ContinuedBit); };
+    edit.Place({0, 0});
+    Type(QStringLiteral("{"));
+    EXPECT_TRUE(continued(1));
+    EXPECT_TRUE(continued(2));
+    Key(Qt::Key_Backspace);
+    EXPECT_FALSE(continued(1));
+    EXPECT_FALSE(continued(2));
 }
 
 } // namespace
