@@ -177,11 +177,7 @@ int TGraphicTab::TabWidth(int Index) const
 
 TTabLayout TGraphicTab::Layout() const
 {
-    QList<int> widths;
-    widths.reserve(TabCount());
-    for (int i = 0; i < TabCount(); ++i)
-        widths.append(TabWidth(i));
-    return TTabLayout(std::move(widths), FTabOverlap, width() - ButtonSpace());
+    return TTabLayout(TabCount(), [this](int Index) { return TabWidth(Index); }, FTabOverlap, width() - ButtonSpace());
 }
 
 QRect TGraphicTab::TabRect(int Index) const

@@ -57,9 +57,11 @@ QRect TPopupControl::PopupBounds(int Left, int Top, int ExtraWidth, bool AutoWid
     int height = frame + (MaxHeight / itemHeight) * itemHeight;
     height = std::max(std::min(height, frame + int(FItems.size()) * itemHeight), frame + itemHeight);
     if (AutoWidth) {
+        // The entries' area gets the width; the window adds its frame.
         const QFontMetrics metrics(FFont);
         for (const QString &item : FItems)
             Width = std::max(Width, metrics.horizontalAdvance(item) + ExtraWidth + 8);
+        Width = FPopupList->WindowWidthFor(Width, height);
     }
     const QRect bounds(Left, Top, Width, height);
     if (ClipWindow)
@@ -81,7 +83,7 @@ void TPopupControl::Show(int Left, int Top, int ExtraWidth, bool AutoWidth, QWid
     FPopupList->OnChange = OnChange ? [this](TPopupList *, bool Selected) { ListChanged(Selected); }
                                     : TPopupList::TChangeEvent();
     FPopupList->OnDrawItem = OnDrawItem;
-    FPopupList->ShowPopup(PopupBounds(Left, Top, ExtraWidth, AutoWidth, ClipWindow, MaxHeight, Width), AutoWidth);
+    FPopupList->ShowPopup(PopupBounds(Left, Top, ExtraWidth, AutoWidth, ClipWindow, MaxHeight, Width));
     FShowing = true;
 }
 

@@ -82,14 +82,17 @@ void TPopupList::SetColor(const QColor &Value)
 
 // --- Opening and closing -------------------------------------------------------------------
 
-void TPopupList::ShowPopup(const QRect &Bounds, bool ClientWidth)
+int TPopupList::WindowWidthFor(int ClientWidth, int Height) const
+{
+    const bool needsBar = Height - FrameSize() < Count() * FItemHeight;
+    return ClientWidth + FrameSize() + (needsBar ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0);
+}
+
+void TPopupList::ShowPopup(const QRect &Bounds)
 {
     const bool needsBar = Bounds.height() - FrameSize() < Count() * FItemHeight;
-    int windowWidth = Bounds.width();
-    if (ClientWidth)
-        windowWidth += FrameSize() + (needsBar ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0);
     setVerticalScrollBarPolicy(needsBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setGeometry(Bounds.left(), Bounds.top(), windowWidth, Bounds.height());
+    setGeometry(Bounds);
     FTopIndex = 0;
     UpdateScrollBar();
     FShowing = true;
@@ -161,6 +164,24 @@ void TPopupList::wheelEvent(QWheelEvent *Event)
 }
 
 // --- Mouse and keyboard --------------------------------------------------------------------
+
+bool TPopupList::event(QEvent *Event)
+{
+    // While open the list receives the mouse wherever the pointer is; the
+    // scroll area passes such events on only from its viewport, so the
+    // ones that reach the window itself (outside it, on the frame) are
+    // handled here.
+    switch (Event->type()) {
+    case QEvent::MouseButtonPress:
+        mousePressEvent(static_cast<QMouseEvent *>(Event));
+        return true;
+    case QEvent::MouseMove:
+        mouseMoveEvent(static_cast<QMouseEvent *>(Event));
+        return true;
+    default:
+        return QAbstractScrollArea::event(Event);
+    }
+}
 
 void TPopupList::mouseMoveEvent(QMouseEvent *Event)
 {

@@ -48,10 +48,11 @@ public:
     // Width and height the frame adds to the entries' area.
     int FrameSize() const { return 2 * frameWidth(); }
 
-    // Opens the list at BOUNDS (screen coordinates); with CLIENTWIDTH set
-    // the entries' area gets exactly Bounds' width and the window grows by
-    // the frame and the scroll bar.
-    void ShowPopup(const QRect &Bounds, bool ClientWidth);
+    // The window width that leaves CLIENTWIDTH for the entries in a window
+    // HEIGHT high: the frame and, when the entries need it, the scroll bar.
+    int WindowWidthFor(int ClientWidth, int Height) const;
+    // Opens the list with the window at BOUNDS (screen coordinates).
+    void ShowPopup(const QRect &Bounds);
     // Closes the list; tells whether the pointer was over it.
     bool HidePopup();
 
@@ -59,6 +60,7 @@ public:
     void ScrollTo(int Top);
 
 protected:
+    bool event(QEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseMoveEvent(QMouseEvent *Event) override;

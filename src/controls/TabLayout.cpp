@@ -2,16 +2,29 @@
 
 #include <utility>
 
-TTabLayout::TTabLayout(QList<int> Widths, int Overlap, int Room)
-    : FWidths(std::move(Widths)), FOverlap(Overlap), FRoom(Room)
+TTabLayout::TTabLayout(int Count, TMeasure Measure, int Overlap, int Room)
+    : FCount(Count), FMeasure(std::move(Measure)), FWidths(Count, -1), FOverlap(Overlap), FRoom(Room)
 {
+}
+
+TTabLayout::TTabLayout(const QList<int> &Widths, int Overlap, int Room)
+    : TTabLayout(int(Widths.size()), [Widths](int Index) { return Widths[Index]; }, Overlap, Room)
+{
+}
+
+int TTabLayout::Width(int Index) const
+{
+    int &width = FWidths[Index];
+    if (width < 0)
+        width = FMeasure(Index);
+    return width;
 }
 
 int TTabLayout::TabX(int LeftIndex, int Index) const
 {
     int x = 0;
     for (int i = LeftIndex; i < Index; ++i)
-        x += FWidths[i] - FOverlap;
+        x += Width(i) - FOverlap;
     return x;
 }
 
@@ -20,9 +33,9 @@ int TTabLayout::VisibleTabCount(int LeftIndex) const
     if (LeftIndex < 0 || LeftIndex >= Count())
         return 0;
     int count = 1;
-    int right = FWidths[LeftIndex];
+    int right = Width(LeftIndex);
     for (int i = LeftIndex + 1; i < Count(); ++i) {
-        right += FWidths[i] - FOverlap;
+        right += Width(i) - FOverlap;
         if (right > FRoom)
             break;
         ++count;
@@ -38,10 +51,10 @@ int TTabLayout::LastVisible(int LeftIndex) const
 int TTabLayout::FitLeftIndex(int LastIndex) const
 {
     int left = LastIndex;
-    int span = FWidths[LastIndex];
-    while (left > 0 && span + FWidths[left - 1] - FOverlap <= FRoom) {
+    int span = Width(LastIndex);
+    while (left > 0 && span + Width(left - 1) - FOverlap <= FRoom) {
         --left;
-        span += FWidths[left] - FOverlap;
+        span += Width(left) - FOverlap;
     }
     return left;
 }
@@ -56,9 +69,9 @@ int TTabLayout::TabAt(int LeftIndex, int X) const
     const int last = LastVisible(LeftIndex);
     int x = 0;
     for (int i = LeftIndex; i <= last; ++i) {
-        if (X >= x && X < x + FWidths[i])
+        if (X >= x && X < x + Width(i))
             return i;
-        x += FWidths[i] - FOverlap;
+        x += Width(i) - FOverlap;
     }
     return -1;
 }

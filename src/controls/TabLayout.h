@@ -2,18 +2,26 @@
 // The geometry of a row of overlapping tabs: where each tab from the first
 // visible one starts, how many fit, and which first-visible index scrolls a
 // given tab (or the last one) into view. Kept apart from the widget so the
-// scroll rules can be checked without painting.
+// scroll rules can be checked without painting. Widths are measured only
+// when asked for and then kept, so a question about the visible tabs costs
+// no more than those tabs, however many there are.
 
 #include <QList>
 
+#include <functional>
+
 class TTabLayout {
 public:
-    // WIDTHS: every tab's full width; OVERLAP: pixels shared by neighbours;
-    // ROOM: the width available to tabs (the strip less its buttons).
-    TTabLayout(QList<int> Widths, int Overlap, int Room);
+    using TMeasure = std::function<int(int Index)>;
 
-    int Count() const { return int(FWidths.size()); }
-    int Width(int Index) const { return FWidths[Index]; }
+    // COUNT tabs whose full widths MEASURE gives; OVERLAP: pixels shared by
+    // neighbours; ROOM: the width available to tabs (the strip less its
+    // buttons).
+    TTabLayout(int Count, TMeasure Measure, int Overlap, int Room);
+    TTabLayout(const QList<int> &Widths, int Overlap, int Room);
+
+    int Count() const { return FCount; }
+    int Width(int Index) const;
 
     // Left edge of tab INDEX when tab LEFTINDEX is the first visible one.
     int TabX(int LeftIndex, int Index) const;
@@ -34,7 +42,9 @@ public:
     int TabAt(int LeftIndex, int X) const;
 
 private:
-    QList<int> FWidths;
+    int FCount;
+    TMeasure FMeasure;
+    mutable QList<int> FWidths;
     int FOverlap;
     int FRoom;
 };

@@ -234,6 +234,19 @@ TEST(GraphicTab, HintComesFromTheOwnerPerTab)
     EXPECT_EQ(asked, QList<int>{2});
 }
 
+TEST(GraphicTab, HitTestAndPaintMeasureOnlyTheTabsInView)
+{
+    TStrip s(400, 1000);
+    int measured = 0;
+    s.Tab->OnMeasureTab = [&](TGraphicTab *, int, int &Width) { ++measured; Width = 27; };
+    s.Tab->SetTabIndex(700);
+    s.Tab->MakeTabVisible(700);
+    measured = 0;
+    EXPECT_EQ(s.Tab->MouseToTab(QPoint(60, 10)), s.Tab->TabLeft() + 1);
+    Picture(s.Tab.get());
+    EXPECT_LT(measured, 40);
+}
+
 // --- Painting ------------------------------------------------------------------------------
 
 TEST(GraphicTab, WithoutCaptionsOnlyTheBaselineRunsFullWidth)
