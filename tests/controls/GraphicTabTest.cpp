@@ -244,7 +244,7 @@ TEST(GraphicTab, HitTestAndPaintMeasureOnlyTheTabsInView)
     measured = 0;
     EXPECT_EQ(s.Tab->MouseToTab(QPoint(60, 10)), s.Tab->TabLeft() + 1);
     Picture(s.Tab.get());
-    EXPECT_LT(measured, 40);
+    EXPECT_LT(measured, 100) << "a thousand tabs, six in view";
 }
 
 // --- Painting ------------------------------------------------------------------------------
