@@ -247,8 +247,10 @@ private:
     // Marks (FormatEditMarks.cpp).
     void MarksChanged();
     void ToggleMark(int Line);
-    // Keyboard (FormatEditInput.cpp); each returns the row to repaint
-    // (-1 none, -2 all) or stops the key itself (true).
+    // Keyboard (FormatEditInput.cpp, FormatEditTyping.cpp); each returns the
+    // row to repaint, RepaintNone or RepaintAllRows, or stops the key itself.
+    static constexpr int RepaintNone = -1;
+    static constexpr int RepaintAllRows = -2;
     bool PreambleStops(int Key, Qt::KeyboardModifiers Shift);
     int CtrlKey(int Key);
     int ShiftKey(int Key);

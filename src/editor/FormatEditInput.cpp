@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int RepaintNone = -1;
-constexpr int RepaintAllRows = -2;
-
 Qt::KeyboardModifiers ShiftState(Qt::KeyboardModifiers Modifiers)
 {
     // The keypad flag tells where a key is, not how it is shifted.

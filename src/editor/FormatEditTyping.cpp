@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int RepaintNone = -1;
-constexpr int RepaintAllRows = -2;
-
 int LeadingBlanks(const QString &S)
 {
     int n = 0;
