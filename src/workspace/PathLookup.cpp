@@ -33,20 +33,24 @@ QString TPathLookup::FindFile(const QString &path)
 
 QString TPathLookup::MatchEntry(const QString &folder, const QString &name)
 {
-    if (QFileInfo::exists(JoinPath(folder, name)))
-        return name;
+    const QString key = JoinPath(folder, name);
+    if (const auto known = FMatches.constFind(key); known != FMatches.cend())
+        return *known;
     auto listing = FListings.find(folder);
     if (listing == FListings.end()) {
+        if (QFileInfo::exists(key))
+            return FMatches.insert(key, name).value();
         QStringList entries = QDir(folder).entryList(
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
         // Code point order makes the choice among names that differ only in
         // case the same on every machine.
         std::sort(entries.begin(), entries.end());
-        listing = FListings.insert(folder, entries);
+        QHash<QString, QStringList> byFolded;
+        for (const QString &entry : entries)
+            byFolded[entry.toCaseFolded()].append(entry);
+        listing = FListings.insert(folder, byFolded);
     }
-    for (const QString &entry : *listing) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    }
-    return {};
+    const QStringList candidates = listing->value(name.toCaseFolded());
+    const QString match = candidates.contains(name) ? name : candidates.value(0);
+    return FMatches.insert(key, match).value();
 }

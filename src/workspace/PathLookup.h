@@ -20,9 +20,13 @@ public:
     QString FindFile(const QString &path);
 
 private:
-    // The entry of FOLDER whose name equals NAME ignoring case, or empty.
+    // The entry of FOLDER named NAME, else the first (in code point order)
+    // whose name equals NAME ignoring case; empty when there is none.
     QString MatchEntry(const QString &folder, const QString &name);
 
-    // Folder listings, read once per folder for the lifetime of the lookup.
-    QHash<QString, QStringList> FListings;
+    // Per folder read so far: case-folded name -> entry names in code point
+    // order. Read once per folder for the lifetime of the lookup.
+    QHash<QString, QHash<QString, QStringList>> FListings;
+    // Answers given so far, by folder and name.
+    QHash<QString, QString> FMatches;
 };

@@ -67,6 +67,20 @@ void InsertSorted(QTreeWidgetItem *parent, QTreeWidgetItem *node)
     parent->insertChild(low, node);
 }
 
+QTreeWidgetItem *InsertUnitNode(QTreeWidgetItem *project, const QString &unitFile, TEditFrame *frame)
+{
+    TProjectTreeItem *node = MakeNode(unitFile, frame, FileNamePart(unitFile), UnitNodeIcon(unitFile));
+    InsertSorted(project, node);
+    return node;
+}
+
+QTreeWidgetItem *InsertFormNode(QTreeWidgetItem *unitNode, const QString &formFile, TEditFrame *frame)
+{
+    TProjectTreeItem *node = MakeNode(formFile, frame, FileNamePart(formFile), FormNodeIcon(unitNode->text(0)));
+    InsertSorted(unitNode, node);
+    return node;
+}
+
 template <typename Match>
 QTreeWidgetItem *FindNode(QTreeWidget *tree, Match match)
 {
@@ -168,8 +182,7 @@ QTreeWidgetItem *AddUnitNode(QTreeWidget *tree, const QString &unitFile, TEditFr
     QTreeWidgetItem *project = ProjectNode(tree);
     if (!project)
         return nullptr;
-    TProjectTreeItem *node = MakeNode(unitFile, frame, FileNamePart(unitFile), UnitNodeIcon(unitFile));
-    InsertSorted(project, node);
+    QTreeWidgetItem *node = InsertUnitNode(project, unitFile, frame);
     tree->setCurrentItem(node);
     return node;
 }
@@ -179,9 +192,7 @@ QTreeWidgetItem *AddFormNode(QTreeWidget *tree, QTreeWidgetItem *unitNode, const
 {
     if (NodeLevel(unitNode) != 2 || unitNode->treeWidget() != tree)
         return nullptr;
-    TProjectTreeItem *node =
-        MakeNode(formFile, frame, FileNamePart(formFile), FormNodeIcon(unitNode->text(0)));
-    InsertSorted(unitNode, node);
+    QTreeWidgetItem *node = InsertFormNode(unitNode, formFile, frame);
     tree->setCurrentItem(node);
     return node;
 }
@@ -226,17 +237,20 @@ void RefreshUnitNodes(QTreeWidget *tree, const std::function<QString(const TEdit
 
 void FillProjectTree(QTreeWidget *tree, const QString &projectFile, const std::vector<TProjectUnit> &units)
 {
-    // Selecting a form node would otherwise scroll to it and so unfold its
-    // unit; the units stay collapsed.
-    const bool autoScroll = tree->hasAutoScroll();
-    tree->setAutoScroll(false);
+    QTreeWidgetItem *root = RootNode(tree);
     QTreeWidgetItem *project = AddProjectNode(tree, projectFile, nullptr);
+    // The units go in while the project node is out of the view: the same
+    // sorted insertions and the same end state, without a view update per
+    // node. Selecting each new node in turn would leave no trace, as the
+    // project node is selected at the end.
+    root->takeChild(root->indexOfChild(project));
     for (const TProjectUnit &unit : units) {
-        QTreeWidgetItem *unitNode = AddUnitNode(tree, unit.FileName, nullptr);
+        QTreeWidgetItem *unitNode = InsertUnitNode(project, unit.FileName, nullptr);
         for (const QString &form : unit.FormFiles)
-            AddFormNode(tree, unitNode, form, nullptr);
+            InsertFormNode(unitNode, form, nullptr);
     }
-    tree->setAutoScroll(autoScroll);
+    root->addChild(project);
+    project->setExpanded(true);
     tree->setCurrentItem(project);
     tree->scrollToItem(project);
 }
