@@ -4,6 +4,7 @@
 
 #include <QHelpEvent>
 #include <QPainter>
+#include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -245,6 +246,22 @@ TEST(GraphicTab, HitTestAndPaintMeasureOnlyTheTabsInView)
     EXPECT_EQ(s.Tab->MouseToTab(QPoint(60, 10)), s.Tab->TabLeft() + 1);
     Picture(s.Tab.get());
     EXPECT_LT(measured, 100) << "a thousand tabs, six in view";
+}
+
+TEST(GraphicTab, AcceleratorsOnlyWhenTheStripTakesTheFocus)
+{
+    for (Qt::FocusPolicy policy : {Qt::NoFocus, Qt::StrongFocus}) {
+        QWidget window;
+        auto *tab = new TGraphicTab(&window);
+        tab->setFocusPolicy(policy);
+        tab->SetTabStrings({"&Alpha", "&Beta", "Me&&You"});
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(&window, Qt::Key_Y, Qt::AltModifier);
+        EXPECT_EQ(tab->TabIndex(), policy == Qt::NoFocus ? 0 : 1) << policy;
+    }
 }
 
 // --- Painting ------------------------------------------------------------------------------
