@@ -89,7 +89,8 @@ public:
     void BeginUpdate(bool Flag);
     void EndUpdate(bool Flag);
 
-    // Commands that change part of the text (FormatEditCommands.cpp).
+    // Commands that change part of the text (FormatEditCommands.cpp,
+    // FormatEditClipboard.cpp for drag-and-drop and the clipboard).
     void SetSelText(const QString &Value);
     void DeleteSelText();
     void InsertText(const QString &str, int pos);
