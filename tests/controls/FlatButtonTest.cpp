@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPixmap>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,6 +66,25 @@ TEST(FlatSpeedButton, ClicksOnlyWhenReleasedOverTheButton)
     Release(&b.Button, QPoint(20, 20));
     EXPECT_EQ(b.Clicks, 1);
     EXPECT_EQ(b.Button.Modus(), 0);
+}
+
+TEST(FlatSpeedButton, RealPointerMakesItHotAndClicks)
+{
+    QWidget window;
+    window.resize(200, 60);
+    auto *button = new TFlatSpeedButton(&window);
+    button->move(20, 10);
+    int clicks = 0;
+    button->OnClick = [&](TFlatSpeedButton *) { ++clicks; };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseMove(window.windowHandle(), QPoint(150, 50));
+    QTest::mouseMove(window.windowHandle(), QPoint(40, 30));
+    EXPECT_EQ(button->Modus(), 1);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(40, 30));
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseMove(window.windowHandle(), QPoint(150, 50));
+    EXPECT_EQ(button->Modus(), 0);
 }
 
 TEST(FlatSpeedButton, OtherButtonsNeitherPressNorClick)

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -110,6 +111,29 @@ TEST(PopupList, ClickOutsideClosesWithoutAChoice)
     EXPECT_FALSE(p.List()->isVisible());
     EXPECT_FALSE(p.Control.Showing());
     EXPECT_EQ(p.Log, QStringList({"show", "hide"}));
+}
+
+TEST(PopupList, ThroughTheWindowSystemAClickOutsideClosesAndOneInsideChooses)
+{
+    QWidget other;
+    other.setGeometry(400, 300, 200, 100);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    TPageList p(5);
+    p.Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.List()));
+    QTest::mouseMove(p.List()->windowHandle(), p.Rows()->mapTo(p.List(), p.Row(1)));
+    QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_FALSE(p.List()->isVisible());
+    EXPECT_EQ(p.Log, QStringList({"show", "hide"}));
+
+    p.Log.clear();
+    p.Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.List()));
+    const QPoint row3 = p.Rows()->mapTo(p.List(), p.Row(3));
+    QTest::mouseMove(p.List()->windowHandle(), row3);
+    QTest::mouseClick(p.List()->windowHandle(), Qt::LeftButton, {}, row3);
+    EXPECT_EQ(p.Log, QStringList({"show", "hide", "change 3"}));
 }
 
 TEST(PopupList, KeyboardMovesAndChooses)
