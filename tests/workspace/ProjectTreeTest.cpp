@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
@@ -175,6 +176,24 @@ TEST_F(ProjectTreeTest, DoubleClickOpensWithoutFolding)
     EXPECT_FALSE(data->isExpanded());
 }
 
+TEST_F(ProjectTreeTest, ProjectNodeUnfoldsOnDoubleClickOnlyAwayFromItsCaption)
+{
+    ASSERT_TRUE(Load(root + S("P.dpr")));
+    QSignalSpy requests(&tree, &TProjectTree::NodeFileOpenRequested);
+    QTreeWidgetItem *project = ProjectNode(&tree);
+    const QRect row = tree.visualItemRect(project);
+    const QPoint onCaption(row.left() + 30, row.center().y());
+    const QPoint besideCaption(row.right() - 5, row.center().y());
+    for (const QPoint &at : {onCaption, besideCaption}) {
+        project->setExpanded(false);
+        QCursor::setPos(tree.viewport()->mapToGlobal(at));
+        EXPECT_EQ(tree.IsCursorOverCaption(project), at == onCaption);
+        QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(project->isExpanded(), at == besideCaption);
+    }
+    EXPECT_EQ(requests.count(), 2); // the project file opens either way
+}
+
 TEST_F(ProjectTreeTest, SelectingANodeWithAPageActivatesIt)
 {
     ASSERT_TRUE(Load(root + S("P.dpr")));
@@ -234,6 +253,16 @@ TEST_F(ProjectTreeTest, DisplaySettings)
     EXPECT_EQ(tree.visualItemRect(Unit("main.pas")).height(), 21);
     EXPECT_EQ(tree.palette().brush(QPalette::Inactive, QPalette::Highlight),
               tree.palette().brush(QPalette::Active, QPalette::Highlight));
+}
+
+TEST_F(ProjectTreeTest, CaptionsFollowTheLanguage)
+{
+    ASSERT_TRUE(Load(root + S("P.dpr")));
+    RootNode(&tree)->setText(0, S("stale"));
+    ProjectNode(&tree)->setText(0, S("stale"));
+    tree.UpdateTexts();
+    EXPECT_EQ(RootNode(&tree)->text(0), S("Projektverwaltung"));
+    EXPECT_EQ(ProjectNode(&tree)->text(0), S("Delphi-Projekt"));
 }
 
 TEST(NodeFileActions, MenuOffersWhatTheFileAllows)
