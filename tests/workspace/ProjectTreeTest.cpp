@@ -255,6 +255,27 @@ TEST_F(ProjectTreeTest, DisplaySettings)
               tree.palette().brush(QPalette::Active, QPalette::Highlight));
 }
 
+TEST_F(ProjectTreeTest, RightClickSelectsAndOffersTheFileMenu)
+{
+    ASSERT_TRUE(Load(root + S("P.dpr")));
+    const struct {
+        QTreeWidgetItem *node;
+        bool menu;
+        bool openable;
+    } cases[] = {{RootNode(&tree), false, false}, {Unit("Gone.pas"), true, false}, {ProjectNode(&tree), true, true}};
+    for (const auto &c : cases) {
+        QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, tree.visualItemRect(c.node).center());
+        EXPECT_EQ(tree.currentItem(), c.node);
+        QMenu *menu = tree.findChild<QMenu *>();
+        EXPECT_EQ(menu != nullptr, c.menu) << c.node->text(0).toStdString();
+        if (menu) {
+            EXPECT_EQ(menu->actions().size(), 3);
+            EXPECT_EQ(menu->actions()[0]->isEnabled(), c.openable);
+            delete menu;
+        }
+    }
+}
+
 TEST_F(ProjectTreeTest, CaptionsFollowTheLanguage)
 {
     ASSERT_TRUE(Load(root + S("P.dpr")));
