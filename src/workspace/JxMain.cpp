@@ -1,15 +1,72 @@
+// The main window: creation, layout, menus, the life-cycle steps and the
+// texts. Pages are in JxPages.cpp, the tab strip's drawing in JxTabs.cpp,
+// the command states in JxUpdate.cpp.
 #include "JxMain.h"
 
 #include "AppPaths.h"
-#include "FormatStyles.h"
 #include "FormManager.h"
+#include "FormatStyles.h"
+#include "GraphicTab.h"
+#include "JxCommands.h"
+#include "JxFrame.h"
 #include "JxVariables.h"
+#include "LangStr.h"
+#include "ProjectNodes.h"
+#include "ProjectTree.h"
 #include "RecentFilesFile.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QToolButton>
+#include <QHBoxLayout>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// Background of the strip and its panel, a light blue-grey ($00EAD1B9).
+const QColor StripBackground(0xB9, 0xD1, 0xEA);
+
+// Top-level menus with their object names, captions and string ids, and
+// their entries by command name ("-" is a separator).
+struct TMenuDef {
+    const char *Name;
+    const char *Caption;
+    int32_t StringId;
+    std::initializer_list<const char *> Entries;
+};
+
+const TMenuDef MainMenus[] = {
+    {"File1", "&Datei", 20000,
+     {"NewAction1", "-", "OpenAction1", "OpenProjectAction1", "-", "SaveAction1", "SaveAsAction1", "SaveAllAction1",
+      "-", "ClosePageAction1", "CloseAllAction1", "-", "PrintAction1", "-", "QuitAction1"}},
+    {"Edit1", "&Bearbeiten", 20025,
+     {"UndoAction1", "RedoAction1", "-", "CutAction1", "CopyAction1", "PasteAction1", "DeleteAction1",
+      "SelectAllAction1", "-", "ReadOnlyAction1", "-", "FindAction1", "FindContinueAction1", "ReplaceAction1", "-",
+      "FindInFilesAction1", "-", "CountLinesAction1"}},
+    {"View1", "Ansicht", 20050, {"ToolsAction1", "ManagerAction1", "-", "DualViewAction1", "-", "FindListAction1"}},
+    {"Extras1", "Extras", 20175, {"OptionsAction1", "-", "CompileAction1"}},
+    {"Window1", "Fenster", 20180, {"StayOnTopAction1"}},
+    {"Help1", "&Hilfe", 20200, {"ContentAction1", "InfoAction1"}},
+};
+
+const std::initializer_list<const char *> EditorMenuEntries = {
+    "UndoAction1", "RedoAction1", "-", "CutAction1", "CopyAction1", "PasteAction1", "DeleteAction1", "-",
+    "SelectAllAction1"};
+
+const std::initializer_list<const char *> TabMenuEntries = {
+    "ClosePageAction1", "CloseOtherPagesAction1", "CloseAllPagesAction1", "-", "CloseAllAction1", "-",
+    "ReadOnlyAction1", "-", "LeftDualFileAction1", "RightDualFileAction1", "-", "LeftCompareFileAction1",
+    "RightCompareFileAction1", "-", "PopupFileAction1"};
+
+} // namespace
 
 TMainForm::TMainForm(const QStringList &arguments, QWidget *parent)
     : QMainWindow(parent), FormManager1(new TFormManager(this))
@@ -17,11 +74,15 @@ TMainForm::TMainForm(const QStringList &arguments, QWidget *parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(ApplicationTitle);
     setMinimumSize(800, 600);
-    setCentralWidget(new QWidget(this));
-    statusBar();
+    Dialogs = TMainDialogs::Standard(this);
+    FActions = CreateCommands(this);
+    CreateLayout();
+    CreateMenus();
+    ConnectCommands();
+    ConnectTree();
+    ConnectTabs();
     connect(FormManager1, &TFormManager::LanguageChange, this, &TMainForm::FormManager1LanguageChange);
-    // The window's texts by string id join the table as its controls arrive.
-    FormManager1->SetStrings({});
+    FormManager1->SetStrings(WindowTextEntries());
     FormManager1->Loaded();
 
     ApplyIconTitleFont();
@@ -38,10 +99,149 @@ TMainForm::TMainForm(const QStringList &arguments, QWidget *parent)
 TMainForm::~TMainForm()
 {
     FormManager1->WriteOption(QStringLiteral("DockShow1"), ToolBarVisible());
-    FreeTreeNodes();
+    // The tree's nodes free their data with the tree.
     SaveRecentFiles();
     LeaveClipboardChain();
+    CurrentFrame = nullptr;
 }
+
+void TMainForm::CreateLayout()
+{
+    TreeView1 = new TProjectTree(this);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    GraphicTab1 = new TGraphicTab(this);
+    GraphicTab1->setObjectName(QStringLiteral("GraphicTab1"));
+    GraphicTab1->setFixedHeight(24);
+    GraphicTab1->SetColor(StripBackground);
+    GraphicTab1->SetActiveTabColor(palette().color(QPalette::Button));
+    GraphicTab1->SetDeactiveTabColor(palette().color(QPalette::Base));
+    GraphicTab1->SetPenTabColor(palette().color(QPalette::Dark));
+    PageControl1 = new QStackedWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+
+    FPageListButton = new QToolButton(this);
+    FPageListButton->setObjectName(QStringLiteral("PageListButton"));
+    FPageListButton->setArrowType(Qt::DownArrow);
+    FPageListButton->setAutoRaise(true);
+    FPageListButton->setFixedSize(20, 24);
+    FStripPanel = new QWidget(this);
+    auto *stripLayout = new QHBoxLayout(FStripPanel);
+    stripLayout->setContentsMargins(0, 0, 0, 0);
+    stripLayout->setSpacing(0);
+    stripLayout->addWidget(FPageListButton);
+    stripLayout->addWidget(GraphicTab1, 1);
+
+    auto *pages = new QWidget(this);
+    auto *pagesLayout = new QVBoxLayout(pages);
+    pagesLayout->setContentsMargins(0, 2, 0, 0);
+    pagesLayout->setSpacing(0);
+    pagesLayout->addWidget(FStripPanel);
+    pagesLayout->addWidget(PageControl1, 1);
+    QPalette stripPalette = pages->palette();
+    stripPalette.setColor(QPalette::Window, StripBackground);
+    pages->setPalette(stripPalette);
+    pages->setAutoFillBackground(true);
+
+    FSplitter = new QSplitter(Qt::Horizontal, this);
+    FSplitter->addWidget(TreeView1);
+    FSplitter->addWidget(pages);
+    FSplitter->setStretchFactor(1, 1);
+    FSplitter->setSizes({220, 780});
+    setCentralWidget(FSplitter);
+
+    static const int widths[4] = {80, 80, 80, 50};
+    for (int i = 0; i < 4; ++i) {
+        FStatusPanels[i] = new QLabel(this);
+        FStatusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+        FStatusPanels[i]->setMinimumWidth(widths[i]);
+        if (i < 2)
+            FStatusPanels[i]->setAlignment(Qt::AlignCenter);
+        statusBar()->addWidget(FStatusPanels[i], i == 3 ? 1 : 0);
+    }
+}
+
+void TMainForm::CreateMenus()
+{
+    const auto fill = [this](QMenu *menu, std::initializer_list<const char *> entries) {
+        for (const char *entry : entries) {
+            if (QLatin1String(entry) == QLatin1String("-"))
+                menu->addSeparator();
+            else
+                menu->addAction(Action(QLatin1String(entry)));
+        }
+    };
+    for (const TMenuDef &def : MainMenus) {
+        QMenu *menu = menuBar()->addMenu(QString::fromUtf8(def.Caption));
+        menu->setObjectName(QLatin1String(def.Name));
+        menu->menuAction()->setObjectName(QLatin1String(def.Name));
+        fill(menu, def.Entries);
+    }
+    FEditorMenu = new QMenu(this);
+    FEditorMenu->setObjectName(QStringLiteral("EditorMenu"));
+    fill(FEditorMenu, EditorMenuEntries);
+    FTabMenu = new QMenu(this);
+    FTabMenu->setObjectName(QStringLiteral("TabMenu"));
+    fill(FTabMenu, TabMenuEntries);
+    FRecentMenu = new QMenu(this);
+    FRecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+    connect(FRecentMenu, &QMenu::aboutToShow, this, [this] { FillRecentMenu(FRecentMenu); });
+    // Commands that work on the tree keep their shortcuts window-wide.
+    for (QAction *action : std::as_const(FActions))
+        addAction(action);
+}
+
+QStringList TMainForm::WindowTextEntries() const
+{
+    QStringList entries = CommandTextEntries();
+    for (const TMenuDef &def : MainMenus)
+        entries << QStringLiteral("%1\t%2\tSimpleUser").arg(QLatin1String(def.Name)).arg(def.StringId);
+    return entries;
+}
+
+void TMainForm::ConnectCommands()
+{
+    const QHash<QString, void (TMainForm::*)()> handlers = {
+        {QStringLiteral("NewAction1"), &TMainForm::NewAction1Execute},
+        {QStringLiteral("OpenAction1"), &TMainForm::OpenAction1Execute},
+        {QStringLiteral("SaveAction1"), &TMainForm::SaveAction1Execute},
+        {QStringLiteral("SaveAsAction1"), &TMainForm::SaveAsAction1Execute},
+        {QStringLiteral("SaveAllAction1"), &TMainForm::SaveAllAction1Execute},
+        {QStringLiteral("ClosePageAction1"), &TMainForm::ClosePageAction1Execute},
+        {QStringLiteral("CloseOtherPagesAction1"), &TMainForm::CloseOtherPagesAction1Execute},
+        {QStringLiteral("CloseAllPagesAction1"), &TMainForm::CloseAllPagesAction1Execute},
+        {QStringLiteral("CloseAllAction1"), &TMainForm::CloseAllAction1Execute},
+        {QStringLiteral("PrintAction1"), &TMainForm::PrintAction1Execute},
+        {QStringLiteral("UndoAction1"), &TMainForm::UndoAction1Execute},
+        {QStringLiteral("RedoAction1"), &TMainForm::RedoAction1Execute},
+        {QStringLiteral("ReadOnlyAction1"), &TMainForm::ReadOnlyAction1Execute},
+    };
+    for (auto it = handlers.begin(); it != handlers.end(); ++it)
+        connect(Action(it.key()), &QAction::triggered, this, it.value());
+    connect(Action(QStringLiteral("QuitAction1")), &QAction::triggered, this, &QWidget::close);
+    connect(Action(QStringLiteral("OpenProjectAction1")), &QAction::triggered, this, [this] { TreeView1->OpenProject(); });
+    connect(Action(QStringLiteral("OpenFileAction1")), &QAction::triggered, TreeView1, &TProjectTree::OpenSelectedNode);
+    Action(QStringLiteral("ReadOnlyAction1"))->setCheckable(true);
+    ConnectEditorCommands();
+}
+
+void TMainForm::ConnectTree()
+{
+    connect(TreeView1, &TProjectTree::CloseAllPagesRequested, this, [this] { CloseAllPages(); });
+    connect(TreeView1, &TProjectTree::ProjectOpened, this, [this](const QString &fileName) {
+        AddRecentFile(fileName);
+        UpdateAll();
+    });
+    connect(TreeView1, &TProjectTree::ProjectClosed, this, &TMainForm::UpdateAll);
+    connect(TreeView1, &TProjectTree::NodeFileOpenRequested, this, &TMainForm::OpenNodeFile);
+    connect(TreeView1, &TProjectTree::NodePageActivated, this, [this](QTreeWidgetItem *node) {
+        const TNodeData *data = NodeData(node);
+        const int index = data ? PageIndexOfFrame(data->EditFrame) : -1;
+        if (index >= 0)
+            GraphicTab1->SetTabIndex(index);
+    });
+}
+
+// --- Life cycle ---------------------------------------------------------------
 
 void TMainForm::ApplyIconTitleFont()
 {
@@ -67,7 +267,7 @@ void TMainForm::LeaveClipboardChain()
 
 void TMainForm::AcceptFileDrops()
 {
-    // Dropped files are opened once pages exist.
+    // Dropped files are opened with the window chrome.
 }
 
 void TMainForm::LoadRecentFiles()
@@ -81,14 +281,10 @@ void TMainForm::SaveRecentFiles()
     RecentFiles.clear();
 }
 
-void TMainForm::FreeTreeNodes()
-{
-    // The project tree's node data is freed here once the tree exists.
-}
-
 void TMainForm::OpenCommandLineFile()
 {
-    // Pages open the file once they exist; the path is kept until then.
+    if (!FCommandLineFile.isEmpty())
+        OpenFileByName(FCommandLineFile, false);
 }
 
 void TMainForm::ReadPanelLayouts()
@@ -100,32 +296,21 @@ void TMainForm::WritePanelLayouts()
 {
 }
 
-void TMainForm::ShowProjectRootCaption()
-{
-    // The project tree's root caption is set here once the tree exists.
-}
-
 void TMainForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (FShownOnce)
         return;
     FShownOnce = true;
-    ShowProjectRootCaption();
+    TreeView1->UpdateTexts();
     UpdateAll();
     activateWindow();
 }
 
 void TMainForm::FormManager1LanguageChange()
 {
-    ShowProjectRootCaption();
+    TreeView1->UpdateTexts();
     UpdateAll();
-}
-
-bool TMainForm::CloseAllPages()
-{
-    // Asks each changed page once pages exist; nothing can hold the close yet.
-    return true;
 }
 
 void TMainForm::ClosePopupForms()
@@ -150,16 +335,6 @@ void TMainForm::UpdateAll()
     UpdateActions();
     UpdateStatusBar();
     UpdateCaption();
-}
-
-void TMainForm::UpdateActions()
-{
-    // Command states are worked out here once the commands exist.
-}
-
-void TMainForm::UpdateStatusBar()
-{
-    // The status panels follow the current page once pages exist.
 }
 
 void TMainForm::UpdateCaption()

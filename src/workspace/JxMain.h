@@ -1,10 +1,29 @@
 #pragma once
-// TMainForm: the program's main window.
+// TMainForm: the program's main window: the project panel, the pages with
+// their tab strip, the commands and the status bar.
 
+#include "JxDialogs.h"
+
+#include <QHash>
 #include <QMainWindow>
+#include <QPoint>
 #include <QStringList>
 
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QStackedWidget;
+class QTreeWidgetItem;
+class TEditFrame;
 class TFormManager;
+class TFormatEdit;
+class TGraphicTab;
+class TPopupControl;
+class TProjectTree;
+class QToolButton;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -16,6 +35,14 @@ public:
     ~TMainForm() override;
 
     TFormManager *FormManager1 = nullptr;
+    TProjectTree *TreeView1 = nullptr;
+    TGraphicTab *GraphicTab1 = nullptr;
+    QStackedWidget *PageControl1 = nullptr;
+    // The questions and dialogs of the commands; tests replace them.
+    TMainDialogs Dialogs;
+
+    // The command of NAME ("SaveAction1", ...).
+    QAction *Action(const QString &name) const { return FActions.value(name); }
 
     // Stand-ins for the tool bar and the two docking panels until those
     // controls exist, so that their stored visibility survives a run.
@@ -28,7 +55,7 @@ public:
 
     // The existing file named as the first argument, or empty.
     QString CommandLineFile() const { return FCommandLineFile; }
-    // Opens the command-line file in a page (once pages exist).
+    // Opens the command-line file in a page.
     void OpenCommandLineFile();
 
     // The panels' stored layouts (read at start-up, written at shutdown).
@@ -37,15 +64,66 @@ public:
 
     // Command states, status bar and caption.
     void UpdateAll();
+    void UpdateActions();
+    void UpdateStatusBar();
+    // The status bar's four panels.
+    QString StatusText(int panel) const;
 
     // Height of a find list row: the window font's height plus 8 pixels.
     int FindListItemHeight() const { return FFindListItemHeight; }
+
+    // Pages.
+    int PageCount() const;
+    TEditFrame *Frame(int index) const;
+    TEditFrame *NewPage(const QString &caption);
+    void DeletePage(int index);
+    int PageIndexOfFrame(const TEditFrame *frame) const;
+    int PageIndexOfFile(const QString &fileName) const;
+    void RefreshTabCaptions();
+    void ActivatePage(int index);
+    // Opens PATH in a page: activates the page that has it, else reads it
+    // into a new one. CHECKEXISTS skips a file that does not exist.
+    void OpenFileByName(const QString &path, bool checkExists = true);
+    void AddRecentFile(const QString &path);
+    void RemoveRecentFile(const QString &path);
+    // The close question; true when the page may close.
+    bool QuerySavePage(TEditFrame *frame);
+    // Saves FRAME (CurrentFrame when none); true when it is unchanged afterwards.
+    bool SavePage(TEditFrame *frame = nullptr);
+    bool SavePageAs(TEditFrame *frame = nullptr);
+    // Closes the page at INDEX after its question; false when it stays.
+    bool ClosePage(int index);
+    // The recent-files menu, rebuilt each time it opens.
+    void FillRecentMenu(QMenu *menu);
+
+    // Commands (the actions' handlers).
+    void NewAction1Execute();
+    void OpenAction1Execute();
+    void SaveAction1Execute();
+    void SaveAsAction1Execute();
+    void SaveAllAction1Execute();
+    void ClosePageAction1Execute();
+    void CloseOtherPagesAction1Execute();
+    void CloseAllPagesAction1Execute();
+    void CloseAllAction1Execute();
+    void PrintAction1Execute();
+    void UndoAction1Execute();
+    void RedoAction1Execute();
+    void ReadOnlyAction1Execute();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void CreateLayout();
+    void CreateMenus();
+    void ConnectCommands();
+    void ConnectEditorCommands();
+    void ForwardToEditor(const std::function<void(TFormatEdit &)> &command);
+    void ConnectTree();
+    void ConnectTabs();
+    QStringList WindowTextEntries() const;
     void FormManager1LanguageChange();
     void ApplyIconTitleFont();
     void ReadStyleFile();
@@ -54,18 +132,41 @@ private:
     void AcceptFileDrops();
     void LoadRecentFiles();
     void SaveRecentFiles();
-    void FreeTreeNodes();
-    void ShowProjectRootCaption();
     bool CloseAllPages();
     void ClosePopupForms();
-    void UpdateActions();
-    void UpdateStatusBar();
     void UpdateCaption();
+    void GraphicTab1Change();
+    void MemoChange();
+    void MemoSelectionChange();
+    bool ReadFileIntoPage(TEditFrame *frame, const QString &path);
+    bool WritePage(TEditFrame *frame);
+    void OpenNodeFile(QTreeWidgetItem *node, const QString &fileName);
+    void OpenRecentFile(const QString &path);
+    void ScrollSelectedNodeIntoView();
+    // Tab strip drawing (captions, kind icons, read-only marker).
+    void GraphicTab1MeasureTab(int index, int &width);
+    void GraphicTab1DrawTab(QPainter &canvas, const QRect &rect, int index);
+    QString TabHint(int index) const;
+    void MoveActivePage(int from, int to);
+    bool DragTabFileOut(int index);
+    // The page list below the button at the strip's left end.
+    void ShowPageList();
 
+    QHash<QString, QAction *> FActions;
+    QMenu *FEditorMenu = nullptr;
+    QMenu *FTabMenu = nullptr;
+    QMenu *FRecentMenu = nullptr;
+    QLabel *FStatusPanels[4] = {};
+    QSplitter *FSplitter = nullptr;
+    QWidget *FStripPanel = nullptr;
+    QToolButton *FPageListButton = nullptr;
+    TPopupControl *FPageList = nullptr;
     QString FCommandLineFile;
     bool FToolBarVisible = true;
     bool FProjectPanelShowing = true;
     bool FFindPanelShowing = true;
     bool FShownOnce = false;
     int FFindListItemHeight = 19;
+    // Suppresses the tab strip's change handler while pages are rearranged.
+    bool FTabChangeSuppressed = false;
 };

@@ -1,0 +1,40 @@
+#include "JxDialogs.h"
+
+#include "FileDialogs.h"
+#include "JxNew.h"
+#include "JxUtils.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+TMainDialogs TMainDialogs::Standard(QWidget *parent)
+{
+    TMainDialogs dialogs;
+    dialogs.AskYesNoCancel = [](const QString &text) { return QuestionBox(text); };
+    dialogs.AskYesNo = [parent](const QString &text) { return YesNoBox(parent, text); };
+    dialogs.ShowError = [](const QString &text) { InfoBox(text); };
+    dialogs.OpenFiles = [parent] {
+        return QFileDialog::getOpenFileNames(parent, OpenFileTitle(), QString(), JoinFilters(OpenFileFilters()));
+    };
+    dialogs.SaveAs = [parent](const QString &start, int filter, TSaveAsAnswer &answer) {
+        const QStringList filters = SaveAsFilters();
+        QString selected = filter >= 1 && filter <= filters.size() ? filters.at(filter - 1) : QString();
+        answer.FileName = QFileDialog::getSaveFileName(parent, SaveAsTitle(), start, JoinFilters(filters), &selected);
+        answer.Filter = SaveAsFilterNumber(selected);
+        return !answer.FileName.isEmpty();
+    };
+    dialogs.NewItem = [parent] {
+        TNewForm form(parent);
+        return form.exec() == QDialog::Accepted ? form.SelectedKind() : -1;
+    };
+    dialogs.Print = [parent](QPrinter &printer) {
+        // Without a printer the dialog offers printing to a PDF file.
+        if (QPrinterInfo::availablePrinters().isEmpty())
+            printer.setOutputFormat(QPrinter::PdfFormat);
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    return dialogs;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The questions and file dialogs the main window's commands ask. Each is a
+// replaceable function, so that tests answer them without a modal loop; the
+// defaults show the real dialogs.
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+struct TSaveAsAnswer {
+    QString FileName; // as typed or chosen
+    int Filter = 0;   // the chosen filter's number (1 to 6)
+};
+
+struct TMainDialogs {
+    // Yes, No or Cancel (anything else counts as Cancel).
+    std::function<QMessageBox::StandardButton(const QString &text)> AskYesNoCancel;
+    // Yes or No.
+    std::function<QMessageBox::StandardButton(const QString &text)> AskYesNo;
+    std::function<void(const QString &text)> ShowError;
+    // The chosen files, empty on Cancel.
+    std::function<QStringList()> OpenFiles;
+    // False on Cancel. START is the current name, FILTER the preset (0 keeps the last one).
+    std::function<bool(const QString &start, int filter, TSaveAsAnswer &answer)> SaveAs;
+    // The chosen kind's index in NewItemKinds(), -1 on Cancel.
+    std::function<int()> NewItem;
+    // Sets up PRINTER; false on Cancel.
+    std::function<bool(QPrinter &printer)> Print;
+
+    // The real dialogs, owned by PARENT.
+    static TMainDialogs Standard(QWidget *parent);
+};

@@ -1,0 +1,52 @@
+#pragma once
+// TEditFrame: one page of the main window, holding one editor and what the
+// workspace knows about the page's file.
+
+#include <QString>
+#include <QWidget>
+
+class TFormatEdit;
+class TFormManager;
+
+class TEditFrame : public QWidget {
+    Q_OBJECT
+public:
+    // A new frame: unnamed, unchanged, not part of the project, with the
+    // editor options of the process-wide settings.
+    explicit TEditFrame(QWidget *parent = nullptr);
+
+    TFormatEdit *Memo = nullptr;
+    TFormManager *FormManager1 = nullptr;
+    // Full path of the file; empty for a page that was never saved.
+    QString FileName;
+    // The text was edited since it was last read, saved or declared unchanged.
+    bool HasChanged = false;
+    // The file belongs to the open project.
+    bool IsProject = false;
+
+    // Gives the editor the font of the process-wide settings.
+    void ApplyFontSettings();
+
+    // Reads PATH into the editor (a binary form converted to text) and sets
+    // the format type from its extension. On failure returns false with
+    // ERROR set; the editor is then empty.
+    bool ReadFile(const QString &path, QString &error);
+
+    // Writes the editor's lines to FileName. On failure returns false with
+    // ERROR set and, when the file's encoding cannot hold a character, with
+    // BADLINE the line (from 1) that holds it.
+    bool WriteFile(QString &error, int &badLine);
+    // Makes the next writes store the text as UTF-8.
+    void UseUtf8();
+
+    // Remembers the current text as the one on disk.
+    void SetSavePoint();
+    // The text is the one last read or saved (following the undo history).
+    bool AtSavePoint() const;
+
+    // The file name part of FileName, or the text for an unnamed page.
+    QString DisplayName() const;
+
+private:
+    quint64 FSavePoint = 0;
+};

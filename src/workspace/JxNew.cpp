@@ -1,0 +1,58 @@
+#include "JxNew.h"
+
+#include "FileIcons.h"
+#include "FileKinds.h"
+#include "FormManager.h"
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TNewForm::TNewForm(QWidget *parent)
+    : QDialog(parent), ListView1(new QListWidget(this)), FormManager1(new TFormManager(this))
+{
+    setObjectName(QStringLiteral("NewForm"));
+    setWindowTitle(QStringLiteral("Neu"));
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setViewMode(QListView::IconMode);
+    ListView1->setIconSize(QSize(32, 32));
+    ListView1->setGridSize(QSize(96, 72));
+    ListView1->setMovement(QListView::Static);
+    ListView1->setWordWrap(true);
+    for (const TNewItemKind &kind : NewItemKinds())
+        new QListWidgetItem(NewItemPicture(kind.picture), NewItemCaption(kind), ListView1);
+    ListView1->setCurrentRow(-1);
+    ListView1->clearSelection();
+
+    auto *buttons = new QDialogButtonBox(this);
+    OkButton = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    CancelButton = buttons->addButton(QStringLiteral("Abbruch"), QDialogButtonBox::RejectRole);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    OkButton->setEnabled(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ListView1, &QListWidget::itemSelectionChanged, this, &TNewForm::ListView1SelectionChange);
+    connect(ListView1, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(ListView1);
+    layout->addWidget(buttons);
+    resize(420, 200);
+
+    FormManager1->SetStrings({QStringLiteral("NewForm\t21600\tSimpleUser"), QStringLiteral("OkButton\t1001\tSimpleUser"),
+                              QStringLiteral("CancelButton\t1002\tSimpleUser")});
+    FormManager1->Loaded();
+}
+
+int TNewForm::SelectedKind() const
+{
+    const QList<QListWidgetItem *> selected = ListView1->selectedItems();
+    return selected.isEmpty() ? -1 : ListView1->row(selected.first());
+}
+
+void TNewForm::ListView1SelectionChange()
+{
+    OkButton->setEnabled(SelectedKind() >= 0);
+}

@@ -1,0 +1,504 @@
+// The main window's pages: creating, finding, activating, reading, saving
+// and closing them, the recent files and the status bar.
+#include "JxMain.h"
+
+#include "FileDialogs.h"
+#include "FileKinds.h"
+#include "FormatEdit.h"
+#include "GraphicTab.h"
+#include "JxFrame.h"
+#include "JxVariables.h"
+#include "LangStr.h"
+#include "PathUtils.h"
+#include "ProjectNodes.h"
+#include "ProjectTree.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPrinter>
+#include <QStackedWidget>
+
+#include <algorithm>
+
+namespace {
+
+bool IsProjectFile(const QString &path)
+{
+    const QString ext = QFileInfo(path).suffix().toUpper();
+    return ext == QLatin1String("DPR") || ext == QLatin1String("DPK");
+}
+
+} // namespace
+
+// --- Pages --------------------------------------------------------------------
+
+int TMainForm::PageCount() const
+{
+    return PageControl1->count();
+}
+
+TEditFrame *TMainForm::Frame(int index) const
+{
+    return qobject_cast<TEditFrame *>(PageControl1->widget(index));
+}
+
+TEditFrame *TMainForm::NewPage(const QString &caption)
+{
+    auto *frame = new TEditFrame(PageControl1);
+    frame->ApplyFontSettings();
+    frame->Memo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(frame->Memo, &QWidget::customContextMenuRequested, this,
+            [this, frame](const QPoint &pos) { FEditorMenu->popup(frame->Memo->mapToGlobal(pos)); });
+    PageControl1->addWidget(frame);
+    FTabChangeSuppressed = true;
+    GraphicTab1->AddTab(caption);
+    FTabChangeSuppressed = false;
+    const int index = PageCount() - 1;
+    GraphicTab1->SetTabIndex(index);
+    GraphicTab1->MakeTabVisible(index);
+    GraphicTab1Change();
+    return frame;
+}
+
+void TMainForm::DeletePage(int index)
+{
+    TEditFrame *frame = Frame(index);
+    if (!frame)
+        return;
+    if (CurrentFrame == frame)
+        CurrentFrame = nullptr;
+    PageControl1->removeWidget(frame);
+    delete frame;
+    FTabChangeSuppressed = true;
+    GraphicTab1->DeleteTab(index);
+    FTabChangeSuppressed = false;
+    GraphicTab1->MakeTabVisible(GraphicTab1->TabIndex());
+    GraphicTab1Change();
+}
+
+int TMainForm::PageIndexOfFrame(const TEditFrame *frame) const
+{
+    for (int i = 0; i < PageCount(); ++i) {
+        if (Frame(i) == frame)
+            return i;
+    }
+    return -1;
+}
+
+int TMainForm::PageIndexOfFile(const QString &fileName) const
+{
+    for (int i = 0; i < PageCount(); ++i) {
+        if (Frame(i)->FileName == fileName)
+            return i;
+    }
+    return -1;
+}
+
+void TMainForm::RefreshTabCaptions()
+{
+    FTabChangeSuppressed = true;
+    for (int i = 0; i < PageCount(); ++i) {
+        if (!Frame(i)->FileName.isEmpty())
+            GraphicTab1->SetTabCaption(i, QFileInfo(Frame(i)->FileName).fileName());
+    }
+    FTabChangeSuppressed = false;
+    GraphicTab1Change();
+}
+
+void TMainForm::ActivatePage(int index)
+{
+    GraphicTab1->SetTabIndex(index);
+    GraphicTab1->MakeTabVisible(index);
+}
+
+void TMainForm::GraphicTab1Change()
+{
+    if (FTabChangeSuppressed)
+        return;
+    const int index = GraphicTab1->TabIndex();
+    if (index < 0 || index >= PageCount()) {
+        CurrentFrame = nullptr;
+    } else {
+        PageControl1->setCurrentIndex(index);
+        CurrentFrame = Frame(index);
+        CurrentFrame->Memo->OnChange = [this](TFormatEdit *) { MemoChange(); };
+        CurrentFrame->Memo->OnSelectionChange = [this](TFormatEdit *) { MemoSelectionChange(); };
+        CurrentFrame->Memo->OnCaret = [this](TFormatEdit *, int, int) { UpdateStatusBar(); };
+        if (CurrentFrame->Memo->isVisible())
+            CurrentFrame->Memo->setFocus();
+        if (QTreeWidgetItem *node = FindNodeByFrame(TreeView1, CurrentFrame)) {
+            TreeView1->setCurrentItem(node);
+            TreeView1->scrollToItem(node);
+        }
+    }
+    UpdateAll();
+}
+
+void TMainForm::MemoChange()
+{
+    if (CurrentFrame)
+        CurrentFrame->HasChanged = true;
+    UpdateActions();
+    UpdateStatusBar();
+}
+
+void TMainForm::MemoSelectionChange()
+{
+    UpdateActions();
+    UpdateStatusBar();
+}
+
+// --- Reading --------------------------------------------------------------------
+
+bool TMainForm::ReadFileIntoPage(TEditFrame *frame, const QString &path)
+{
+    frame->FileName = path;
+    QString error;
+    if (!frame->ReadFile(path, error)) {
+        // A page that carries the name of a file it could not read would
+        // replace the file with nothing on the next save.
+        DeletePage(PageIndexOfFrame(frame));
+        Dialogs.ShowError(error);
+        return false;
+    }
+    AddRecentFile(path);
+    return true;
+}
+
+void TMainForm::OpenFileByName(const QString &path, bool checkExists)
+{
+    if (checkExists && !QFileInfo(path).isFile())
+        return;
+    const int existing = PageIndexOfFile(path);
+    if (existing >= 0) {
+        ActivatePage(existing);
+    } else {
+        TEditFrame *frame = NewPage(QFileInfo(path).fileName());
+        if (ReadFileIntoPage(frame, path)) {
+            frame->IsProject = TreeView1->LinkPage(path, frame) != nullptr;
+            frame->HasChanged = false;
+        }
+    }
+    UpdateAll();
+}
+
+void TMainForm::OpenNodeFile(QTreeWidgetItem *node, const QString &fileName)
+{
+    TEditFrame *frame = NewPage(QFileInfo(fileName).fileName());
+    if (!ReadFileIntoPage(frame, fileName))
+        return;
+    if (TNodeData *data = NodeData(node))
+        data->EditFrame = frame;
+    frame->HasChanged = false;
+    frame->IsProject = true;
+    UpdateAll();
+}
+
+void TMainForm::NewAction1Execute()
+{
+    const int kind = Dialogs.NewItem();
+    if (kind < 0 || kind >= int(NewItemKinds().size()))
+        return;
+    const TNewItemKind &item = NewItemKinds()[kind];
+    TEditFrame *frame = NewPage(NewPageCaption(GraphicTab1->TabStrings(), QLatin1String(item.extension)));
+    frame->Memo->SetFormatType(item.formatType == ftTxt ? ftTxt : ftPas);
+    UpdateAll();
+}
+
+void TMainForm::OpenAction1Execute()
+{
+    for (const QString &path : Dialogs.OpenFiles())
+        OpenFileByName(path);
+}
+
+// --- Recent files ------------------------------------------------------------------
+
+void TMainForm::AddRecentFile(const QString &path)
+{
+    if (!RecentFiles.contains(path, Qt::CaseInsensitive))
+        RecentFiles.append(path);
+    if (RecentFiles.size() > 10)
+        RecentFiles.removeFirst();
+}
+
+void TMainForm::RemoveRecentFile(const QString &path)
+{
+    const auto it = std::find_if(RecentFiles.begin(), RecentFiles.end(), [&](const QString &entry) {
+        return entry.compare(path, Qt::CaseInsensitive) == 0;
+    });
+    if (it != RecentFiles.end())
+        RecentFiles.erase(it);
+}
+
+void TMainForm::FillRecentMenu(QMenu *menu)
+{
+    menu->clear();
+    const auto add = [this, menu](const QString &path) {
+        QAction *entry = menu->addAction(path);
+        connect(entry, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
+    };
+    for (const QString &path : std::as_const(RecentFiles)) {
+        if (IsProjectFile(path))
+            add(path);
+    }
+    menu->addSeparator();
+    for (const QString &path : std::as_const(RecentFiles)) {
+        if (!IsProjectFile(path))
+            add(path);
+    }
+}
+
+void TMainForm::OpenRecentFile(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        RemoveRecentFile(path);
+    else if (IsProjectFile(path))
+        TreeView1->OpenProject(path);
+    else
+        OpenFileByName(path);
+    UpdateAll();
+}
+
+// --- Saving -------------------------------------------------------------------------
+
+bool TMainForm::WritePage(TEditFrame *frame)
+{
+    QString error;
+    int badLine = 0;
+    if (frame->WriteFile(error, badLine)) {
+        frame->HasChanged = false;
+        frame->SetSavePoint();
+        AddRecentFile(frame->FileName);
+        return true;
+    }
+    if (badLine > 0) {
+        const QString question = GetLangStr(20540, QStringLiteral(
+            "Zeile %d enthält Zeichen, die die Kodierung der Datei nicht speichern kann. Als UTF-8 speichern?"));
+        if (Dialogs.AskYesNo(FormatLangStr(question, {QString::number(badLine)})) == QMessageBox::Yes) {
+            frame->UseUtf8();
+            return WritePage(frame);
+        }
+        return false;
+    }
+    Dialogs.ShowError(error);
+    return false;
+}
+
+bool TMainForm::SavePage(TEditFrame *frame)
+{
+    frame = frame ? frame : CurrentFrame;
+    if (!frame)
+        return false;
+    if (frame->FileName.isEmpty())
+        return SavePageAs(frame);
+    const bool written = WritePage(frame);
+    UpdateAll();
+    return written;
+}
+
+bool TMainForm::SavePageAs(TEditFrame *frame)
+{
+    frame = frame ? frame : CurrentFrame;
+    if (!frame)
+        return false;
+    const int index = PageIndexOfFrame(frame);
+    TSaveAsAnswer answer;
+    if (!Dialogs.SaveAs(frame->FileName, SaveAsFilterFor(GraphicTab1->TabCaption(index)), answer))
+        return false;
+    const QString forced = SaveAsFilterExtension(answer.Filter);
+    const QString fileName = forced.isEmpty() ? answer.FileName : ChangeExtension(answer.FileName, forced);
+    // The dialog asked about the typed name only.
+    if (fileName != answer.FileName && QFileInfo::exists(fileName)) {
+        const QString question = GetLangStr(20541, QStringLiteral("\"%s\" existiert bereits. Ersetzen?"));
+        if (Dialogs.AskYesNo(FormatLangStr(question, {fileName})) != QMessageBox::Yes)
+            return false;
+    }
+    frame->FileName = fileName;
+    frame->Memo->SetFormatType(FormatTypeOf(fileName));
+    const bool saved = SavePage(frame);
+    RefreshUnitNodes(TreeView1, [](const TEditFrame *page) { return page->FileName; });
+    RefreshTabCaptions();
+    return saved;
+}
+
+void TMainForm::SaveAction1Execute()
+{
+    SavePage();
+}
+
+void TMainForm::SaveAsAction1Execute()
+{
+    SavePageAs();
+}
+
+void TMainForm::SaveAllAction1Execute()
+{
+    for (int i = 0; i < PageCount(); ++i) {
+        TEditFrame *frame = Frame(i);
+        SavePage(frame);
+        if (frame->HasChanged)
+            return;
+    }
+    UpdateAll();
+}
+
+// --- Closing ---------------------------------------------------------------------------
+
+bool TMainForm::QuerySavePage(TEditFrame *frame)
+{
+    if (!frame->HasChanged)
+        return true;
+    const QString text = FormatLangStr(GetLangStr(20500, QStringLiteral("\"%s\" wurde geändert. Speichern?")),
+                                       {frame->DisplayName()});
+    switch (Dialogs.AskYesNoCancel(text)) {
+    case QMessageBox::Yes:
+        SavePage(frame);
+        return !frame->HasChanged;
+    case QMessageBox::No:
+        frame->HasChanged = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TMainForm::ClosePage(int index)
+{
+    TEditFrame *frame = Frame(index);
+    if (!frame || !QuerySavePage(frame))
+        return false;
+    TreeView1->UnlinkPage(frame);
+    DeletePage(index);
+    return true;
+}
+
+void TMainForm::ScrollSelectedNodeIntoView()
+{
+    if (QTreeWidgetItem *node = TreeView1->currentItem())
+        TreeView1->scrollToItem(node);
+}
+
+void TMainForm::ClosePageAction1Execute()
+{
+    if (!CurrentFrame)
+        return;
+    if (!ClosePage(PageIndexOfFrame(CurrentFrame)))
+        return;
+    ScrollSelectedNodeIntoView();
+    UpdateAll();
+}
+
+void TMainForm::CloseOtherPagesAction1Execute()
+{
+    TEditFrame *keep = CurrentFrame;
+    int index = 0;
+    while (index < PageCount() && PageCount() > 1) {
+        if (Frame(index) == keep) {
+            ++index;
+            continue;
+        }
+        if (!ClosePage(index))
+            break;
+    }
+    ScrollSelectedNodeIntoView();
+    UpdateAll();
+}
+
+bool TMainForm::CloseAllPages()
+{
+    while (PageCount() > 0) {
+        if (!ClosePage(0))
+            return false;
+    }
+    return true;
+}
+
+void TMainForm::CloseAllPagesAction1Execute()
+{
+    CloseAllPages();
+    ScrollSelectedNodeIntoView();
+    UpdateAll();
+}
+
+void TMainForm::CloseAllAction1Execute()
+{
+    CloseAllPages();
+    ScrollSelectedNodeIntoView();
+    TreeView1->CloseProject();
+    UpdateAll();
+}
+
+// --- Editing state ------------------------------------------------------------------------
+
+void TMainForm::UndoAction1Execute()
+{
+    if (!CurrentFrame)
+        return;
+    CurrentFrame->Memo->Undo();
+    // Unchanged only when the text is back where it was read or saved.
+    CurrentFrame->HasChanged = !CurrentFrame->AtSavePoint();
+    UpdateActions();
+    UpdateStatusBar();
+}
+
+void TMainForm::RedoAction1Execute()
+{
+    if (!CurrentFrame)
+        return;
+    CurrentFrame->Memo->Redo();
+    CurrentFrame->HasChanged = !CurrentFrame->AtSavePoint();
+    UpdateActions();
+    UpdateStatusBar();
+}
+
+void TMainForm::ReadOnlyAction1Execute()
+{
+    if (!CurrentFrame)
+        return;
+    CurrentFrame->Memo->SetReadOnly(!CurrentFrame->Memo->ReadOnly());
+    Action(QStringLiteral("ReadOnlyAction1"))->setChecked(CurrentFrame->Memo->ReadOnly());
+    GraphicTab1->update();
+    UpdateActions();
+    UpdateStatusBar();
+}
+
+void TMainForm::PrintAction1Execute()
+{
+    if (!CurrentFrame)
+        return;
+    QPrinter printer;
+    if (!Dialogs.Print(printer))
+        return;
+    if (!CurrentFrame->Memo->Print(CurrentFrame->DisplayName(), printer))
+        Dialogs.ShowError(GetLangStr(20542, QStringLiteral("Der Druck konnte nicht gestartet werden.")));
+}
+
+// --- Status bar -----------------------------------------------------------------------------
+
+QString TMainForm::StatusText(int panel) const
+{
+    if (!CurrentFrame)
+        return {};
+    const TFormatEdit *memo = CurrentFrame->Memo;
+    switch (panel) {
+    case 0:
+        return QStringLiteral("%1:%2").arg(memo->SelPoint().Y + 1).arg(memo->SelPoint().X + 1);
+    case 1:
+        return CurrentFrame->HasChanged ? GetLangStr(20520, QStringLiteral("Geändert")) : QString();
+    case 2:
+        return memo->ReadOnly() ? GetLangStr(20033, QStringLiteral("Nur Lesen"))
+                                : GetLangStr(1114, QStringLiteral("Einfügen"));
+    case 3:
+        return CurrentFrame->FileName;
+    default:
+        return {};
+    }
+}
+
+void TMainForm::UpdateStatusBar()
+{
+    for (int i = 0; i < 4; ++i)
+        FStatusPanels[i]->setText(StatusText(i));
+}

@@ -1,0 +1,138 @@
+// What the main window makes of its tab strip: each tab's width and drawing
+// (caption, file-kind icon, read-only marker, bold active tab), its hint,
+// reordering pages by dragging tabs, dragging a tab's file out, the close
+// button and the page list.
+#include "JxMain.h"
+
+#include "FileIcons.h"
+#include "FileKinds.h"
+#include "FormatEdit.h"
+#include "GraphicTab.h"
+#include "JxFrame.h"
+#include "JxVariables.h"
+#include "PopupControl.h"
+
+#include <QDrag>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+constexpr int IconSize = 16;
+
+bool IsReadOnlyPage(const TEditFrame *frame)
+{
+    return frame && frame->Memo->ReadOnly();
+}
+
+} // namespace
+
+void TMainForm::ConnectTabs()
+{
+    GraphicTab1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(GraphicTab1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { FTabMenu->popup(GraphicTab1->mapToGlobal(pos)); });
+    GraphicTab1->OnChangeTab = [this](TGraphicTab *) { GraphicTab1Change(); };
+    GraphicTab1->OnCloseTab = [this](TGraphicTab *) {
+        if (CurrentFrame)
+            ClosePageAction1Execute();
+    };
+    GraphicTab1->OnMeasureTab = [this](TGraphicTab *, int index, int &width) { GraphicTab1MeasureTab(index, width); };
+    GraphicTab1->OnDrawTab = [this](TGraphicTab *, QPainter &canvas, const QRect &rect, int index) {
+        GraphicTab1DrawTab(canvas, rect, index);
+    };
+    GraphicTab1->OnTabHint = [this](TGraphicTab *, int index) { return TabHint(index); };
+    GraphicTab1->OnMoveTab = [this](TGraphicTab *, int from, int to) { MoveActivePage(from, to); };
+    GraphicTab1->OnDragOutTab = [this](TGraphicTab *, int index) { return DragTabFileOut(index); };
+
+    FPageList = new TPopupControl(this);
+    FPageList->OnChange = [this](TPopupControl *list) {
+        const int index = list->ItemIndex();
+        GraphicTab1->SetTabIndex(index);
+        if (!GraphicTab1->IsTabVisble(index))
+            GraphicTab1->MakeTabVisible(index);
+    };
+    connect(FPageListButton, &QToolButton::clicked, this, &TMainForm::ShowPageList);
+}
+
+void TMainForm::ShowPageList()
+{
+    FPageList->SetFont(font());
+    FPageList->SetItemHeight(19);
+    FPageList->SetItems(GraphicTab1->TabStrings());
+    if (GraphicTab1->TabCount() == 0)
+        return;
+    const QPoint corner = FStripPanel->mapToGlobal(QPoint(0, FStripPanel->height()));
+    FPageList->Show(corner.x(), corner.y(), 0, true, nullptr, 450, 100);
+}
+
+void TMainForm::GraphicTab1MeasureTab(int index, int &width)
+{
+    QFont bold = GraphicTab1->font();
+    bold.setBold(true);
+    width = QFontMetrics(bold).horizontalAdvance(GraphicTab1->TabCaption(index)) + IconSize;
+    if (IsReadOnlyPage(Frame(index)))
+        width += IconSize;
+}
+
+void TMainForm::GraphicTab1DrawTab(QPainter &canvas, const QRect &rect, int index)
+{
+    const TEditFrame *frame = Frame(index);
+    QFont font = GraphicTab1->font();
+    font.setBold(index == GraphicTab1->TabIndex());
+    canvas.save();
+    canvas.setFont(font);
+    const bool readOnly = IsReadOnlyPage(frame);
+    QRect room = rect.adjusted(IconSize, 0, readOnly ? -IconSize : 0, 0);
+    canvas.setClipRect(rect);
+    canvas.setPen(GraphicTab1->palette().color(QPalette::WindowText));
+    canvas.drawText(room, Qt::AlignCenter, GraphicTab1->TabCaption(index));
+    const int iconTop = rect.top() + (rect.height() - IconSize) / 2;
+    if (frame) {
+        const QString name = frame->FileName.isEmpty() ? GraphicTab1->TabCaption(index) : frame->FileName;
+        const TIconSet set = frame->IsProject ? TIconSet::Project : TIconSet::Other;
+        FileIcon(set, TabIconOf(name)).paint(&canvas, QRect(rect.left(), iconTop, IconSize, IconSize));
+        if (readOnly)
+            FileIcon(TIconSet::Project, fiReadOnly)
+                .paint(&canvas, QRect(rect.right() + 1 - IconSize, iconTop, IconSize, IconSize));
+    }
+    canvas.restore();
+}
+
+QString TMainForm::TabHint(int index) const
+{
+    const TEditFrame *frame = Frame(index);
+    if (!frame)
+        return {};
+    return frame->FileName.isEmpty() ? GraphicTab1->TabCaption(index) : frame->FileName;
+}
+
+void TMainForm::MoveActivePage(int from, int to)
+{
+    // The strip moved the caption already; the page follows it.
+    QWidget *page = PageControl1->widget(from);
+    FTabChangeSuppressed = true;
+    PageControl1->removeWidget(page);
+    PageControl1->insertWidget(to, page);
+    FTabChangeSuppressed = false;
+    GraphicTab1Change();
+}
+
+bool TMainForm::DragTabFileOut(int index)
+{
+    const TEditFrame *frame = Frame(index);
+    if (!frame || frame->FileName.isEmpty() || !QFileInfo(frame->FileName).isFile())
+        return false;
+    auto *drag = new QDrag(GraphicTab1);
+    auto *data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(frame->FileName)});
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
+    return true;
+}
