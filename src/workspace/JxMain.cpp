@@ -5,6 +5,7 @@
 
 #include "AppPaths.h"
 #include "FormManager.h"
+#include "FlatButtonPanel.h"
 #include "FormatStyles.h"
 #include "GraphicTab.h"
 #include "JxCommands.h"
@@ -76,8 +77,8 @@ TMainForm::TMainForm(const QStringList &arguments, QWidget *parent)
     setMinimumSize(800, 600);
     Dialogs = TMainDialogs::Standard(this);
     FActions = CreateCommands(this);
-    CreateLayout();
     CreateMenus();
+    CreateLayout();
     ConnectCommands();
     ConnectTree();
     ConnectTabs();
@@ -147,7 +148,14 @@ void TMainForm::CreateLayout()
     FSplitter->addWidget(pages);
     FSplitter->setStretchFactor(1, 1);
     FSplitter->setSizes({220, 780});
-    setCentralWidget(FSplitter);
+    CreateToolBar();
+    auto *central = new QWidget(this);
+    auto *centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    centralLayout->addWidget(FlatButtonPanel1);
+    centralLayout->addWidget(FSplitter, 1);
+    setCentralWidget(central);
 
     static const int widths[4] = {80, 80, 80, 50};
     for (int i = 0; i < 4; ++i) {
@@ -218,6 +226,11 @@ void TMainForm::ConnectCommands()
     for (auto it = handlers.begin(); it != handlers.end(); ++it)
         connect(Action(it.key()), &QAction::triggered, this, it.value());
     connect(Action(QStringLiteral("QuitAction1")), &QAction::triggered, this, &QWidget::close);
+    Action(QStringLiteral("ToolsAction1"))->setCheckable(true);
+    connect(Action(QStringLiteral("ToolsAction1")), &QAction::triggered, this, [this] {
+        SetToolBarVisible(!ToolBarVisible());
+        UpdateActions();
+    });
     connect(Action(QStringLiteral("OpenProjectAction1")), &QAction::triggered, this, [this] { TreeView1->OpenProject(); });
     connect(Action(QStringLiteral("OpenFileAction1")), &QAction::triggered, TreeView1, &TProjectTree::OpenSelectedNode);
     Action(QStringLiteral("ReadOnlyAction1"))->setCheckable(true);

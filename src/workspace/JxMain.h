@@ -18,6 +18,7 @@ class QSplitter;
 class QStackedWidget;
 class QTreeWidgetItem;
 class TEditFrame;
+class TFlatButtonPanel;
 class TFormManager;
 class TFormatEdit;
 class TGraphicTab;
@@ -37,6 +38,7 @@ public:
     TFormManager *FormManager1 = nullptr;
     TProjectTree *TreeView1 = nullptr;
     TGraphicTab *GraphicTab1 = nullptr;
+    TFlatButtonPanel *FlatButtonPanel1 = nullptr;
     QStackedWidget *PageControl1 = nullptr;
     // The questions and dialogs of the commands; tests replace them.
     TMainDialogs Dialogs;
@@ -44,10 +46,10 @@ public:
     // The command of NAME ("SaveAction1", ...).
     QAction *Action(const QString &name) const { return FActions.value(name); }
 
-    // Stand-ins for the tool bar and the two docking panels until those
+    // The tool bar, and stand-ins for the two docking panels until those
     // controls exist, so that their stored visibility survives a run.
-    bool ToolBarVisible() const { return FToolBarVisible; }
-    void SetToolBarVisible(bool visible) { FToolBarVisible = visible; }
+    bool ToolBarVisible() const;
+    void SetToolBarVisible(bool visible);
     bool ProjectPanelShowing() const { return FProjectPanelShowing; }
     void SetProjectPanelShowing(bool showing) { FProjectPanelShowing = showing; }
     bool FindPanelShowing() const { return FFindPanelShowing; }
@@ -118,6 +120,7 @@ protected:
 private:
     void CreateLayout();
     void CreateMenus();
+    void CreateToolBar();
     void ConnectCommands();
     void ConnectEditorCommands();
     void ForwardToEditor(const std::function<void(TFormatEdit &)> &command);
@@ -162,7 +165,6 @@ private:
     QToolButton *FPageListButton = nullptr;
     TPopupControl *FPageList = nullptr;
     QString FCommandLineFile;
-    bool FToolBarVisible = true;
     bool FProjectPanelShowing = true;
     bool FFindPanelShowing = true;
     bool FShownOnce = false;

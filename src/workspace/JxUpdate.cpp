@@ -80,10 +80,11 @@ void TMainForm::UpdateActions()
     Action(QStringLiteral("ReadOnlyAction1"))->setChecked(memo && memo->ReadOnly());
     enable("CountLinesAction1", projectExists);
     enable("CompileAction1", projectExists && QFileInfo(CompilerProgram).isFile());
+    Action(QStringLiteral("ToolsAction1"))->setChecked(ToolBarVisible());
 
     // Commands whose windows and panels come later stay off until then.
     for (const char *name : {"FindAction1", "FindContinueAction1", "ReplaceAction1", "FindInFilesAction1",
-                             "DeleteFindListAction1", "CountLinesAction1", "CompileAction1", "ToolsAction1",
+                             "DeleteFindListAction1", "CountLinesAction1", "CompileAction1",
                              "ManagerAction1", "FindListAction1", "DualViewAction1", "LeftDualFileAction1",
                              "RightDualFileAction1", "LeftCompareFileAction1", "RightCompareFileAction1",
                              "PopupFileAction1", "OptionsAction1", "StayOnTopAction1", "ContentAction1",
