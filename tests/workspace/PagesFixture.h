@@ -1,0 +1,111 @@
+#pragma once
+// A main window whose questions and file dialogs are answered by the test:
+// each answer comes from a queue and each question is logged, so a test sees
+// exactly what the user would have been asked.
+
+#include "FormatEdit.h"
+#include "JxFrame.h"
+#include "JxMain.h"
+#include "JxVariables.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+
+class TPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid());
+        Form = std::make_unique<TMainForm>();
+        RecentFiles.clear();
+        TMainDialogs &d = Form->Dialogs;
+        d.AskYesNoCancel = [this](const QString &text) { return Answer(text); };
+        d.AskYesNo = [this](const QString &text) { return Answer(text); };
+        d.ShowError = [this](const QString &text) { Errors << text; };
+        d.OpenFiles = [this] { return OpenAnswer; };
+        d.SaveAs = [this](const QString &start, int filter, TSaveAsAnswer &answer) {
+            SaveAsAsked << QStringLiteral("%1|%2").arg(start).arg(filter);
+            answer = SaveAsAnswer;
+            return SaveAsOk;
+        };
+        d.NewItem = [this] { return NewKind; };
+        d.Print = [](QPrinter &) { return false; };
+    }
+
+    void TearDown() override
+    {
+        Form.reset();
+        RecentFiles.clear();
+    }
+
+    // The next queued answer; an unexpected question counts as Cancel.
+    QMessageBox::StandardButton Answer(const QString &text)
+    {
+        Asked << text;
+        if (Answers.empty())
+            return QMessageBox::Cancel;
+        const QMessageBox::StandardButton answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+
+    QString Path(const QString &name) const { return Dir.filePath(name); }
+
+    QString Write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    static QByteArray Read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // Opens a new file NAME holding BYTES; the page it lands in.
+    TEditFrame *Open(const QString &name, const QByteArray &bytes = "unit A;\r\n")
+    {
+        Form->OpenFileByName(Write(name, bytes));
+        return CurrentFrame;
+    }
+
+    // Types TEXT at the caret of the active page, as the editor's command does.
+    static void Type(const QString &text) { CurrentFrame->Memo->SetSelText(text); }
+
+    // Types one character through a key event.
+    static void Key(QChar c)
+    {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(CurrentFrame->Memo, &press);
+    }
+
+    QStringList Captions() const
+    {
+        QStringList names;
+        for (int i = 0; i < Form->PageCount(); ++i)
+            names << Form->Frame(i)->DisplayName();
+        return names;
+    }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TMainForm> Form;
+    std::deque<QMessageBox::StandardButton> Answers;
+    QStringList Asked;
+    QStringList Errors;
+    QStringList OpenAnswer;
+    QStringList SaveAsAsked;
+    TSaveAsAnswer SaveAsAnswer;
+    bool SaveAsOk = true;
+    int NewKind = -1;
+};

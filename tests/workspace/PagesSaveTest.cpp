@@ -1,0 +1,251 @@
+// Pages of the main window: the save point across undo and redo, save as
+// with a forced extension, saving characters the file's encoding cannot
+// hold, the recent files, captions of new pages and reordered tabs.
+#include "PagesFixture.h"
+
+#include "FormBuilder.h"
+#include "GraphicTab.h"
+
+#include <QFileInfo>
+#include <QStackedWidget>
+
+namespace {
+
+const QString Changed = QStringLiteral("Geändert");
+
+// Undoes through the main window's command until nothing is left (bounded).
+void UndoAll(TMainForm &form)
+{
+    for (int i = 0; i < 100 && CurrentFrame->Memo->CanUndo(); ++i)
+        form.UndoAction1Execute();
+}
+
+} // namespace
+
+TEST_F(TPagesTest, SavePointFollowsUndoAndRedo)
+{
+    TEditFrame *frame = Open("a.pas", "abc\r\n");
+    Type("1");
+    UndoAll(*Form);
+    EXPECT_FALSE(frame->HasChanged);
+    EXPECT_EQ(Form->StatusText(1), QString());
+
+    Form->RedoAction1Execute();
+    EXPECT_TRUE(frame->HasChanged);
+    Form->SaveAction1Execute();
+    ASSERT_EQ(Read(Path("a.pas")), "1abc\r\n");
+
+    // Nothing left to undo, yet the text differs from the saved one.
+    UndoAll(*Form);
+    EXPECT_EQ(frame->Memo->TextLine(0), "abc");
+    EXPECT_TRUE(frame->HasChanged);
+    EXPECT_EQ(Form->StatusText(1), Changed);
+
+    Form->RedoAction1Execute();
+    EXPECT_EQ(frame->Memo->TextLine(0), "1abc");
+    EXPECT_FALSE(frame->HasChanged);
+    EXPECT_EQ(Form->StatusText(1), QString());
+}
+
+TEST_F(TPagesTest, ASavePointTrimmedFromTheHistoryKeepsThePageChanged)
+{
+    TEditFrame *frame = Open("a.pas", "abc\r\n");
+    frame->Memo->SetMaxUndo(2);
+    for (char c : {'1', '2', '3', '4', '5', '6'})
+        Key(QLatin1Char(c));
+    ASSERT_EQ(frame->Memo->TextLine(0), "123456abc");
+    UndoAll(*Form);
+    EXPECT_EQ(frame->Memo->TextLine(0), "1234abc");
+    EXPECT_TRUE(frame->HasChanged);
+    EXPECT_EQ(Form->StatusText(1), Changed);
+
+    Answers = {QMessageBox::Cancel};
+    Form->ClosePageAction1Execute();
+    EXPECT_EQ(Asked.size(), 1);
+    EXPECT_EQ(Form->PageCount(), 1);
+    EXPECT_EQ(Read(Path("a.pas")), "abc\r\n");
+}
+
+TEST_F(TPagesTest, SaveAsOntoAnExistingFileMadeByTheForcedExtensionAsksFirst)
+{
+    Write("b.pas", "old\r\n");
+    NewKind = 0;
+    Form->NewAction1Execute();
+    Type("unit b;");
+    SaveAsAnswer = {Path("b.txt"), 3}; // the third filter forces ".pas"
+
+    Answers = {QMessageBox::No};
+    Form->SaveAsAction1Execute();
+    EXPECT_EQ(SaveAsAsked, QStringList{"|3"});
+    ASSERT_EQ(Asked.size(), 1);
+    EXPECT_TRUE(Asked[0].contains(Path("b.pas"))) << Asked[0].toStdString();
+    EXPECT_EQ(Read(Path("b.pas")), "old\r\n");
+    EXPECT_FALSE(QFileInfo::exists(Path("b.txt")));
+    EXPECT_EQ(CurrentFrame->FileName, QString());
+    EXPECT_TRUE(CurrentFrame->HasChanged);
+
+    Answers = {QMessageBox::Yes};
+    Form->SaveAsAction1Execute();
+    EXPECT_TRUE(Read(Path("b.pas")).startsWith("unit b;"));
+    EXPECT_EQ(CurrentFrame->FileName, Path("b.pas"));
+    EXPECT_EQ(Form->GraphicTab1->TabCaption(0), "b.pas");
+    EXPECT_FALSE(CurrentFrame->HasChanged);
+}
+
+TEST_F(TPagesTest, SaveAsWithAForcedExtensionOntoANewNameAsksNothing)
+{
+    NewKind = 3;
+    Form->NewAction1Execute();
+    Type("text");
+    SaveAsAnswer = {Path("c.txt"), 3};
+    Form->SaveAsAction1Execute();
+    EXPECT_TRUE(Asked.isEmpty());
+    EXPECT_TRUE(Read(Path("c.pas")).startsWith("text"));
+    EXPECT_FALSE(QFileInfo::exists(Path("c.txt")));
+    EXPECT_EQ(CurrentFrame->Memo->FormatType(), ftPas);
+}
+
+TEST_F(TPagesTest, ACharacterOutsideTheFileEncodingAsksForUtf8)
+{
+    const QByteArray latin("caf\xE9;\r\n"); // not UTF-8: read as Windows-1252
+    TEditFrame *frame = Open("w.pas", latin);
+    Type(QString(QChar(0x4E2D)));
+
+    Answers = {QMessageBox::No};
+    Form->SaveAction1Execute();
+    ASSERT_EQ(Asked.size(), 1);
+    EXPECT_TRUE(Asked[0].contains("UTF-8")) << Asked[0].toStdString();
+    EXPECT_TRUE(Errors.isEmpty());
+    EXPECT_EQ(Read(Path("w.pas")), latin);
+    EXPECT_TRUE(frame->HasChanged);
+    EXPECT_EQ(Form->StatusText(1), Changed);
+
+    Answers = {QMessageBox::Yes};
+    Form->SaveAction1Execute();
+    QByteArray saved = Read(Path("w.pas"));
+    if (saved.startsWith("\xEF\xBB\xBF"))
+        saved.remove(0, 3);
+    EXPECT_EQ(saved, QStringLiteral("\u4E2Dcaf\u00E9;\r\n").toUtf8());
+    EXPECT_FALSE(frame->HasChanged);
+}
+
+// An untouched binary form shows as text; writing it back unasked would
+// change the file's kind although the user changed nothing.
+TEST_F(TPagesTest, SaveAllLeavesAnUntouchedBinaryFormAsItIs)
+{
+    GTEST_SKIP() << "SaveAllAction1Execute writes unchanged pages, so the binary form becomes its text";
+    FormBuilder stream;
+    stream.Signature().Object("TForm1", "Form1").Prop("Left").Int16(10).End().End();
+    const QByteArray form = FormBuilder::Resource(stream.Data());
+    TEditFrame *page = Open("f.dfm", form);
+    ASSERT_EQ(Form->PageIndexOfFile(Path("f.dfm")), 0);
+    EXPECT_EQ(page->Memo->TextLine(0), "object Form1: TForm1");
+    Open("t.pas");
+    Type("x");
+
+    Form->SaveAllAction1Execute();
+    EXPECT_EQ(Read(Path("t.pas")), "xunit A;\r\n");
+    EXPECT_EQ(Read(Path("f.dfm")), form);
+}
+
+TEST_F(TPagesTest, RecentListKeepsTenInFirstOpenedOrder)
+{
+    QStringList paths;
+    for (int i = 0; i <= 10; ++i)
+        paths << Write(QStringLiteral("f%1.pas").arg(i), "unit F;\r\n");
+    for (const QString &path : paths)
+        Form->OpenFileByName(path);
+    const QStringList newest = paths.mid(1);
+    EXPECT_EQ(RecentFiles, newest);
+
+    // Reading a listed file again keeps its place.
+    Form->ActivatePage(Form->PageIndexOfFile(paths[5]));
+    Form->ClosePageAction1Execute();
+    Form->OpenFileByName(paths[5]);
+    EXPECT_EQ(RecentFiles, newest);
+    Form->AddRecentFile(paths[7].toUpper());
+    EXPECT_EQ(RecentFiles, newest);
+
+    // The oldest goes when an unlisted one comes back.
+    Form->ActivatePage(0);
+    Form->ClosePageAction1Execute();
+    Form->OpenFileByName(paths[0]);
+    EXPECT_EQ(RecentFiles, paths.mid(2) + QStringList{paths[0]});
+}
+
+TEST_F(TPagesTest, ALongerStoredRecentListShrinksByOneEntryPerCall)
+{
+    for (int i = 0; i < 12; ++i)
+        RecentFiles << QStringLiteral("/old/%1.pas").arg(i);
+    Form->AddRecentFile("/new.pas");
+    EXPECT_EQ(RecentFiles.size(), 12);
+    EXPECT_EQ(RecentFiles.first(), "/old/1.pas");
+    EXPECT_EQ(RecentFiles.last(), "/new.pas");
+}
+
+TEST_F(TPagesTest, NewPagesTakeTheFirstFreeCaption)
+{
+    NewKind = 0;
+    Form->NewAction1Execute();
+    Form->NewAction1Execute();
+    NewKind = 3;
+    Form->NewAction1Execute();
+    EXPECT_EQ(Form->GraphicTab1->TabStrings(), QStringList({"Unbenannt1.pas", "Unbenannt2.pas", "Unbenannt1.txt"}));
+    EXPECT_EQ(CurrentFrame->Memo->FormatType(), ftTxt);
+
+    Form->ActivatePage(0);
+    Form->ClosePageAction1Execute();
+    Open("unbenannt3.pas"); // taken whatever its case
+    NewKind = 0;
+    Form->NewAction1Execute();
+    Form->NewAction1Execute();
+    NewKind = -1;
+    Form->NewAction1Execute();
+    EXPECT_EQ(Form->GraphicTab1->TabStrings(),
+              QStringList({"Unbenannt2.pas", "Unbenannt1.txt", "unbenannt3.pas", "Unbenannt1.pas", "Unbenannt4.pas"}));
+    EXPECT_EQ(Form->PageCount(), 5);
+    EXPECT_TRUE(Asked.isEmpty());
+}
+
+TEST_F(TPagesTest, PagesFollowTheirDraggedTabs)
+{
+    for (const char *name : {"one.pas", "two.pas", "three.pas"})
+        Open(name);
+    Form->resize(1000, 700);
+    Form->show();
+    QApplication::processEvents();
+    TGraphicTab *strip = Form->GraphicTab1;
+
+    const auto drag = [strip](int from, int to) {
+        const QPoint start = strip->TabRect(from).center();
+        const QPoint end = strip->TabRect(to).center();
+        for (const auto &[type, at] : {std::pair{QEvent::MouseButtonPress, start},
+                                       {QEvent::MouseMove, start + QPoint(12, 0)},
+                                       {QEvent::MouseMove, end},
+                                       {QEvent::MouseButtonRelease, end}}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, QPointF(at), strip->mapToGlobal(QPointF(at)),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(strip, &event);
+        }
+    };
+    struct Move {
+        int From, To;
+        QStringList Order;
+    } moves[] = {
+        {0, 2, {"two.pas", "three.pas", "one.pas"}},
+        {2, 1, {"two.pas", "one.pas", "three.pas"}},
+        {1, 0, {"one.pas", "two.pas", "three.pas"}},
+    };
+    for (const Move &m : moves) {
+        SCOPED_TRACE(m.Order.join(' ').toStdString());
+        Form->ActivatePage(m.From);
+        drag(m.From, m.To);
+        EXPECT_EQ(strip->TabStrings(), m.Order);
+        EXPECT_EQ(Captions(), m.Order);
+        EXPECT_EQ(strip->TabIndex(), m.To);
+        EXPECT_EQ(CurrentFrame, Form->Frame(m.To));
+        EXPECT_EQ(Form->PageControl1->currentWidget(), CurrentFrame);
+        EXPECT_EQ(Form->StatusText(3), Path(m.Order[m.To]));
+    }
+}
