@@ -89,6 +89,7 @@ TEST_F(TPagesTest, SaveAsOntoAnExistingFileMadeByTheForcedExtensionAsksFirst)
     EXPECT_TRUE(Read(Path("b.pas")).startsWith("unit b;"));
     EXPECT_EQ(CurrentFrame->FileName, Path("b.pas"));
     EXPECT_EQ(Form->GraphicTab1->TabCaption(0), "b.pas");
+    EXPECT_EQ(RecentFiles, QStringList{Path("b.pas")});
     EXPECT_FALSE(CurrentFrame->HasChanged);
 }
 
@@ -119,6 +120,13 @@ TEST_F(TPagesTest, ACharacterOutsideTheFileEncodingAsksForUtf8)
     EXPECT_EQ(Read(Path("w.pas")), latin);
     EXPECT_TRUE(frame->HasChanged);
     EXPECT_EQ(Form->StatusText(1), Changed);
+
+    // The same refusal inside the close question keeps the page open.
+    Answers = {QMessageBox::Yes, QMessageBox::No};
+    Form->ClosePageAction1Execute();
+    EXPECT_EQ(Asked.size(), 3);
+    EXPECT_EQ(Form->PageCount(), 1);
+    EXPECT_EQ(Read(Path("w.pas")), latin);
 
     Answers = {QMessageBox::Yes};
     Form->SaveAction1Execute();

@@ -20,7 +20,9 @@ TEST_F(TPagesTest, OpenEditSaveFollowsTheChangedPanel)
     TEditFrame *frame = Open("a.pas", original);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(Form->PageCount(), 1);
+    EXPECT_EQ(Form->StatusText(0), "1:1");
     EXPECT_EQ(Form->StatusText(1), QString());
+    EXPECT_EQ(Form->StatusText(2), "Einfügen");
     EXPECT_EQ(Form->StatusText(3), Path("a.pas"));
     EXPECT_EQ(frame->Memo->FormatType(), ftPas);
 
@@ -30,6 +32,7 @@ TEST_F(TPagesTest, OpenEditSaveFollowsTheChangedPanel)
 
     Key(QLatin1Char('x'));
     EXPECT_TRUE(frame->HasChanged);
+    EXPECT_EQ(Form->StatusText(0), "1:2");
     EXPECT_EQ(Form->StatusText(1), Changed);
     EXPECT_TRUE(Form->Action("SaveAction1")->isEnabled());
 
@@ -37,6 +40,7 @@ TEST_F(TPagesTest, OpenEditSaveFollowsTheChangedPanel)
     EXPECT_FALSE(frame->HasChanged);
     EXPECT_EQ(Form->StatusText(1), QString());
     EXPECT_EQ(Read(Path("a.pas")), "x" + original);
+    EXPECT_EQ(RecentFiles, QStringList{Path("a.pas")});
     EXPECT_TRUE(Asked.isEmpty());
     EXPECT_TRUE(Errors.isEmpty());
 }
@@ -248,6 +252,7 @@ TEST_F(TPagesTest, AFailingWriteKeepsThePageChangedAndOpen)
     EXPECT_EQ(Errors.size(), 2);
     EXPECT_EQ(Form->PageCount(), 1);
     EXPECT_TRUE(QFileInfo(Path("a.pas")).isDir());
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList()); // no half-written copy
 
     Answers = {QMessageBox::No};
     Form->ClosePageAction1Execute();
