@@ -22,6 +22,7 @@
 #include <memory>
 
 class QPainter;
+class QScrollBar;
 class QPrinter;
 
 enum TMarkStyle { msEllipse, msRectangle, msTriangle };
@@ -280,6 +281,7 @@ private:
     int MaxLeftIndex() const;
     int MaxTopIndex() const;
     void SyncScrollBars();
+    void SetBar(QScrollBar &Bar, int Maximum, int Page, int Value);
     void StartCaretBlink();
     void StopCaret();
     void UpdateCaretRect();

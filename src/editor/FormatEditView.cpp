@@ -11,6 +11,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QStyleHints>
 #include <QWheelEvent>
 
@@ -225,17 +227,60 @@ void TFormatEdit::SetScrollRanges()
 void TFormatEdit::SyncScrollBars()
 {
     FSyncingScrollBars = true;
-    QScrollBar *horizontal = horizontalScrollBar();
-    horizontal->setRange(0, MaxLeftIndex());
-    horizontal->setPageStep(std::max(1, FShowChars));
-    horizontal->setSingleStep(1);
-    horizontal->setValue(FLeftIndex);
-    QScrollBar *vertical = verticalScrollBar();
-    vertical->setRange(0, MaxTopIndex());
-    vertical->setPageStep(std::max(1, FShowItems));
-    vertical->setSingleStep(1);
-    vertical->setValue(FTopIndex);
+    SetBar(*horizontalScrollBar(), MaxLeftIndex(), std::max(1, FShowChars), FLeftIndex);
+    SetBar(*verticalScrollBar(), MaxTopIndex(), std::max(1, FShowItems), FTopIndex);
     FSyncingScrollBars = false;
+}
+
+namespace {
+
+QStyleOptionSlider BarOption(const QScrollBar &bar, int maximum, int page, int value)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    if (bar.orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = 0;
+    option.maximum = maximum;
+    option.pageStep = page;
+    option.singleStep = 1;
+    option.sliderPosition = value;
+    option.sliderValue = value;
+    option.upsideDown = bar.invertedAppearance();
+    return option;
+}
+
+QRect ThumbRect(const QScrollBar &bar, int maximum, int page, int value)
+{
+    const QStyleOptionSlider option = BarOption(bar, maximum, page, value);
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+}
+
+} // namespace
+
+void TFormatEdit::SetBar(QScrollBar &Bar, int Maximum, int Page, int Value)
+{
+    // Every Enter in a long document changes the range by one line, which
+    // rarely moves the thumb by a pixel; repainting the bar each time would
+    // cost more than the edit. Such changes are made without a repaint.
+    // The scroll area's own reaction to a new range (laying out its bars
+    // and viewport again) is spared too, since nothing it shows changes.
+    const bool sameLook = Bar.minimum() == 0 && Bar.value() == Value && (Bar.maximum() > 0) == (Maximum > 0)
+                          && ThumbRect(Bar, Bar.maximum(), Bar.pageStep(), Bar.value())
+                                 == ThumbRect(Bar, Maximum, Page, Value);
+    if (sameLook) {
+        Bar.setAttribute(Qt::WA_UpdatesDisabled, true);
+        Bar.blockSignals(true);
+    }
+    Bar.setRange(0, Maximum);
+    Bar.setPageStep(Page);
+    Bar.setSingleStep(1);
+    Bar.setValue(Value);
+    if (sameLook) {
+        Bar.blockSignals(false);
+        Bar.setAttribute(Qt::WA_UpdatesDisabled, false);
+    }
 }
 
 // --- Scrolling -------------------------------------------------------------------
