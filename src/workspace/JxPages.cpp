@@ -73,6 +73,9 @@ void TMainForm::DeletePage(int index)
     delete frame;
     FTabChangeSuppressed = true;
     GraphicTab1->DeleteTab(index);
+    // The page that took the removed one's place becomes active (the last
+    // one when the removed page was last).
+    GraphicTab1->SetTabIndex(std::min(index, GraphicTab1->TabCount() - 1));
     FTabChangeSuppressed = false;
     GraphicTab1->MakeTabVisible(GraphicTab1->TabIndex());
     GraphicTab1Change();
@@ -337,6 +340,10 @@ void TMainForm::SaveAllAction1Execute()
 {
     for (int i = 0; i < PageCount(); ++i) {
         TEditFrame *frame = Frame(i);
+        // Unchanged pages stay as they are on disk: writing them would turn
+        // an untouched binary form into its text form.
+        if (!frame->HasChanged)
+            continue;
         SavePage(frame);
         if (frame->HasChanged)
             return;

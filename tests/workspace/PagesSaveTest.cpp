@@ -141,7 +141,6 @@ TEST_F(TPagesTest, ACharacterOutsideTheFileEncodingAsksForUtf8)
 // change the file's kind although the user changed nothing.
 TEST_F(TPagesTest, SaveAllLeavesAnUntouchedBinaryFormAsItIs)
 {
-    GTEST_SKIP() << "SaveAllAction1Execute writes unchanged pages, so the binary form becomes its text";
     FormBuilder stream;
     stream.Signature().Object("TForm1", "Form1").Prop("Left").Int16(10).End().End();
     const QByteArray form = FormBuilder::Resource(stream.Data());

@@ -190,7 +190,6 @@ TEST_F(TFivePagesTest, CloseAllPagesStopsAtTheFirstRefusal)
 
 TEST_F(TFivePagesTest, DeletePageActivatesThePageNowAtItsIndex)
 {
-    GTEST_SKIP() << "DeletePage keeps the strip's old active number, so a page left of it shifts the active page";
     struct Case {
         int Active, Deleted;
         const char *NowActive;
