@@ -4,6 +4,7 @@
 #include "JxMain.h"
 
 #include "AppPaths.h"
+#include "JxAbout.h"
 #include "FormManager.h"
 #include "FlatButtonPanel.h"
 #include "FormatStyles.h"
@@ -226,6 +227,7 @@ void TMainForm::ConnectCommands()
     for (auto it = handlers.begin(); it != handlers.end(); ++it)
         connect(Action(it.key()), &QAction::triggered, this, it.value());
     connect(Action(QStringLiteral("QuitAction1")), &QAction::triggered, this, &QWidget::close);
+    connect(Action(QStringLiteral("InfoAction1")), &QAction::triggered, this, [this] { ShowAboutBox(this); });
     Action(QStringLiteral("ToolsAction1"))->setCheckable(true);
     connect(Action(QStringLiteral("ToolsAction1")), &QAction::triggered, this, [this] {
         SetToolBarVisible(!ToolBarVisible());

@@ -82,12 +82,14 @@ void TMainForm::UpdateActions()
     enable("CompileAction1", projectExists && QFileInfo(CompilerProgram).isFile());
     Action(QStringLiteral("ToolsAction1"))->setChecked(ToolBarVisible());
 
+    // No left file can be chosen yet, so the "with %s" entries stay hidden.
+    Action(QStringLiteral("RightDualFileAction1"))->setVisible(false);
+    Action(QStringLiteral("RightCompareFileAction1"))->setVisible(false);
     // Commands whose windows and panels come later stay off until then.
     for (const char *name : {"FindAction1", "FindContinueAction1", "ReplaceAction1", "FindInFilesAction1",
                              "DeleteFindListAction1", "CountLinesAction1", "CompileAction1",
                              "ManagerAction1", "FindListAction1", "DualViewAction1", "LeftDualFileAction1",
                              "RightDualFileAction1", "LeftCompareFileAction1", "RightCompareFileAction1",
-                             "PopupFileAction1", "OptionsAction1", "StayOnTopAction1", "ContentAction1",
-                             "InfoAction1"})
+                             "PopupFileAction1", "OptionsAction1", "StayOnTopAction1", "ContentAction1"})
         enable(name, false);
 }

@@ -1,0 +1,151 @@
+// The enabled and checked states of the main window's commands in typical
+// situations.
+#include "FormatEdit.h"
+#include "JxFrame.h"
+#include "JxMain.h"
+#include "JxVariables.h"
+#include "ProjectTree.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace {
+
+const char *const Commands[] = {
+    "NewAction1", "OpenAction1", "OpenProjectAction1", "SaveAction1", "SaveAsAction1", "SaveAllAction1",
+    "ClosePageAction1", "CloseOtherPagesAction1", "CloseAllPagesAction1", "CloseAllAction1", "PrintAction1",
+    "QuitAction1", "UndoAction1", "RedoAction1", "CutAction1", "CopyAction1", "PasteAction1", "DeleteAction1",
+    "SelectAllAction1", "ReadOnlyAction1", "ToolsAction1", "InfoAction1"};
+
+class UpdateActionsTest : public ::testing::Test {
+public:
+    UpdateActionsTest()
+    {
+        ReadOnlyLoad = false;
+        CurrentFrame = nullptr;
+        QApplication::clipboard()->setText(QStringLiteral("clip"));
+        // Closing changed pages between situations drops their changes.
+        form.Dialogs.AskYesNoCancel = [](const QString &) { return QMessageBox::No; };
+    }
+    QString MakeFile(const QString &name, const QByteArray &text)
+    {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+        return file.fileName();
+    }
+    TEditFrame *Open(const QString &name)
+    {
+        form.OpenFileByName(MakeFile(name, "unit U;\r\nend.\r\n"));
+        return CurrentFrame;
+    }
+    QTemporaryDir dir;
+    TMainForm form;
+};
+
+struct TSituation {
+    const char *what;
+    std::function<void(UpdateActionsTest &)> setUp;
+    std::initializer_list<const char *> enabled; // every other command of the list is disabled
+    bool readOnlyChecked;
+};
+
+TEST_F(UpdateActionsTest, StatesFollowTheSituation)
+{
+    const auto edit = [](TEditFrame *frame) {
+        frame->Memo->InsertText(QStringLiteral("x"), 0);
+        frame->Memo->SelectAll();
+    };
+    const TSituation situations[] = {
+        {"no page", [](UpdateActionsTest &) {},
+         {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1"}, false},
+        {"an unchanged page without selection", [](UpdateActionsTest &t) { t.Open("a.pas"); },
+         {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
+          "SaveAsAction1", "ClosePageAction1", "CloseAllPagesAction1", "CloseAllAction1", "PrintAction1",
+          "PasteAction1", "SelectAllAction1", "ReadOnlyAction1"},
+         false},
+        {"a changed page with a selection",
+         [&](UpdateActionsTest &t) { edit(t.Open("a.pas")); },
+         {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
+          "SaveAction1", "SaveAsAction1", "SaveAllAction1", "ClosePageAction1", "CloseAllPagesAction1",
+          "CloseAllAction1", "PrintAction1", "UndoAction1", "CutAction1", "CopyAction1", "PasteAction1",
+          "DeleteAction1", "SelectAllAction1", "ReadOnlyAction1"},
+         false},
+        {"a read-only page with a selection and undo",
+         [&](UpdateActionsTest &t) {
+             edit(t.Open("a.pas"));
+             t.form.ReadOnlyAction1Execute();
+         },
+         {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
+          "SaveAction1", "SaveAsAction1", "SaveAllAction1", "ClosePageAction1", "CloseAllPagesAction1",
+          "CloseAllAction1", "PrintAction1", "CopyAction1", "SelectAllAction1", "ReadOnlyAction1"},
+         true},
+        {"undone back to the text on disk, redo available",
+         [&](UpdateActionsTest &t) {
+             edit(t.Open("a.pas"));
+             t.form.UndoAction1Execute();
+         },
+         {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
+          "SaveAsAction1", "ClosePageAction1", "CloseAllPagesAction1", "CloseAllAction1", "PrintAction1",
+          "RedoAction1", "PasteAction1", "SelectAllAction1", "ReadOnlyAction1"},
+         false},
+        {"two pages",
+         [](UpdateActionsTest &t) {
+             t.Open("a.pas");
+             t.Open("b.pas");
+         },
+         {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
+          "SaveAsAction1", "ClosePageAction1", "CloseOtherPagesAction1", "CloseAllPagesAction1", "CloseAllAction1",
+          "PrintAction1", "PasteAction1", "SelectAllAction1", "ReadOnlyAction1"},
+         false},
+        {"a project without pages",
+         [](UpdateActionsTest &t) {
+             QString error;
+             ASSERT_TRUE(t.form.TreeView1->LoadProject(t.MakeFile("P.dpr", "program P;\r\nuses U in 'U.pas';\r\n"),
+                                                       error));
+         },
+         {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
+          "CloseAllAction1"},
+         false},
+    };
+    for (const TSituation &situation : situations) {
+        SCOPED_TRACE(situation.what);
+        form.CloseAllAction1Execute();
+        situation.setUp(*this);
+        form.UpdateActions();
+        const std::set<std::string> enabled(situation.enabled.begin(), situation.enabled.end());
+        for (const char *name : Commands)
+            EXPECT_EQ(form.Action(QLatin1String(name))->isEnabled(), enabled.count(name) == 1) << name;
+        EXPECT_EQ(form.Action(QStringLiteral("ReadOnlyAction1"))->isChecked(), situation.readOnlyChecked);
+        EXPECT_TRUE(form.Action(QStringLiteral("ToolsAction1"))->isChecked());
+    }
+}
+
+TEST_F(UpdateActionsTest, PasteFollowsTheClipboard)
+{
+    Open("a.pas");
+    QApplication::clipboard()->clear();
+    form.UpdateActions();
+    EXPECT_FALSE(form.Action(QStringLiteral("PasteAction1"))->isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("new"));
+    EXPECT_TRUE(form.Action(QStringLiteral("PasteAction1"))->isEnabled()) << "a clipboard change updates at once";
+}
+
+TEST_F(UpdateActionsTest, ToolBarCommandShowsAndHidesTheBar)
+{
+    form.Action(QStringLiteral("ToolsAction1"))->trigger();
+    EXPECT_FALSE(form.ToolBarVisible());
+    EXPECT_FALSE(form.Action(QStringLiteral("ToolsAction1"))->isChecked());
+    form.Action(QStringLiteral("ToolsAction1"))->trigger();
+    EXPECT_TRUE(form.ToolBarVisible());
+}
+
+} // namespace
