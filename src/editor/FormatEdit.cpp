@@ -99,7 +99,7 @@ void TFormatEdit::LinesChanged()
     ResizeHandling();
 }
 
-void TFormatEdit::LinesBeforeLoad()
+void TFormatEdit::ResetToStart()
 {
     FSelected = false;
     FSelBlock = false;
@@ -107,6 +107,11 @@ void TFormatEdit::LinesBeforeLoad()
     FLeftIndex = 0;
     FTopIndex = 0;
     FUndoList.Clear();
+}
+
+void TFormatEdit::LinesBeforeLoad()
+{
+    ResetToStart();
     FOperationState = 1;
 }
 
@@ -355,12 +360,7 @@ TPoint TFormatEdit::PosToPoint(int pos) const
 
 void TFormatEdit::New()
 {
-    FSelected = false;
-    FSelBlock = false;
-    FCaretPoint = FFromPoint = FToPoint = TPoint{0, 0};
-    FLeftIndex = 0;
-    FTopIndex = 0;
-    FUndoList.Clear();
+    ResetToStart();
     FUpdate = false;
     DetachLineEvents(true);
     FLines->Clear();
@@ -390,18 +390,13 @@ void TFormatEdit::Replay(bool Forward)
     const TUndoObject *newest = Forward ? FUndoList.GetRedoItem(FUndoList.RedoCount() - 1)
                                         : FUndoList.GetUndoItem(FUndoList.UndoCount() - 1);
     int first = std::max(0, newest->UndoPoint().Y);
+    const int oldCount = LineCount();
     FLines->ResetTouchedLines();
     FCaretPoint = Forward ? FUndoList.Redo(*FLines, FCaretPoint) : FUndoList.Undo(*FLines, FCaretPoint);
-    // Words for lines the replay added first, so that their states are computed too.
-    FMarks.AllocBy(FLines->Count());
     int touchedFirst = first, last = first;
     if (FLines->TouchedLines(touchedFirst, last))
         first = std::min(first, touchedFirst);
-    // Every line the replay reached is recomputed; below them the pass may
-    // stop as soon as the states agree again, since that text did not change.
-    FFormatHighlighter->LineOptions(*FLines, FMarks, first, last, true);
-    if (last + 1 < FLines->Count())
-        FFormatHighlighter->LineOptions(*FLines, FMarks, last + 1, FLines->Count() - 1, false);
+    RecomputeStates(first, last, oldCount);
     ClearSelection();
     MakeCaretVisible();
     UpdateScrollBars();

@@ -273,6 +273,8 @@ private:
     void SetMouseCursor(int X, int Y);
 
     void FireSelectionChange();
+    // No selection, caret and view at the start, no undo history.
+    void ResetToStart();
     // Undo (Forward false) or Redo of one group, with the view brought up to date.
     void Replay(bool Forward);
     void RecomputeLeftFrame();
