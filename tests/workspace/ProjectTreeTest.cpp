@@ -17,20 +17,9 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "TestFiles.h"
+
 namespace {
-
-QString S(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-void WriteFile(const QString &path, const QByteArray &bytes = "x")
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
 
 TEditFrame *Frame(int &slot)
 {
