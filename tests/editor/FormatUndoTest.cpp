@@ -3,22 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "LineListFixtures.h"
+
 namespace {
-
-TEditList Make(const QStringList &Lines)
-{
-    TEditList list;
-    list.InsertLines(0, Lines);
-    return list;
-}
-
-QStringList Lines(const TEditList &List)
-{
-    QStringList lines;
-    for (int i = 0; i < List.Count(); ++i)
-        lines << List.Strings(i);
-    return lines;
-}
 
 // Each record kind, undone and redone on the lines as they were right
 // after the change.

@@ -5,22 +5,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "LineListFixtures.h"
+
 namespace {
-
-TEditList Make(const QStringList &Lines)
-{
-    TEditList list;
-    list.InsertLines(0, Lines);
-    return list;
-}
-
-QStringList Lines(const TEditList &List)
-{
-    QStringList lines;
-    for (int i = 0; i < List.Count(); ++i)
-        lines << List.Strings(i);
-    return lines;
-}
 
 TEST(FormatUtils, WordDelimitersAreTheThirtyFourInOrder)
 {

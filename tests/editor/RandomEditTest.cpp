@@ -6,29 +6,13 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+#include "LineListFixtures.h"
+
 namespace {
 
 std::string Shown(const QString &S)
 {
     return QString(S).replace("\r", "\\r").replace("\n", "\\n").toStdString();
-}
-
-QStringList SplitModel(const QString &Text)
-{
-    QStringList lines;
-    qsizetype start = 0, i = 0;
-    while (i < Text.size()) {
-        if (Text[i] == u'\r' || Text[i] == u'\n') {
-            lines << Text.mid(start, i - start);
-            i += (Text[i] == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < Text.size())
-        lines << Text.mid(start);
-    return lines;
 }
 
 QString JoinModel(const QStringList &Lines)
@@ -60,26 +44,26 @@ public:
 
     void StreamInsert(TPoint P, const QString &S)
     {
-        Text.insert(ModelPos(SplitModel(Text), P), S);
-        Text = JoinModel(SplitModel(Text));
+        Text.insert(ModelPos(SplitLikeAStringList(Text), P), S);
+        Text = JoinModel(SplitLikeAStringList(Text));
     }
     void StreamDelete(TPoint A, TPoint B)
     {
-        const QStringList lines = SplitModel(Text);
+        const QStringList lines = SplitLikeAStringList(Text);
         const int from = ModelPos(lines, A);
         Text.remove(from, ModelPos(lines, B) - from);
-        Text = JoinModel(SplitModel(Text));
+        Text = JoinModel(SplitLikeAStringList(Text));
     }
     void BlockInsert(TPoint P, const QStringList &Rows)
     {
-        QStringList lines = SplitModel(Text);
+        QStringList lines = SplitLikeAStringList(Text);
         for (int i = P.Y; i < qMin(P.Y + int(Rows.size()), int(lines.size())); ++i)
             lines[i] = Trimmed(lines[i].leftJustified(P.X, u' ').insert(P.X, Rows[i - P.Y]));
         Text = JoinModel(lines);
     }
     void BlockDelete(TPoint A, TPoint B)
     {
-        QStringList lines = SplitModel(Text);
+        QStringList lines = SplitLikeAStringList(Text);
         for (int i = A.Y; i <= B.Y; ++i) {
             if (A.X < lines[i].size())
                 lines[i].remove(A.X, B.X - A.X);
@@ -146,7 +130,7 @@ private:
             s += QChar(u'a' + FRandom.bounded(26));
         return s;
     }
-    QStringList Lines() const { return SplitModel(FModel.Text); }
+    QStringList Lines() const { return SplitLikeAStringList(FModel.Text); }
     TPoint RandomPoint(int VirtualSpace)
     {
         const QStringList lines = Lines();
