@@ -275,6 +275,10 @@ private:
     void FireSelectionChange();
     // No selection, caret and view at the start, no undo history.
     void ResetToStart();
+    // For dropping the stream selection at CP: clamps CP and gives the
+    // selection's ends on their lines; false when there is nothing to drop
+    // (read-only, no stream selection, or CP inside the selection).
+    bool SelectionDropRange(TPoint &cp, TPoint &start, TPoint &stop) const;
     // Undo (Forward false) or Redo of one group, with the view brought up to date.
     void Replay(bool Forward);
     void RecomputeLeftFrame();

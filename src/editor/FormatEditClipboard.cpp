@@ -45,17 +45,23 @@ void TFormatEdit::PasteBlock(const QString &T)
 
 // --- Drag and drop of the selection ---------------------------------------------------
 
-void TFormatEdit::CopySelText(TPoint cp)
+bool TFormatEdit::SelectionDropRange(TPoint &cp, TPoint &start, TPoint &stop) const
 {
     if (FReadOnly || !FSelected || FSelBlock)
-        return;
+        return false;
     cp = TPoint{std::clamp(cp.X, 0, FWorkChars), std::clamp(cp.Y, 0, LineCount() - 1)};
     // Ends in virtual space stand for their line ends; padding the drop line
     // must not add spaces to the selected text.
     const auto atLine = [this](TPoint p) { return TPoint{std::min(p.X, FLines->LineLength(p.Y)), p.Y}; };
-    const TPoint start = atLine(FirstPoint(FFromPoint, FToPoint));
-    const TPoint stop = atLine(LastPoint(FFromPoint, FToPoint));
-    if (PointInRange(start, stop, cp))
+    start = atLine(FirstPoint(FFromPoint, FToPoint));
+    stop = atLine(LastPoint(FFromPoint, FToPoint));
+    return !PointInRange(start, stop, cp);
+}
+
+void TFormatEdit::CopySelText(TPoint cp)
+{
+    TPoint start, stop;
+    if (!SelectionDropRange(cp, start, stop))
         return;
     FUpdate = false;
     FCaretPoint = cp;
@@ -84,13 +90,8 @@ void TFormatEdit::CopySelText(TPoint cp)
 
 void TFormatEdit::MoveSelText(TPoint cp)
 {
-    if (FReadOnly || !FSelected || FSelBlock)
-        return;
-    cp = TPoint{std::clamp(cp.X, 0, FWorkChars), std::clamp(cp.Y, 0, LineCount() - 1)};
-    const auto atLine = [this](TPoint p) { return TPoint{std::min(p.X, FLines->LineLength(p.Y)), p.Y}; };
-    const TPoint start = atLine(FirstPoint(FFromPoint, FToPoint));
-    const TPoint stop = atLine(LastPoint(FFromPoint, FToPoint));
-    if (PointInRange(start, stop, cp))
+    TPoint start, stop;
+    if (!SelectionDropRange(cp, start, stop))
         return;
     FUpdate = false;
     DetachLineEvents(true);
