@@ -188,12 +188,3 @@ void BM_UndoGroupOf10000StreamRecords(benchmark::State &State)
 BENCHMARK(BM_UndoGroupOf10000StreamRecords)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

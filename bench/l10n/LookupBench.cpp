@@ -66,12 +66,3 @@ void BM_TextsReapplied(benchmark::State &state)
 BENCHMARK(BM_TextsReapplied)->Arg(100)->Arg(1000);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
