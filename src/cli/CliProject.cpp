@@ -1,7 +1,9 @@
-// The project reader for scripts: the units of a project in the tree's order.
+// The project reader for scripts: the units of a project in the tree's order,
+// and the line count of its sources.
 #include "CliCommands.h"
 #include "ProjectNodes.h"
 #include "ProjectReader.h"
+#include "SourceLines.h"
 
 #include <QFileInfo>
 #include <QTreeWidget>
@@ -35,19 +37,35 @@ bool IsExistingFile(const QString &path)
     return info.isAbsolute() && info.isFile();
 }
 
+int Fail(const QString &message)
+{
+    CliCommands::Err() << "tolvane-cli: " << message << Qt::endl;
+    return 1;
+}
+
+// Reads PROJECTFILE into TREE as the project panel shows it, so that every
+// command sees the units in the tree's own order. False with ERROR set when
+// the project cannot be read.
+bool LoadProjectTree(const QString &projectFile, QTreeWidget &tree, QString &error)
+{
+    const TProjectRead read = ReadProjectUnits(projectFile);
+    if (!read.Ok) {
+        error = read.Error;
+        return false;
+    }
+    FillProjectTree(&tree, projectFile, read.Units);
+    return true;
+}
+
 int RunUnits(const QStringList &args)
 {
     if (args.size() != 1)
         return CliCommands::UsageError(QStringLiteral("units"));
     const QString projectFile = QFileInfo(args[0]).absoluteFilePath();
-    const TProjectRead read = ReadProjectUnits(projectFile);
-    if (!read.Ok) {
-        CliCommands::Err() << "tolvane-cli: " << read.Error << Qt::endl;
-        return 1;
-    }
-    // The order is the tree's own, so the tree is built and walked.
     QTreeWidget tree;
-    FillProjectTree(&tree, projectFile, read.Units);
+    QString error;
+    if (!LoadProjectTree(projectFile, tree, error))
+        return Fail(error);
     const QTreeWidgetItem *project = ProjectNode(&tree);
     QTextStream &out = CliCommands::Out();
     for (int u = 0; u < project->childCount(); ++u) {
@@ -63,6 +81,25 @@ int RunUnits(const QStringList &args)
     return 0;
 }
 
-const bool registered = CliCommands::Add({QStringLiteral("units"), QStringLiteral("PROJECT"), &RunUnits});
+// Prints the number of non-blank lines of the project file and its units.
+int RunCount(const QStringList &args)
+{
+    if (args.size() != 1)
+        return CliCommands::UsageError(QStringLiteral("count"));
+    const QString projectFile = QFileInfo(args[0]).absoluteFilePath();
+    QTreeWidget tree;
+    QString error;
+    if (!LoadProjectTree(projectFile, tree, error))
+        return Fail(error);
+    const TLineCount count = CountSourceLines(ProjectSourceFiles(&tree));
+    if (!count.Ok)
+        return Fail(count.Error);
+    CliCommands::Out() << count.Total << '\n';
+    CliCommands::Out().flush();
+    return 0;
+}
+
+const bool registeredUnits = CliCommands::Add({QStringLiteral("units"), QStringLiteral("PROJECT"), &RunUnits});
+const bool registeredCount = CliCommands::Add({QStringLiteral("count"), QStringLiteral("PROJECT"), &RunCount});
 
 } // namespace

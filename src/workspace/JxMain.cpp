@@ -237,6 +237,7 @@ void TMainForm::ConnectCommands()
     connect(Action(QStringLiteral("OpenFileAction1")), &QAction::triggered, TreeView1, &TProjectTree::OpenSelectedNode);
     Action(QStringLiteral("ReadOnlyAction1"))->setCheckable(true);
     ConnectEditorCommands();
+    ConnectTools();
 }
 
 void TMainForm::ConnectTree()
