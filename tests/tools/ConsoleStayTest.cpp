@@ -82,7 +82,7 @@ TEST_F(ConsoleStayTest, ShowsTheOutputInAWaitingTerminalElseInTheLog)
             QFile::link(Bin + S("/") + S(c.emulatorTo), Bin + S("/x-terminal-emulator"));
         }
 
-        const TScriptRun run = RunScript(ShippedScript(S("ConsoleStay")), {Program, AwkwardArgument}, env);
+        const TScriptRun run = RunScript(ShippedScript(S("ConsoleStay")), {Program, AwkwardArgument}, env, Dir.path());
         EXPECT_EQ(run.Status, c.status) << run.Out.toStdString();
         EXPECT_EQ(RecordedArguments(Program + S(".args")), QStringList{AwkwardArgument});
         EXPECT_FALSE(QFile::exists(Dir.filePath(S("pwned"))));

@@ -36,11 +36,14 @@ inline QProcessEnvironment IsolatedEnvironment(const QString &bin, const QString
     return env;
 }
 
+// Runs SCRIPT with ARGS in FOLDER (the current one when empty), giving it
+// INPUT and then the end of its input.
 inline TScriptRun RunScript(const QString &script, const QStringList &args, const QProcessEnvironment &env,
-                            const QByteArray &input = "\n")
+                            const QString &folder = {}, const QByteArray &input = "\n")
 {
     QProcess process;
     process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(script, args);
     process.write(input);
@@ -62,9 +65,10 @@ inline QStringList RecordedArguments(const QString &path)
 }
 
 // A stand-in program that records its arguments in "<itself>.args", prints
-// OUTPUT and exits with STATUS.
-inline void WriteRecorder(const QString &path, int status = 0, const QByteArray &output = "standing in")
+// OUTPUT (when there is one) and exits with STATUS.
+inline void WriteRecorder(const QString &path, int status = 0, const QByteArray &output = {})
 {
-    WriteScript(path, "#!/bin/sh\nprintf '%s\\000' \"$@\" >\"$0.args\"\necho '" + output + "'\nexit "
+    const QByteArray say = output.isEmpty() ? QByteArray() : "echo '" + output + "'\n";
+    WriteScript(path, "#!/bin/sh\nprintf '%s\\000' \"$@\" >\"$0.args\"\n" + say + "exit "
                           + QByteArray::number(status) + "\n");
 }
