@@ -43,29 +43,24 @@ int Fail(const QString &message)
     return 1;
 }
 
-// Reads PROJECTFILE into TREE as the project panel shows it, so that every
-// command sees the units in the tree's own order. False with ERROR set when
-// the project cannot be read.
-bool LoadProjectTree(const QString &projectFile, QTreeWidget &tree, QString &error)
-{
-    const TProjectRead read = ReadProjectUnits(projectFile);
-    if (!read.Ok) {
-        error = read.Error;
-        return false;
-    }
-    FillProjectTree(&tree, projectFile, read.Units);
-    return true;
-}
-
-int RunUnits(const QStringList &args)
+// Runs PRINT on the tree of the project named by ARGS, the one argument of
+// the subcommand NAME, built as the project panel builds it, so that every
+// subcommand sees the units in the tree's own order.
+int RunOnProjectTree(const QString &name, const QStringList &args, int (*print)(QTreeWidget &tree))
 {
     if (args.size() != 1)
-        return CliCommands::UsageError(QStringLiteral("units"));
+        return CliCommands::UsageError(name);
     const QString projectFile = QFileInfo(args[0]).absoluteFilePath();
+    const TProjectRead read = ReadProjectUnits(projectFile);
+    if (!read.Ok)
+        return Fail(read.Error);
     QTreeWidget tree;
-    QString error;
-    if (!LoadProjectTree(projectFile, tree, error))
-        return Fail(error);
+    FillProjectTree(&tree, projectFile, read.Units);
+    return print(tree);
+}
+
+int PrintUnits(QTreeWidget &tree)
+{
     const QTreeWidgetItem *project = ProjectNode(&tree);
     QTextStream &out = CliCommands::Out();
     for (int u = 0; u < project->childCount(); ++u) {
@@ -81,16 +76,9 @@ int RunUnits(const QStringList &args)
     return 0;
 }
 
-// Prints the number of non-blank lines of the project file and its units.
-int RunCount(const QStringList &args)
+// The number of non-blank lines of the project file and its units.
+int PrintCount(QTreeWidget &tree)
 {
-    if (args.size() != 1)
-        return CliCommands::UsageError(QStringLiteral("count"));
-    const QString projectFile = QFileInfo(args[0]).absoluteFilePath();
-    QTreeWidget tree;
-    QString error;
-    if (!LoadProjectTree(projectFile, tree, error))
-        return Fail(error);
     const TLineCount count = CountSourceLines(ProjectSourceFiles(&tree));
     if (!count.Ok)
         return Fail(count.Error);
@@ -99,7 +87,11 @@ int RunCount(const QStringList &args)
     return 0;
 }
 
-const bool registeredUnits = CliCommands::Add({QStringLiteral("units"), QStringLiteral("PROJECT"), &RunUnits});
-const bool registeredCount = CliCommands::Add({QStringLiteral("count"), QStringLiteral("PROJECT"), &RunCount});
+const bool registeredUnits = CliCommands::Add(
+    {QStringLiteral("units"), QStringLiteral("PROJECT"),
+     [](const QStringList &args) { return RunOnProjectTree(QStringLiteral("units"), args, &PrintUnits); }});
+const bool registeredCount = CliCommands::Add(
+    {QStringLiteral("count"), QStringLiteral("PROJECT"),
+     [](const QStringList &args) { return RunOnProjectTree(QStringLiteral("count"), args, &PrintCount); }});
 
 } // namespace
