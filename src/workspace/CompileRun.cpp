@@ -27,8 +27,10 @@ TCompileRun::~TCompileRun()
 
 bool TCompileRun::Start(const QString &runner, const QString &compiler, const QString &projectFile, QString &error)
 {
-    if (FProcess)
+    if (FProcess) {
+        error = QStringLiteral("A build is still running.");
         return false;
+    }
     auto *process = new QProcess(this);
     process->setProgram(runner);
     process->setArguments({compiler, projectFile});

@@ -1,6 +1,6 @@
 // The main window: creation, layout, menus, the life-cycle steps and the
 // texts. Pages are in JxPages.cpp, the tab strip's drawing in JxTabs.cpp,
-// the command states in JxUpdate.cpp.
+// the command states in JxUpdate.cpp, the external tools in JxTools.cpp.
 #include "JxMain.h"
 
 #include "AppPaths.h"

@@ -72,7 +72,7 @@ QString TMainForm::ProjectFileOnDisk() const
 
 bool TMainForm::CompileRunning() const
 {
-    return FCompileRun->IsRunning();
+    return FCompileRun && FCompileRun->IsRunning();
 }
 
 bool TMainForm::StartProgram(const QString &program, const QStringList &arguments, const QString &folder)
