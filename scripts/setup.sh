@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          libqt6svg6 fonts-liberation fontconfig xvfb xauth poppler-utils)
+          libqt6svg6 fonts-liberation fontconfig xvfb xauth poppler-utils
+          fp-compiler fp-units-rtl)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,9 @@
-// The project reader for scripts: the units of a project in the tree's order.
+// The project reader for scripts: the units of a project in the tree's order,
+// and the line count of its sources.
 #include "CliCommands.h"
 #include "ProjectNodes.h"
 #include "ProjectReader.h"
+#include "SourceLines.h"
 
 #include <QFileInfo>
 #include <QTreeWidget>
@@ -35,19 +37,30 @@ bool IsExistingFile(const QString &path)
     return info.isAbsolute() && info.isFile();
 }
 
-int RunUnits(const QStringList &args)
+int Fail(const QString &message)
+{
+    CliCommands::Err() << "tolvane-cli: " << message << Qt::endl;
+    return 1;
+}
+
+// Runs PRINT on the tree of the project named by ARGS, the one argument of
+// the subcommand NAME, built as the project panel builds it, so that every
+// subcommand sees the units in the tree's own order.
+int RunOnProjectTree(const QString &name, const QStringList &args, int (*print)(QTreeWidget &tree))
 {
     if (args.size() != 1)
-        return CliCommands::UsageError(QStringLiteral("units"));
+        return CliCommands::UsageError(name);
     const QString projectFile = QFileInfo(args[0]).absoluteFilePath();
     const TProjectRead read = ReadProjectUnits(projectFile);
-    if (!read.Ok) {
-        CliCommands::Err() << "tolvane-cli: " << read.Error << Qt::endl;
-        return 1;
-    }
-    // The order is the tree's own, so the tree is built and walked.
+    if (!read.Ok)
+        return Fail(read.Error);
     QTreeWidget tree;
     FillProjectTree(&tree, projectFile, read.Units);
+    return print(tree);
+}
+
+int PrintUnits(QTreeWidget &tree)
+{
     const QTreeWidgetItem *project = ProjectNode(&tree);
     QTextStream &out = CliCommands::Out();
     for (int u = 0; u < project->childCount(); ++u) {
@@ -63,6 +76,22 @@ int RunUnits(const QStringList &args)
     return 0;
 }
 
-const bool registered = CliCommands::Add({QStringLiteral("units"), QStringLiteral("PROJECT"), &RunUnits});
+// The number of non-blank lines of the project file and its units.
+int PrintCount(QTreeWidget &tree)
+{
+    const TLineCount count = CountSourceLines(ProjectSourceFiles(&tree));
+    if (!count.Ok)
+        return Fail(count.Error);
+    CliCommands::Out() << count.Total << '\n';
+    CliCommands::Out().flush();
+    return 0;
+}
+
+const bool registeredUnits = CliCommands::Add(
+    {QStringLiteral("units"), QStringLiteral("PROJECT"),
+     [](const QStringList &args) { return RunOnProjectTree(QStringLiteral("units"), args, &PrintUnits); }});
+const bool registeredCount = CliCommands::Add(
+    {QStringLiteral("count"), QStringLiteral("PROJECT"),
+     [](const QStringList &args) { return RunOnProjectTree(QStringLiteral("count"), args, &PrintCount); }});
 
 } // namespace

@@ -133,6 +133,8 @@ constexpr StringEntry Entries[] = {
     {21841, u"CFG Datei vor Kompilieren bearbeiten"},
     {21845, u"Zeilen"},
     {21846, u"Zeilen zählen..."},
+    {21847, u"\"%s\" wurde nicht gefunden."},
+    {21848, u"\"%s\" kann nicht gestartet werden: %s"},
     {21850, u"Datei wurde geändert! Neue Datei öffnen?"},
     {21851, u"Datei wurde geändert! Wirklich schließen?"},
     {21852, u"Popup-Anzeige"},

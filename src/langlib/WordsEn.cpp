@@ -237,6 +237,8 @@ constexpr StringEntry Entries[] = {
     {21841, u"Edit cfg file before compile"},
     {21845, u"lines"},
     {21846, u"Count lines..."},
+    {21847, u"\"%s\" was not found."},
+    {21848, u"\"%s\" cannot be started: %s"},
     {21850, u"File was changed! Open new file?"},
     {21851, u"File was changed! Really close?"},
     {21852, u"Popup-View"},

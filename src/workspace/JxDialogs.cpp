@@ -1,6 +1,7 @@
 #include "JxDialogs.h"
 
 #include "FileDialogs.h"
+#include "JxEdit.h"
 #include "JxNew.h"
 #include "JxUtils.h"
 
@@ -15,6 +16,7 @@ TMainDialogs TMainDialogs::Standard(QWidget *parent)
     dialogs.AskYesNoCancel = [](const QString &text) { return QuestionBox(text); };
     dialogs.AskYesNo = [parent](const QString &text) { return YesNoBox(parent, text); };
     dialogs.ShowError = [](const QString &text) { InfoBox(text); };
+    dialogs.ShowInfo = [](const QString &text) { InfoBox(text); };
     dialogs.OpenFiles = [parent] {
         return QFileDialog::getOpenFileNames(parent, OpenFileTitle(), QString(), JoinFilters(OpenFileFilters()));
     };
@@ -36,5 +38,6 @@ TMainDialogs TMainDialogs::Standard(QWidget *parent)
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     };
+    dialogs.EditConfig = [](TEditForm &form) { return form.exec() == QDialog::Accepted; };
     return dialogs;
 }

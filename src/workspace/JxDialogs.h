@@ -11,6 +11,7 @@
 
 class QPrinter;
 class QWidget;
+class TEditForm;
 
 struct TSaveAsAnswer {
     QString FileName; // as typed or chosen
@@ -23,6 +24,8 @@ struct TMainDialogs {
     // Yes or No.
     std::function<QMessageBox::StandardButton(const QString &text)> AskYesNo;
     std::function<void(const QString &text)> ShowError;
+    // An information box with OK.
+    std::function<void(const QString &text)> ShowInfo;
     // The chosen files, empty on Cancel.
     std::function<QStringList()> OpenFiles;
     // False on Cancel. START is the current name, FILTER the preset (0 keeps the last one).
@@ -31,6 +34,8 @@ struct TMainDialogs {
     std::function<int()> NewItem;
     // Sets up PRINTER; false on Cancel.
     std::function<bool(QPrinter &printer)> Print;
+    // Shows the loaded configuration dialog FORM modally; true on Ok.
+    std::function<bool(TEditForm &form)> EditConfig;
 
     // The real dialogs, owned by PARENT.
     static TMainDialogs Standard(QWidget *parent);

@@ -1,6 +1,6 @@
 // The main window: creation, layout, menus, the life-cycle steps and the
 // texts. Pages are in JxPages.cpp, the tab strip's drawing in JxTabs.cpp,
-// the command states in JxUpdate.cpp.
+// the command states in JxUpdate.cpp, the external tools in JxTools.cpp.
 #include "JxMain.h"
 
 #include "AppPaths.h"
@@ -237,6 +237,7 @@ void TMainForm::ConnectCommands()
     connect(Action(QStringLiteral("OpenFileAction1")), &QAction::triggered, TreeView1, &TProjectTree::OpenSelectedNode);
     Action(QStringLiteral("ReadOnlyAction1"))->setCheckable(true);
     ConnectEditorCommands();
+    ConnectTools();
 }
 
 void TMainForm::ConnectTree()

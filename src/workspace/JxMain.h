@@ -24,6 +24,7 @@ class TFormatEdit;
 class TGraphicTab;
 class TPopupControl;
 class TProjectTree;
+class TCompileRun;
 class QToolButton;
 
 class TMainForm : public QMainWindow {
@@ -112,6 +113,18 @@ public:
     void UndoAction1Execute();
     void RedoAction1Execute();
     void ReadOnlyAction1Execute();
+    void LeftCompareFileAction1Execute();
+    void RightCompareFileAction1Execute();
+    void CompileAction1Execute();
+    void CountLinesAction1Execute();
+
+    // The files chosen for the compare; empty at start.
+    QString LeftCompareFileName;
+    QString RightCompareFileName;
+    // The tab menu's opening: captions and states of its compare entries.
+    void TabMenuPopup();
+    // A build started by CompileAction1 has not ended yet.
+    bool CompileRunning() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -126,6 +139,7 @@ private:
     void ForwardToEditor(const std::function<void(TFormatEdit &)> &command);
     void ConnectTree();
     void ConnectTabs();
+    void ConnectTools();
     QStringList WindowTextEntries() const;
     void FormManager1LanguageChange();
     void ApplyIconTitleFont();
@@ -154,6 +168,14 @@ private:
     bool DragTabFileOut(int index);
     // The page list below the button at the strip's left end.
     void ShowPageList();
+    // The project node's file when it exists on disk, else empty.
+    QString ProjectFileOnDisk() const;
+    // Starts PROGRAM without waiting for it; a failure is named in an error box.
+    bool StartProgram(const QString &program, const QStringList &arguments, const QString &folder);
+    // The configuration dialog before a build; false when it was cancelled
+    // or its file could not be read or written.
+    bool EditCompilerConfig(const QString &projectFile);
+    void CompileFinished(const QString &note);
 
     QHash<QString, QAction *> FActions;
     QMenu *FEditorMenu = nullptr;
@@ -164,6 +186,7 @@ private:
     QWidget *FStripPanel = nullptr;
     QToolButton *FPageListButton = nullptr;
     TPopupControl *FPageList = nullptr;
+    TCompileRun *FCompileRun = nullptr;
     QString FCommandLineFile;
     bool FProjectPanelShowing = true;
     bool FFindPanelShowing = true;

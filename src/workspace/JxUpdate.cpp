@@ -5,12 +5,12 @@
 #include "FormatEdit.h"
 #include "JxFrame.h"
 #include "JxVariables.h"
+#include "ProgramLookup.h"
 #include "ProjectNodes.h"
 #include "ProjectTree.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -57,8 +57,7 @@ void TMainForm::UpdateActions()
     for (int i = 0; i < PageCount(); ++i)
         anyChanged = anyChanged || Frame(i)->HasChanged;
     const QTreeWidgetItem *project = ProjectNode(TreeView1);
-    const TNodeData *projectData = NodeData(project);
-    const bool projectExists = projectData && QFileInfo(projectData->FileName).isFile();
+    const bool projectExists = !ProjectFileOnDisk().isEmpty();
 
     const auto enable = [this](const char *name, bool enabled) { Action(QLatin1String(name))->setEnabled(enabled); };
     enable("SaveAction1", page && page->HasChanged);
@@ -79,17 +78,16 @@ void TMainForm::UpdateActions()
     enable("ReadOnlyAction1", page);
     Action(QStringLiteral("ReadOnlyAction1"))->setChecked(memo && memo->ReadOnly());
     enable("CountLinesAction1", projectExists);
-    enable("CompileAction1", projectExists && QFileInfo(CompilerProgram).isFile());
+    enable("CompileAction1", projectExists && !FindProgram(CompilerProgram).isEmpty() && !CompileRunning());
     Action(QStringLiteral("ToolsAction1"))->setChecked(ToolBarVisible());
 
-    // No left file can be chosen yet, so the "with %s" entries stay hidden.
+    // No left file can be chosen yet, so the dual view's "with %s" entry stays hidden.
     Action(QStringLiteral("RightDualFileAction1"))->setVisible(false);
-    Action(QStringLiteral("RightCompareFileAction1"))->setVisible(false);
     // Commands whose windows and panels come later stay off until then.
     for (const char *name : {"FindAction1", "FindContinueAction1", "ReplaceAction1", "FindInFilesAction1",
-                             "DeleteFindListAction1", "CountLinesAction1", "CompileAction1",
+                             "DeleteFindListAction1",
                              "ManagerAction1", "FindListAction1", "DualViewAction1", "LeftDualFileAction1",
-                             "RightDualFileAction1", "LeftCompareFileAction1", "RightCompareFileAction1",
+                             "RightDualFileAction1",
                              "PopupFileAction1", "OptionsAction1", "StayOnTopAction1", "ContentAction1"})
         enable(name, false);
 }

@@ -23,7 +23,7 @@ const char *const Commands[] = {
     "NewAction1", "OpenAction1", "OpenProjectAction1", "SaveAction1", "SaveAsAction1", "SaveAllAction1",
     "ClosePageAction1", "CloseOtherPagesAction1", "CloseAllPagesAction1", "CloseAllAction1", "PrintAction1",
     "QuitAction1", "UndoAction1", "RedoAction1", "CutAction1", "CopyAction1", "PasteAction1", "DeleteAction1",
-    "SelectAllAction1", "ReadOnlyAction1", "ToolsAction1", "InfoAction1"};
+    "SelectAllAction1", "ReadOnlyAction1", "ToolsAction1", "InfoAction1", "CountLinesAction1", "CompileAction1"};
 
 class UpdateActionsTest : public ::testing::Test {
 public:
@@ -113,12 +113,34 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
                                                        error));
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
+          "CloseAllAction1", "CountLinesAction1"},
+         false},
+        {"a compiler without a project", [](UpdateActionsTest &) { CompilerProgram = QStringLiteral("sh"); },
+         {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1"}, false},
+        {"a project and a compiler found on PATH",
+         [](UpdateActionsTest &t) {
+             CompilerProgram = QStringLiteral("sh");
+             QString error;
+             ASSERT_TRUE(t.form.TreeView1->LoadProject(t.MakeFile("P.dpr", "program P;\r\n"), error));
+         },
+         {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
+          "CloseAllAction1", "CountLinesAction1", "CompileAction1"},
+         false},
+        {"a project whose file is gone",
+         [](UpdateActionsTest &t) {
+             CompilerProgram = QStringLiteral("sh");
+             QString error;
+             ASSERT_TRUE(t.form.TreeView1->LoadProject(t.MakeFile("P.dpr", "program P;\r\n"), error));
+             QFile::remove(t.dir.filePath("P.dpr"));
+         },
+         {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "CloseAllAction1"},
          false},
     };
     for (const TSituation &situation : situations) {
         SCOPED_TRACE(situation.what);
         form.CloseAllAction1Execute();
+        CompilerProgram.clear();
         situation.setUp(*this);
         form.UpdateActions();
         const std::set<std::string> enabled(situation.enabled.begin(), situation.enabled.end());
@@ -127,6 +149,7 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
         EXPECT_EQ(form.Action(QStringLiteral("ReadOnlyAction1"))->isChecked(), situation.readOnlyChecked);
         EXPECT_TRUE(form.Action(QStringLiteral("ToolsAction1"))->isChecked());
     }
+    CompilerProgram.clear();
 }
 
 TEST_F(UpdateActionsTest, PasteFollowsTheClipboard)

@@ -1,0 +1,184 @@
+// The main window's commands that reach outside the editor: handing two
+// files to the compare program, building the project through the console
+// runner, and counting the project's lines.
+#include "JxMain.h"
+
+#include "AppPaths.h"
+#include "CompileRun.h"
+#include "JxEdit.h"
+#include "JxFrame.h"
+#include "JxVariables.h"
+#include "LangStr.h"
+#include "PathUtils.h"
+#include "ProgramLookup.h"
+#include "ProjectNodes.h"
+#include "ProjectTree.h"
+#include "SourceLines.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+
+namespace {
+
+const QString RunnerName = QStringLiteral("ConsoleStay");
+const QString ConfigTemplateName = QStringLiteral("default.cfg");
+
+bool IsExistingFile(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+QString NotFoundText(const QString &what)
+{
+    return FormatLangStr(GetLangStr(21847, QStringLiteral("\"%s\" wurde nicht gefunden.")), {what});
+}
+
+QString CannotStartText(const QString &program, const QString &reason)
+{
+    return FormatLangStr(GetLangStr(21848, QStringLiteral("\"%s\" kann nicht gestartet werden: %s")), {program, reason});
+}
+
+// A file name inside a menu caption, where a single "&" would mark a key.
+QString MenuText(const QString &text)
+{
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace
+
+void TMainForm::ConnectTools()
+{
+    const std::pair<const char *, void (TMainForm::*)()> handlers[] = {
+        {"LeftCompareFileAction1", &TMainForm::LeftCompareFileAction1Execute},
+        {"RightCompareFileAction1", &TMainForm::RightCompareFileAction1Execute},
+        {"CompileAction1", &TMainForm::CompileAction1Execute},
+        {"CountLinesAction1", &TMainForm::CountLinesAction1Execute},
+    };
+    for (const auto &[name, handler] : handlers)
+        connect(Action(QLatin1String(name)), &QAction::triggered, this, handler);
+    connect(FTabMenu, &QMenu::aboutToShow, this, &TMainForm::TabMenuPopup);
+    FCompileRun = new TCompileRun(this);
+    connect(FCompileRun, &TCompileRun::Finished, this, &TMainForm::CompileFinished);
+}
+
+QString TMainForm::ProjectFileOnDisk() const
+{
+    const TNodeData *project = NodeData(ProjectNode(TreeView1));
+    return project && IsExistingFile(project->FileName) ? project->FileName : QString();
+}
+
+bool TMainForm::CompileRunning() const
+{
+    return FCompileRun && FCompileRun->IsRunning();
+}
+
+bool TMainForm::StartProgram(const QString &program, const QStringList &arguments, const QString &folder)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(folder);
+    if (process.startDetached())
+        return true;
+    Dialogs.ShowError(CannotStartText(program, process.errorString()));
+    return false;
+}
+
+// --- Compare ------------------------------------------------------------------
+
+void TMainForm::TabMenuPopup()
+{
+    const bool compareProgram = !FindProgram(CompareProgram).isEmpty();
+    QAction *left = Action(QStringLiteral("LeftCompareFileAction1"));
+    QAction *right = Action(QStringLiteral("RightCompareFileAction1"));
+    right->setText(FormatLangStr(GetLangStr(21821, QStringLiteral("Dateivergleich mit %s")),
+                                 {MenuText(QFileInfo(LeftCompareFileName).fileName())}));
+    left->setEnabled(compareProgram && CurrentFrame && IsExistingFile(CurrentFrame->FileName));
+    right->setVisible(compareProgram && IsExistingFile(LeftCompareFileName));
+}
+
+void TMainForm::LeftCompareFileAction1Execute()
+{
+    if (CurrentFrame)
+        LeftCompareFileName = CurrentFrame->FileName;
+}
+
+void TMainForm::RightCompareFileAction1Execute()
+{
+    RightCompareFileName = CurrentFrame ? CurrentFrame->FileName : QString();
+    const QString program = FindProgram(CompareProgram);
+    if (program.isEmpty() || !IsExistingFile(LeftCompareFileName) || !IsExistingFile(RightCompareFileName))
+        return;
+    // Absolute paths start with "/", so the program never takes one for an option.
+    StartProgram(program,
+                 {QFileInfo(LeftCompareFileName).absoluteFilePath(), QFileInfo(RightCompareFileName).absoluteFilePath()},
+                 QString());
+}
+
+// --- Compile ------------------------------------------------------------------
+
+void TMainForm::CompileAction1Execute()
+{
+    const QString project = ProjectFileOnDisk();
+    if (project.isEmpty() || CompileRunning())
+        return;
+    const QString compiler = FindProgram(CompilerProgram);
+    const QString runner = AppPaths::FindProvidedFile(RunnerName);
+    if (compiler.isEmpty() || runner.isEmpty()) {
+        Dialogs.ShowError(NotFoundText(compiler.isEmpty() ? CompilerProgram
+                                                          : AppPaths::ProgramFolder() + QLatin1Char('/') + RunnerName));
+        return;
+    }
+    if (CompilerConfig && !EditCompilerConfig(project))
+        return;
+    QString error;
+    if (!FCompileRun->Start(runner, compiler, project, error)) {
+        Dialogs.ShowError(CannotStartText(runner, error));
+        return;
+    }
+    UpdateActions();
+}
+
+bool TMainForm::EditCompilerConfig(const QString &projectFile)
+{
+    TEditForm form(this);
+    QString error;
+    if (!form.LoadConfig(ChangeExtension(projectFile, QStringLiteral(".cfg")),
+                         AppPaths::FindProvidedFile(ConfigTemplateName), error)) {
+        Dialogs.ShowError(error);
+        return false;
+    }
+    if (!Dialogs.EditConfig(form))
+        return false;
+    if (!form.SaveConfig(error)) {
+        Dialogs.ShowError(error);
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::CompileFinished(const QString &note)
+{
+    UpdateActions();
+    if (FCompileRun->OutputIsFresh())
+        StartProgram(FCompileRun->OutputFile(), {}, QFileInfo(FCompileRun->ProjectFile()).absolutePath());
+    else if (!note.isEmpty())
+        Dialogs.ShowInfo(note);
+}
+
+// --- Count lines --------------------------------------------------------------
+
+void TMainForm::CountLinesAction1Execute()
+{
+    if (ProjectFileOnDisk().isEmpty())
+        return;
+    const TLineCount count = CountSourceLines(ProjectSourceFiles(TreeView1));
+    if (!count.Ok) {
+        Dialogs.ShowError(count.Error);
+        return;
+    }
+    Dialogs.ShowInfo(QString::number(count.Total) + QLatin1Char(' ') + GetLangStr(21845, QStringLiteral("Zeilen")));
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Counting the lines of a project's sources: the project file and its units
+// as the tree lists them, read from disk, so that unsaved changes in open
+// pages do not count and form files never do.
+
+#include <QString>
+#include <QStringList>
+
+class QTreeWidget;
+
+// The project file and then the file of each unit node, in tree order
+// (a unit listed twice appears twice); empty when no project is loaded.
+QStringList ProjectSourceFiles(QTreeWidget *tree);
+
+struct TLineCount {
+    bool Ok = false;
+    qint64 Total = 0; // the non-blank lines of every file that exists
+    QString Error;    // when not Ok: names the file and the reason
+};
+
+// Adds up the non-blank lines of FILES; a name that is not an existing
+// file counts nothing. A file that exists but cannot be read stops the
+// count with its error.
+TLineCount CountSourceLines(const QStringList &files);
