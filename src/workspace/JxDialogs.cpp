@@ -1,6 +1,7 @@
 #include "JxDialogs.h"
 
 #include "FileDialogs.h"
+#include "JxOptions.h"
 #include "JxNew.h"
 #include "JxUtils.h"
 
@@ -36,5 +37,6 @@ TMainDialogs TMainDialogs::Standard(QWidget *parent)
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     };
+    dialogs.Options = [](TOptionsForm &form) { return form.exec() == QDialog::Accepted; };
     return dialogs;
 }

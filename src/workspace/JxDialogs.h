@@ -11,6 +11,7 @@
 
 class QPrinter;
 class QWidget;
+class TOptionsForm;
 
 struct TSaveAsAnswer {
     QString FileName; // as typed or chosen
@@ -31,6 +32,8 @@ struct TMainDialogs {
     std::function<int()> NewItem;
     // Sets up PRINTER; false on Cancel.
     std::function<bool(QPrinter &printer)> Print;
+    // Shows the options dialog FORM; true when it was closed with OK.
+    std::function<bool(TOptionsForm &form)> Options;
 
     // The real dialogs, owned by PARENT.
     static TMainDialogs Standard(QWidget *parent);

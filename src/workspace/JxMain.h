@@ -112,6 +112,7 @@ public:
     void UndoAction1Execute();
     void RedoAction1Execute();
     void ReadOnlyAction1Execute();
+    void OptionsAction1Execute();
 
 protected:
     void showEvent(QShowEvent *event) override;
