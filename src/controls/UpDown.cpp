@@ -107,6 +107,7 @@ void TUpDown::PaintArrow(QPainter &painter, const QRect &half, int direction) co
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
     painter.fillRect(half, palette().color(group, down ? QPalette::Mid : QPalette::Button));
     painter.setPen(palette().color(group, QPalette::Mid));
+    painter.setBrush(Qt::NoBrush);
     painter.drawRect(half.adjusted(0, 0, -1, -1));
     const QColor ink = palette().color(group, QPalette::ButtonText);
     painter.setPen(ink);

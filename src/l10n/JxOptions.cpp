@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -62,6 +64,23 @@ QLabel *Label(QWidget *parent, const char *name, const char *text, QWidget *budd
     label->setBuddy(buddy);
     return label;
 }
+
+// Lists folders and the files the user may run. (The permission flags of
+// QDir filters would hide every readable file in a file dialog instead.)
+class TProgramFilter : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (!files)
+            return true;
+        const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        return info.isDir() || info.isExecutable();
+    }
+};
 
 bool IsProgramFile(const QString &path)
 {
@@ -208,12 +227,12 @@ QStringList TOptionsForm::FixedPitchFamilies()
 
 void TOptionsForm::SetUpProgramDialog(QFileDialog &dialog)
 {
-    // Qt's own dialog, since only it honours the filter of executable files.
+    // Qt's own dialog, since only it takes a filter of its listing.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QStringLiteral("Program file (*)"));
-    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+    dialog.setProxyModel(new TProgramFilter(&dialog));
 }
 
 void TOptionsForm::FillFontNames()

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QAbstractProxyModel>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,14 +221,30 @@ TEST_F(OptionsFormTest, ProgramsComeFromTheChooserOrAreCheckedWhenTyped)
     }
 }
 
-TEST_F(OptionsFormTest, ProgramChooserShowsExistingExecutableFilesOnly)
+TEST_F(OptionsFormTest, ProgramChooserListsFoldersAndExecutableFilesOnly)
 {
+    Program("compare");
+    Program("notes.txt", false);
+    QDir(Dir.path()).mkdir(QStringLiteral("tools"));
     QFileDialog dialog;
     TOptionsForm::SetUpProgramDialog(dialog);
     EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
-    EXPECT_TRUE(dialog.filter().testFlag(QDir::Executable));
-    EXPECT_TRUE(dialog.filter().testFlag(QDir::Files));
+    dialog.setDirectory(Dir.path());
+
+    QAbstractProxyModel *listing = dialog.proxyModel();
+    ASSERT_NE(listing, nullptr);
+    auto *files = qobject_cast<QFileSystemModel *>(listing->sourceModel());
+    ASSERT_NE(files, nullptr);
+    const QModelIndex folder = listing->mapFromSource(files->index(Dir.path()));
+    // The folder is read on a thread of the file system model.
+    for (int wait = 0; wait < 100 && listing->rowCount(folder) < 2; ++wait)
+        QTest::qWait(50);
+    QStringList names;
+    for (int row = 0; row < listing->rowCount(folder); ++row)
+        names << listing->index(row, 0, folder).data().toString();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"compare", "tools"}));
 }
 
 TEST_F(OptionsFormTest, LanguageItemsAndTheSwitch)
