@@ -1,8 +1,8 @@
 #include "JxDialogs.h"
 
 #include "FileDialogs.h"
-#include "JxOptions.h"
 #include "JxNew.h"
+#include "JxOptions.h"
 #include "JxUtils.h"
 
 #include <QFileDialog>
