@@ -2,6 +2,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr QChar Bar = QLatin1Char('|');
@@ -90,6 +93,19 @@ QString KeepDigits(const QString &text)
     }
     const bool onlySign = result.size() == 1 && !IsAsciiDigit(result.at(0));
     return result.isEmpty() || onlySign ? QStringLiteral("0") : result;
+}
+
+std::optional<int32_t> DigitsValue(const QString &text)
+{
+    if (!std::any_of(text.begin(), text.end(), IsAsciiDigit))
+        return std::nullopt;
+    const QString digits = KeepDigits(text);
+    bool ok = false;
+    const qlonglong value = digits.toLongLong(&ok);
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    if (!ok || value > std::numeric_limits<int32_t>::max() || value < std::numeric_limits<int32_t>::min())
+        return negative ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(value);
 }
 
 bool TextMatches(const QString &a, const QString &b, int options)

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
+
 // The text before the first "|", or the whole text when there is none.
 QString FirstPart(const QString &text);
 
@@ -27,6 +30,11 @@ QString UndoubleChar(const QString &text, const QString &pair);
 // TEXT trimmed, reduced to its decimal digits and a leading "+" or "-";
 // "0" when no digit is left.
 QString KeepDigits(const QString &text);
+
+// The number KeepDigits(TEXT) stands for, saturated at the nearer end of the
+// 32-bit range when it has more digits than fit; nothing when TEXT holds no
+// decimal digit at all.
+std::optional<int32_t> DigitsValue(const QString &text);
 
 // Option bits of TextMatches.
 inline constexpr int tmCaseSensitive = 1; // compare unchanged, not upper-cased

@@ -3,6 +3,7 @@
 #include "FileDialogs.h"
 #include "JxEdit.h"
 #include "JxNew.h"
+#include "JxOptions.h"
 #include "JxUtils.h"
 
 #include <QFileDialog>
@@ -39,5 +40,6 @@ TMainDialogs TMainDialogs::Standard(QWidget *parent)
         return dialog.exec() == QDialog::Accepted;
     };
     dialogs.EditConfig = [](TEditForm &form) { return form.exec() == QDialog::Accepted; };
+    dialogs.Options = [](TOptionsForm &form) { return form.exec() == QDialog::Accepted; };
     return dialogs;
 }

@@ -12,6 +12,7 @@
 class QPrinter;
 class QWidget;
 class TEditForm;
+class TOptionsForm;
 
 struct TSaveAsAnswer {
     QString FileName; // as typed or chosen
@@ -36,6 +37,8 @@ struct TMainDialogs {
     std::function<bool(QPrinter &printer)> Print;
     // Shows the loaded configuration dialog FORM modally; true on Ok.
     std::function<bool(TEditForm &form)> EditConfig;
+    // Shows the options dialog FORM; true when it was closed with OK.
+    std::function<bool(TOptionsForm &form)> Options;
 
     // The real dialogs, owned by PARENT.
     static TMainDialogs Standard(QWidget *parent);

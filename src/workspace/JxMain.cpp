@@ -7,10 +7,12 @@
 #include "JxAbout.h"
 #include "FormManager.h"
 #include "FlatButtonPanel.h"
+#include "FormatEdit.h"
 #include "FormatStyles.h"
 #include "GraphicTab.h"
 #include "JxCommands.h"
 #include "JxFrame.h"
+#include "JxOptions.h"
 #include "JxVariables.h"
 #include "LangStr.h"
 #include "ProjectNodes.h"
@@ -223,6 +225,7 @@ void TMainForm::ConnectCommands()
         {QStringLiteral("UndoAction1"), &TMainForm::UndoAction1Execute},
         {QStringLiteral("RedoAction1"), &TMainForm::RedoAction1Execute},
         {QStringLiteral("ReadOnlyAction1"), &TMainForm::ReadOnlyAction1Execute},
+        {QStringLiteral("OptionsAction1"), &TMainForm::OptionsAction1Execute},
     };
     for (auto it = handlers.begin(); it != handlers.end(); ++it)
         connect(Action(it.key()), &QAction::triggered, this, it.value());
@@ -326,6 +329,28 @@ void TMainForm::showEvent(QShowEvent *event)
 void TMainForm::FormManager1LanguageChange()
 {
     TreeView1->UpdateTexts();
+    UpdateAll();
+}
+
+void TMainForm::OptionsAction1Execute()
+{
+    TOptionsForm form({.ReadOnlyLoad = ReadOnlyLoad,
+                       .HorzCharCount = HorzCharCount,
+                       .FontName = FontName,
+                       .FontSize = FontSize,
+                       .ShowLineNumbers = ShowLineNumbers,
+                       .CompareProgram = CompareProgram,
+                       .CompilerProgram = CompilerProgram,
+                       .CompilerConfig = CompilerConfig},
+                      this);
+    form.ShowError = Dialogs.ShowError;
+    if (!Dialogs.Options(form))
+        return;
+    // Read-only loading and the character count serve pages opened later.
+    for (int i = 0; i < PageCount(); ++i) {
+        Frame(i)->ApplyFontSettings();
+        Frame(i)->Memo->SetShowLineNumbers(ShowLineNumbers);
+    }
     UpdateAll();
 }
 

@@ -125,6 +125,7 @@ public:
     void TabMenuPopup();
     // A build started by CompileAction1 has not ended yet.
     bool CompileRunning() const;
+    void OptionsAction1Execute();
 
 protected:
     void showEvent(QShowEvent *event) override;

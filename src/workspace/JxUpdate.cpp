@@ -88,6 +88,6 @@ void TMainForm::UpdateActions()
                              "DeleteFindListAction1",
                              "ManagerAction1", "FindListAction1", "DualViewAction1", "LeftDualFileAction1",
                              "RightDualFileAction1",
-                             "PopupFileAction1", "OptionsAction1", "StayOnTopAction1", "ContentAction1"})
+                             "PopupFileAction1", "StayOnTopAction1", "ContentAction1"})
         enable(name, false);
 }

@@ -64,6 +64,22 @@ TEST(TextUtils, KeepDigits)
         EXPECT_EQ(KeepDigits(S(c.text)), S(c.expected)) << c.text;
 }
 
+TEST(TextUtils, DigitsValueSaturatesInsteadOfOverflowing)
+{
+    struct Case {
+        const char *text;
+        std::optional<int32_t> expected;
+    };
+    const Case cases[] = {
+        {"12pt", 12}, {" -5 ", -5}, {"+7", 7}, {"0", 0}, {"abc", std::nullopt}, {"", std::nullopt},
+        {"-", std::nullopt}, {"2147483647", 2147483647}, {"2147483648", 2147483647},
+        {"-2147483648", -2147483647 - 1}, {"-2147483649", -2147483647 - 1},
+        {"99999999999999999999999999", 2147483647}, {"-99999999999999999999999999", -2147483647 - 1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(DigitsValue(S(c.text)), c.expected) << c.text;
+}
+
 TEST(TextUtils, TextMatches)
 {
     struct Case {

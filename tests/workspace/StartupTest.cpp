@@ -4,6 +4,7 @@
 #include "JxStartup.h"
 #include "JxVariables.h"
 #include "RecentFilesFile.h"
+#include "SettingsReset.h"
 
 #include <QFile>
 #include <QSettings>
@@ -26,15 +27,7 @@ protected:
         Store().clear();
         QFile::remove(AppPaths::WritableDataFile(RecentFilesFileName));
         TFormManager::SetRegistryKey(ApplicationRegistryKey);
-        // The values the variables hold before start-up reads the options.
-        ReadOnlyLoad = false;
-        HorzCharCount = 0;
-        FontName = QStringLiteral("Courier New");
-        FontSize = 10;
-        CompareProgram.clear();
-        CompilerProgram.clear();
-        CompilerConfig = false;
-        RecentFiles.clear();
+        ResetProcessSettings();
     }
 };
 
@@ -51,6 +44,7 @@ TEST_F(StartupTest, FirstRunGivesTheBuiltInDefaults)
     EXPECT_EQ(HorzCharCount, 1024);
     EXPECT_EQ(FontName, QStringLiteral("Courier New"));
     EXPECT_EQ(FontSize, 10);
+    EXPECT_FALSE(ShowLineNumbers);
     EXPECT_TRUE(CompareProgram.isEmpty());
     EXPECT_TRUE(CompilerProgram.isEmpty());
     EXPECT_FALSE(CompilerConfig);
@@ -65,6 +59,7 @@ TEST_F(StartupTest, StoredValuesAreReadAndDamagedOnesFallBack)
     store.setValue("1.0/Options/HorzCharCount", 50000);
     store.setValue("1.0/Options/FontName", "Liberation Mono");
     store.setValue("1.0/Options/FontSize", "huge");
+    store.setValue("1.0/Options/ShowLineNumbers", 1);
     store.setValue("1.0/Options/DockShow1", 0);
     store.setValue("1.0/Options/DockShow3", 0);
     store.setValue("1.0/Options/CompareProgram", "/usr/bin/meld");
@@ -77,6 +72,7 @@ TEST_F(StartupTest, StoredValuesAreReadAndDamagedOnesFallBack)
     EXPECT_EQ(HorzCharCount, 1024);
     EXPECT_EQ(FontName, QStringLiteral("Liberation Mono"));
     EXPECT_EQ(FontSize, 10);
+    EXPECT_TRUE(ShowLineNumbers);
     EXPECT_FALSE(form.ToolBarVisible());
     EXPECT_TRUE(form.ProjectPanelShowing());
     EXPECT_FALSE(form.FindPanelShowing());
