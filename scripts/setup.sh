@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           libqt6svg6 fonts-liberation fontconfig xvfb xauth poppler-utils
-          fp-compiler fp-units-rtl)
+          fp-compiler fp-units-rtl
+          dpkg-dev file lintian desktop-file-utils shared-mime-info)
 
 missing=()
 for p in "${packages[@]}"; do

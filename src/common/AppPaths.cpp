@@ -10,8 +10,17 @@ namespace AppPaths {
 
 QString ProgramFolder()
 {
-    const QString dir = QCoreApplication::applicationDirPath();
-    return dir.isEmpty() ? QDir::currentPath() : dir;
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+}
+
+QString InstalledFolder(ProvidedKind kind)
+{
+    const QString program = ProgramFolder();
+    if (program.isEmpty())
+        return {};
+    // Paths from the installed programs' folder, fixed when the build is configured.
+    const QLatin1String fromProgram(kind == ProvidedKind::Data ? TOLVANE_DATA_FROM_PROGRAM : TOLVANE_CODE_FROM_PROGRAM);
+    return QDir::cleanPath(program + QLatin1Char('/') + fromProgram);
 }
 
 QString UserDataFolder()
@@ -31,19 +40,19 @@ QString WritableDataFile(const QString &name)
     return folder + QLatin1Char('/') + name;
 }
 
-QStringList ProvidedFileCandidates(const QString &name)
+QStringList ProvidedFileCandidates(const QString &name, ProvidedKind kind)
 {
     QStringList candidates;
-    for (const QString &folder : {UserDataFolder(), ProgramFolder()}) {
+    for (const QString &folder : {UserDataFolder(), InstalledFolder(kind), ProgramFolder()}) {
         if (QDir::isAbsolutePath(folder))
             candidates << QDir::cleanPath(folder + QLatin1Char('/') + name);
     }
     return candidates;
 }
 
-QString FindProvidedFile(const QString &name)
+QString FindProvidedFile(const QString &name, ProvidedKind kind)
 {
-    for (const QString &path : ProvidedFileCandidates(name)) {
+    for (const QString &path : ProvidedFileCandidates(name, kind)) {
         if (QFileInfo(path).isFile())
             return path;
     }

@@ -36,7 +36,7 @@ QStringList TLibraryManager::Candidates(const QString &dllName)
     // A name with a folder part could climb out of the provided folders.
     if (dllName.contains(QLatin1Char('/')) || dllName.isEmpty())
         return {};
-    return AppPaths::ProvidedFileCandidates(dllName);
+    return AppPaths::ProvidedFileCandidates(dllName, AppPaths::ProvidedKind::Code);
 }
 
 void TLibraryManager::Load()

@@ -1,9 +1,10 @@
 #pragma once
 // TLibraryManager: loads one shared library and resolves its entry points.
 // A library is only ever loaded from an absolute path: a bare file name is
-// looked for in the per-user data folder and then beside the executable,
-// never through the platform's library search path or the working folder,
-// so a library planted elsewhere can never run inside the program.
+// looked for where provided code is (the per-user data folder, the installed
+// private library folder, beside the executable), never through the
+// platform's library search path or the working folder, so a library
+// planted elsewhere can never run inside the program.
 
 #include "Errors.h"
 

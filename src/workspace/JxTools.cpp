@@ -126,7 +126,7 @@ void TMainForm::CompileAction1Execute()
     if (project.isEmpty() || CompileRunning())
         return;
     const QString compiler = FindProgram(CompilerProgram);
-    const QString runner = AppPaths::FindProvidedFile(RunnerName);
+    const QString runner = AppPaths::FindProvidedFile(RunnerName, AppPaths::ProvidedKind::Code);
     if (compiler.isEmpty() || runner.isEmpty()) {
         Dialogs.ShowError(NotFoundText(compiler.isEmpty() ? CompilerProgram
                                                           : AppPaths::ProgramFolder() + QLatin1Char('/') + RunnerName));

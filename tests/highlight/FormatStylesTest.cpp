@@ -1,5 +1,6 @@
 #include "AppPaths.h"
 #include "FormatStyles.h"
+#include "IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -107,4 +108,17 @@ TEST(FormatStyles, StartUpReadsTheProvidedFile)
     EXPECT_EQ(PasTokenStyles().Value, defaults.Value);
     QFile::remove(path);
     SetPasTokenStyles(defaults);
+}
+
+// The installed style file spells out every key with its built-in value, so a
+// user's copy starts from what the program shows without one.
+TEST(FormatStyles, ShippedFileSpellsOutTheBuiltInStyles)
+{
+    const QString shipped = QStringLiteral(SHIPPED_FORMAT_INI);
+    const TIniFile ini(shipped);
+    for (const char *key : {"VALUECOLOR", "COMMENTCOLOR", "TEXTCOLOR", "KEYCOLOR", "VALUESTYLE", "COMMENTSTYLE",
+                            "TEXTSTYLE", "KEYSTYLE"})
+        EXPECT_NE(ini.ReadString(QStringLiteral("FORMAT"), QLatin1String(key), QStringLiteral("<missing>")),
+                  QStringLiteral("<missing>")) << key;
+    EXPECT_EQ(ReadFormatStyles(shipped), TPasTokenStyles());
 }

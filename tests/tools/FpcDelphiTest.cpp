@@ -4,6 +4,7 @@
 // tested with the program's compile command.
 #include "ScriptRun.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,22 @@ TEST(FpcDelphi, RunsFpcInTheProjectFolder)
     const TScriptRun usage = RunScript(ShippedScript(S("fpc-delphi")), {}, env);
     EXPECT_EQ(usage.Status, 2);
     EXPECT_TRUE(usage.Out.contains(S("usage: fpc-delphi PROJECT"))) << usage.Out.toStdString();
+}
+
+// The installed configuration template is an options file the real compiler
+// accepts: a project that starts from it builds.
+TEST(FpcDelphi, TheShippedTemplateBuildsWithTheRealCompiler)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(S("fpc")).isEmpty()) << "fpc is missing; scripts/setup.sh installs it";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    WriteFile(dir.filePath(S("Hello.dpr")), "program Hello;\nbegin\n  WriteLn('built');\nend.\n");
+    ASSERT_TRUE(QFile::copy(S(SHIPPED_CONFIG_TEMPLATE), dir.filePath(S("Hello.cfg"))));
+
+    const TScriptRun run = RunScript(ShippedScript(S("fpc-delphi")), {dir.filePath(S("Hello.dpr"))},
+                                     QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ(run.Status, 0) << run.Out.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath(S("Hello"))).isExecutable()) << run.Out.toStdString();
 }
 
 } // namespace
