@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test tree (AddressSanitizer and
 # UndefinedBehaviorSanitizer on) and runs every test through ctest.
+# --werror makes compiler warnings errors (the CI build passes it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh test
+scripts/setup.sh test "$@"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
