@@ -1,10 +1,8 @@
 // The project reader for scripts: the units of a project in the tree's order.
 #include "CliCommands.h"
-#include "ProjectNodes.h"
 #include "ProjectReader.h"
 
 #include <QFileInfo>
-#include <QTreeWidget>
 
 namespace {
 
@@ -29,12 +27,6 @@ QString Field(const QString &path, bool inList)
     return out;
 }
 
-bool IsExistingFile(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.isAbsolute() && info.isFile();
-}
-
 int RunUnits(const QStringList &args)
 {
     if (args.size() != 1)
@@ -45,19 +37,14 @@ int RunUnits(const QStringList &args)
         CliCommands::Err() << "tolvane-cli: " << read.Error << Qt::endl;
         return 1;
     }
-    // The order is the tree's own, so the tree is built and walked.
-    QTreeWidget tree;
-    FillProjectTree(&tree, projectFile, read.Units);
-    const QTreeWidgetItem *project = ProjectNode(&tree);
+    // The reader gives the units in the tree's order.
     QTextStream &out = CliCommands::Out();
-    for (int u = 0; u < project->childCount(); ++u) {
-        const QTreeWidgetItem *unit = project->child(u);
-        const QString unitFile = NodeData(unit)->FileName;
+    for (const TProjectUnit &unit : read.Units) {
         QStringList forms;
-        for (int f = 0; f < unit->childCount(); ++f)
-            forms.append(Field(NodeData(unit->child(f))->FileName, true));
-        out << Field(unitFile, false) << '\t' << (IsExistingFile(unitFile) ? '1' : '0') << '\t'
-            << forms.join(QLatin1Char(';')) << '\n';
+        for (const QString &form : unit.FormFiles)
+            forms.append(Field(form, true));
+        out << Field(unit.FileName, false) << '\t' << (unit.Exists ? '1' : '0') << '\t' << forms.join(QLatin1Char(';'))
+            << '\n';
     }
     out.flush();
     return 0;

@@ -24,6 +24,7 @@ TEditFrame::TEditFrame(QWidget *parent)
     Memo->SetEditChars(120);
     Memo->SetReadOnly(ReadOnlyLoad);
     Memo->SetCharCount(HorzCharCount);
+    Memo->SetShowLineNumbers(ShowLineNumbers);
     ApplyFontSettings();
     setFocusProxy(Memo);
     Memo->OnKeyDown = [](TFormatEdit *Sender, int Key, Qt::KeyboardModifiers Shift) {

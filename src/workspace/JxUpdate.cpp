@@ -81,6 +81,7 @@ void TMainForm::UpdateActions()
     enable("CountLinesAction1", projectExists);
     enable("CompileAction1", projectExists && QFileInfo(CompilerProgram).isFile());
     Action(QStringLiteral("ToolsAction1"))->setChecked(ToolBarVisible());
+    Action(QStringLiteral("LineNumbersAction1"))->setChecked(ShowLineNumbers);
 
     // No left file can be chosen yet, so the "with %s" entries stay hidden.
     Action(QStringLiteral("RightDualFileAction1"))->setVisible(false);

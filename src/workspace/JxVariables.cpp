@@ -10,6 +10,7 @@ bool ReadOnlyLoad = false;
 int32_t HorzCharCount = 0;
 QString FontName = QStringLiteral("Courier New");
 int32_t FontSize = 10;
+bool ShowLineNumbers = false;
 
 TEditFrame *CurrentFrame = nullptr;
 QStringList RecentFiles;
@@ -22,6 +23,7 @@ void ReadEditorOptions(const TFormManager &manager)
     HorzCharCount = charCount >= MinHorzCharCount && charCount <= MaxHorzCharCount ? charCount : 1024;
     FontName = manager.ReadOption(QStringLiteral("FontName"), FontName);
     FontSize = manager.ReadOption(QStringLiteral("FontSize"), FontSize);
+    ShowLineNumbers = manager.ReadOption(QStringLiteral("ShowLineNumbers"), false);
 }
 
 void WriteEditorOptions(const TFormManager &manager)
@@ -30,6 +32,7 @@ void WriteEditorOptions(const TFormManager &manager)
     manager.WriteOption(QStringLiteral("HorzCharCount"), HorzCharCount);
     manager.WriteOption(QStringLiteral("FontName"), FontName);
     manager.WriteOption(QStringLiteral("FontSize"), FontSize);
+    manager.WriteOption(QStringLiteral("ShowLineNumbers"), ShowLineNumbers);
 }
 
 void ReadToolOptions(const TFormManager &manager)

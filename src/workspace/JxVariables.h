@@ -28,6 +28,8 @@ extern bool ReadOnlyLoad;
 extern int32_t HorzCharCount;
 extern QString FontName;
 extern int32_t FontSize;
+// The gutter shows line numbers, on every page.
+extern bool ShowLineNumbers;
 
 // The page every page command works on, or none.
 extern TEditFrame *CurrentFrame;

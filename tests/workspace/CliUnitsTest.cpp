@@ -16,9 +16,15 @@ struct TRun {
     QString err;
 };
 
-TRun RunUnits(const QStringList &args)
+TRun RunUnits(const QStringList &args, const QString &locale = {})
 {
     QProcess process;
+    if (!locale.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(S("LC_ALL"), locale);
+        environment.insert(S("LANG"), locale);
+        process.setProcessEnvironment(environment);
+    }
     process.start(QStringLiteral(TOLVANE_CLI), QStringList{S("units")} + args);
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -42,6 +48,20 @@ TEST(CliUnits, OneLinePerUnitInTreeOrder)
                              p + S("Eps\\r\\nilon.pas\t0\t\n") +
                              p + S("Gamma;x.pas\t1\t") + p + S("Gamma\\;x.dfm;") + p + S("Gamma\\;x.fmx\n");
     EXPECT_EQ(run.out.toStdString(), expected.toStdString());
+}
+
+TEST(CliUnits, OrderIgnoresCaseInEveryLocale)
+{
+    QTemporaryDir dir;
+    const QString p = dir.path() + S("/");
+    WriteFile(p + S("P.dpr"), "uses DSA in 'DSA.pas', Dep in 'Dep.pas', a in 'a.pas', B in 'B.pas';");
+    for (const char *locale : {"C", "C.UTF-8", "POSIX", "en_US.UTF-8", "de_DE.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const TRun run = RunUnits({p + S("P.dpr")}, S(locale));
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, p + S("a.pas\t0\t\n") + p + S("B.pas\t0\t\n") + p + S("Dep.pas\t0\t\n") + p +
+                               S("DSA.pas\t0\t\n"));
+    }
 }
 
 TEST(CliUnits, ClearMessagesForBadInput)

@@ -85,6 +85,21 @@ TEST_F(ProjectNodesTest, SiblingsStayInTheLocalesOrder)
                                                          S("B.pas"), S("c.pas"), S("Zeta.pas")}));
 }
 
+TEST_F(ProjectNodesTest, SiblingsIgnoreCaseInEveryLocale)
+{
+    // The C locale's own collation compares code units: "DSA" before "Dep".
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::English), QLocale(QLocale::German)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        QTreeWidget fresh;
+        AddProjectNode(&fresh, S("/p/P.dpr"), nullptr);
+        for (const char *name : {"DSA.pas", "Dep.pas", "aUnit.pas", "Zeta.pas", "BASE.pas"})
+            AddUnitNode(&fresh, S("/p/") + S(name), nullptr);
+        EXPECT_EQ(Captions(ProjectNode(&fresh)),
+                  (QStringList{S("aUnit.pas"), S("BASE.pas"), S("Dep.pas"), S("DSA.pas"), S("Zeta.pas")}));
+    }
+}
+
 TEST_F(ProjectNodesTest, EqualCaptionsKeepTheirListOrder)
 {
     AddProjectNode(&tree, S("/p/P.dpr"), nullptr);
