@@ -33,8 +33,8 @@ QString AboutText()
             library = libraries.LoadedPath();
     }
     return QStringLiteral("<b>%1</b><br>Version %2<br><br>%3:<br>%4")
-        .arg(ApplicationTitle, QStringLiteral(TOLVANE_VERSION), LanguageName(TLanguageManager::Language()).toHtmlEscaped(),
-             library.toHtmlEscaped());
+        .arg(ApplicationTitle, QStringLiteral(TOLVANE_VERSION),
+             LanguageName(TLanguageManager::Language()).toHtmlEscaped(), library.toHtmlEscaped());
 }
 
 void ShowAboutBox(QWidget *parent)

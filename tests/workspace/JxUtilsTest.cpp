@@ -158,7 +158,8 @@ TEST(JxUtils, TheMainWindowsMessagesCarryTheirCaptionAndIcon)
 
 TEST(JxUtils, FileNotFoundTextNamesThePath)
 {
-    EXPECT_EQ(FileNotFoundText(QStringLiteral("/a b/c.pas")), QStringLiteral("Die Datei /a b/c.pas wurde nicht gefunden."));
+    EXPECT_EQ(FileNotFoundText(QStringLiteral("/a b/c.pas")),
+              QStringLiteral("Die Datei /a b/c.pas wurde nicht gefunden."));
 }
 
 TEST(JxUtils, IsKeyDownAsksTheSystem)

@@ -165,16 +165,19 @@ TEST_F(ProjectNodesTest, RefreshUnitNodesFollowsRenamedPages)
 
 TEST_F(ProjectNodesTest, FillProjectTreeLeavesUnitsCollapsed)
 {
-    std::vector<TProjectUnit> units(2);
-    units[0].FileName = S("/p/B.pas");
-    units[0].FormFiles = QStringList{S("/p/B.dfm"), S("/p/B.fmx")};
-    units[1].FileName = S("/p/A.pas");
+    std::vector<TProjectUnit> units(2); // in the reader's order
+    units[0].FileName = S("/p/A.pas");
+    units[0].Exists = true;
+    units[1].FileName = S("/p/B.pas");
+    units[1].FormFiles = QStringList{S("/p/B.dfm"), S("/p/B.fmx")};
     FillProjectTree(&tree, S("/p/P.dpr"), units);
     QTreeWidgetItem *project = ProjectNode(&tree);
     EXPECT_EQ(Captions(project), (QStringList{S("A.pas"), S("B.pas")}));
     EXPECT_EQ(Captions(project->child(1)), (QStringList{S("B.dfm"), S("B.fmx")}));
     EXPECT_TRUE(project->isExpanded());
     EXPECT_FALSE(project->child(1)->isExpanded());
+    EXPECT_FALSE(NodeFileMissing(project->child(0)));
+    EXPECT_TRUE(NodeFileMissing(project->child(1)));
     EXPECT_EQ(tree.currentItem(), project);
 }
 

@@ -5,12 +5,14 @@
 
 #include "FileIcons.h"
 #include "GraphicTab.h"
+#include "LanguageManager.h"
 #include "PopupControl.h"
 #include "ProjectTree.h"
 
 #include <QDrag>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QTest>
@@ -193,6 +195,17 @@ TEST_F(TTabsTest, PageListOffersEveryPageAndActivatesTheChosenOne)
     EXPECT_EQ(CurrentFrame->DisplayName(), "three.pas");
 }
 
+// Text 1114 means Paste in English; the mode has a text of its own.
+TEST_F(TTabsTest, TheModePanelSaysInsertInEnglish)
+{
+    TLanguageManager::Select(laEnglish);
+    TLanguageManager languages;
+    Open("a.pas")->Memo->SetReadOnly(false);
+    Form->UpdateStatusBar();
+    EXPECT_EQ(Form->StatusText(2), "Insert");
+    EXPECT_EQ(Form->findChild<QLabel *>("StatusPanel3")->text(), "Insert");
+}
+
 TEST_F(TTabsTest, KeysSwitchAndClosePages)
 {
     for (const char *name : {"one.pas", "two.pas", "three.pas"})
@@ -210,7 +223,8 @@ TEST_F(TTabsTest, KeysSwitchAndClosePages)
         QStringList Pages;
         const char *Active;
     } steps[] = {
-        {"Ctrl+Tab wraps to the first", Qt::Key_Tab, Qt::ControlModifier, {"one.pas", "two.pas", "three.pas"}, "one.pas"},
+        {"Ctrl+Tab wraps to the first", Qt::Key_Tab, Qt::ControlModifier, {"one.pas", "two.pas", "three.pas"},
+         "one.pas"},
         {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, {"one.pas", "two.pas", "three.pas"}, "two.pas"},
         {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier,
          {"one.pas", "two.pas", "three.pas"}, "one.pas"},
