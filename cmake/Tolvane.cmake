@@ -1,17 +1,23 @@
 # Project-wide compiler settings and the helpers every subsystem uses.
 
 add_compile_options(-Wall -Wextra)
+if(TOLVANE_WERROR)
+  add_compile_options(-Werror)
+endif()
 if(TOLVANE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Adds the subdirectories of DIR that carry a CMakeLists.txt, in the order given.
+# Adds the listed subdirectories in the order given. A listed folder without
+# a CMakeLists.txt stops the configure step: skipping it would build a program
+# that silently lacks a part.
 function(tolvane_add_subdirs)
   foreach(dir IN LISTS ARGN)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-      add_subdirectory(${dir})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt is missing")
     endif()
+    add_subdirectory(${dir})
   endforeach()
 endfunction()
 

@@ -4,7 +4,7 @@
 # build/release/package/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh release
+scripts/setup.sh release "$@"
 out=build/release/package
 rm -f "$out"/*.deb
 cpack --config build/release/CPackConfig.cmake -B "$out"

@@ -3,37 +3,75 @@
 # and builds one build tree. Safe to run again; fast when nothing changed.
 #   scripts/setup.sh release   -> build/release (optimised program)
 #   scripts/setup.sh test      -> build/test    (tests, sanitizers on)
+#   scripts/setup.sh bench     -> build/bench   (benchmarks)
+#   scripts/setup.sh fuzz      -> build/fuzz    (the form reader's fuzz target, built with clang)
+#   scripts/setup.sh packages  -> only the package step
+# After the kind, --werror makes compiler warnings errors (the CI build).
+#
+# Only installing packages needs root. Run by a normal user, this script runs
+# that one step through sudo and builds as the user; without root and without
+# sudo it names the missing packages and the command that installs them, and
+# exits 1.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev
+kind=${1:-release}
+werror=OFF
+if [ "${2:-}" = "--werror" ]; then
+  werror=ON
+elif [ -n "${2:-}" ]; then
+  echo "usage: $0 release|test|bench|fuzz|packages [--werror]" >&2
+  exit 2
+fi
+
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           libqt6svg6 fonts-liberation fontconfig xvfb xauth poppler-utils
           fp-compiler fp-units-rtl
           dpkg-dev file lintian desktop-file-utils shared-mime-info)
-
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ "$kind" = fuzz ]; then
+  packages+=(clang libclang-rt-dev)
 fi
 
-kind=${1:-release}
+install_missing() {
+  local missing=() p
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  ((${#missing[@]})) || return 0
+  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+  elif command -v sudo >/dev/null 2>&1; then
+    echo "Installing with sudo (only this step runs as root): ${missing[*]}"
+    apt=(sudo "${apt[@]}")
+  else
+    echo "These Debian packages are missing: ${missing[*]}" >&2
+    echo "Install them as root, then run this again:" >&2
+    echo "  apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  "${apt[@]}" update -qq
+  "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+}
+
 case "$kind" in
   release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
   test)    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_TESTS=ON -DTOLVANE_SANITIZE=ON) ;;
   bench)   flags=(-DCMAKE_BUILD_TYPE=Release -DTOLVANE_BENCH=ON) ;;
-  *) echo "usage: $0 release|test|bench" >&2; exit 2 ;;
+  fuzz)    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTOLVANE_FUZZ=ON) ;;
+  packages) install_missing; exit 0 ;;
+  *) echo "usage: $0 release|test|bench|fuzz|packages [--werror]" >&2; exit 2 ;;
 esac
+install_missing
 
 dir=build/$kind
-if [ ! -f "$dir/build.ninja" ]; then
-  cmake -S . -B "$dir" -G Ninja "${flags[@]}"
+# Configured every time, so that a switch of --werror reaches the cache; a
+# configure with nothing changed takes a moment only.
+cmake -S . -B "$dir" -G Ninja "${flags[@]}" -DTOLVANE_WERROR="$werror" >/dev/null
+if [ "$kind" = fuzz ]; then
+  cmake --build "$dir" --target form_reader_fuzz
+else
+  cmake --build "$dir"
 fi
-cmake --build "$dir"

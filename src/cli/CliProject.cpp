@@ -1,12 +1,10 @@
 // The project reader for scripts: the units of a project in the tree's order,
 // and the line count of its sources.
 #include "CliCommands.h"
-#include "ProjectNodes.h"
 #include "ProjectReader.h"
 #include "SourceLines.h"
 
 #include <QFileInfo>
-#include <QTreeWidget>
 
 namespace {
 
@@ -31,22 +29,16 @@ QString Field(const QString &path, bool inList)
     return out;
 }
 
-bool IsExistingFile(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.isAbsolute() && info.isFile();
-}
-
 int Fail(const QString &message)
 {
     CliCommands::Err() << "tolvane-cli: " << message << Qt::endl;
     return 1;
 }
 
-// Runs PRINT on the tree of the project named by ARGS, the one argument of
-// the subcommand NAME, built as the project panel builds it, so that every
-// subcommand sees the units in the tree's own order.
-int RunOnProjectTree(const QString &name, const QStringList &args, int (*print)(QTreeWidget &tree))
+// Reads the project named by ARGS, the one argument of the subcommand NAME,
+// and runs PRINT on its units, which the reader gives in the tree's order.
+int RunOnProject(const QString &name, const QStringList &args,
+                 int (*print)(const QString &projectFile, const TProjectRead &read))
 {
     if (args.size() != 1)
         return CliCommands::UsageError(name);
@@ -54,32 +46,30 @@ int RunOnProjectTree(const QString &name, const QStringList &args, int (*print)(
     const TProjectRead read = ReadProjectUnits(projectFile);
     if (!read.Ok)
         return Fail(read.Error);
-    QTreeWidget tree;
-    FillProjectTree(&tree, projectFile, read.Units);
-    return print(tree);
+    return print(projectFile, read);
 }
 
-int PrintUnits(QTreeWidget &tree)
+int PrintUnits(const QString &, const TProjectRead &read)
 {
-    const QTreeWidgetItem *project = ProjectNode(&tree);
     QTextStream &out = CliCommands::Out();
-    for (int u = 0; u < project->childCount(); ++u) {
-        const QTreeWidgetItem *unit = project->child(u);
-        const QString unitFile = NodeData(unit)->FileName;
+    for (const TProjectUnit &unit : read.Units) {
         QStringList forms;
-        for (int f = 0; f < unit->childCount(); ++f)
-            forms.append(Field(NodeData(unit->child(f))->FileName, true));
-        out << Field(unitFile, false) << '\t' << (IsExistingFile(unitFile) ? '1' : '0') << '\t'
-            << forms.join(QLatin1Char(';')) << '\n';
+        for (const QString &form : unit.FormFiles)
+            forms.append(Field(form, true));
+        out << Field(unit.FileName, false) << '\t' << (unit.Exists ? '1' : '0') << '\t' << forms.join(QLatin1Char(';'))
+            << '\n';
     }
     out.flush();
     return 0;
 }
 
 // The number of non-blank lines of the project file and its units.
-int PrintCount(QTreeWidget &tree)
+int PrintCount(const QString &projectFile, const TProjectRead &read)
 {
-    const TLineCount count = CountSourceLines(ProjectSourceFiles(&tree));
+    QStringList files{projectFile};
+    for (const TProjectUnit &unit : read.Units)
+        files << unit.FileName;
+    const TLineCount count = CountSourceLines(files);
     if (!count.Ok)
         return Fail(count.Error);
     CliCommands::Out() << count.Total << '\n';
@@ -89,9 +79,9 @@ int PrintCount(QTreeWidget &tree)
 
 const bool registeredUnits = CliCommands::Add(
     {QStringLiteral("units"), QStringLiteral("PROJECT"),
-     [](const QStringList &args) { return RunOnProjectTree(QStringLiteral("units"), args, &PrintUnits); }});
+     [](const QStringList &args) { return RunOnProject(QStringLiteral("units"), args, &PrintUnits); }});
 const bool registeredCount = CliCommands::Add(
     {QStringLiteral("count"), QStringLiteral("PROJECT"),
-     [](const QStringList &args) { return RunOnProjectTree(QStringLiteral("count"), args, &PrintCount); }});
+     [](const QStringList &args) { return RunOnProject(QStringLiteral("count"), args, &PrintCount); }});
 
 } // namespace

@@ -34,6 +34,11 @@ QString ParentFolder(const QString &path)
     return last < 0 ? QString() : trimmed.left(last + 1);
 }
 
+QString FileNamePart(const QString &path)
+{
+    return path.mid(path.lastIndexOf(Separator) + 1);
+}
+
 QString FileExtension(const QString &name)
 {
     const qsizetype dot = ExtensionStart(name);

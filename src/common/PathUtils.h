@@ -17,6 +17,10 @@ QString RemoveBackslash(const QString &path);
 // empty when there is none. The parent of "/" is "/".
 QString ParentFolder(const QString &path);
 
+// The last element of PATH: everything after its last "/" (all of it when
+// there is none).
+QString FileNamePart(const QString &path);
+
 // The final extension of NAME with its dot: the part from the last dot of
 // the last path element; empty when that element has no dot.
 QString FileExtension(const QString &name);

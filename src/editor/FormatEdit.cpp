@@ -404,10 +404,11 @@ void TFormatEdit::Replay(bool Forward)
     FUpdate = true;
 }
 
-bool TFormatEdit::Print(const QString &Title, QPrinter &Printer)
+bool TFormatEdit::Print(const QString &Title, QPrinter &Printer, const QString &PageWord)
 {
     TPrintJob job;
     job.Title = Title;
+    job.PageWord = PageWord;
     job.Lines = FLines.get();
     job.Marks = &FMarks;
     job.FontName = font().family();

@@ -114,9 +114,10 @@ public:
     // SearchStr within Length characters from StartPos, or -1.
     int FindText(const QString &SearchStr, int StartPos, int Length) const;
 
-    // Prints the whole text through the highlighter; false when the printer
-    // could not start the document or a page.
-    bool Print(const QString &Title, QPrinter &Printer);
+    // Prints the whole text through the highlighter, with PAGEWORD before
+    // the page number in each page's header; false when the printer could
+    // not start the document or a page.
+    bool Print(const QString &Title, QPrinter &Printer, const QString &PageWord = QStringLiteral("Seite"));
 
     // Appearance.
     TFormatType FormatType() const { return FFormatType; }

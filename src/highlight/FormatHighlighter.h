@@ -52,6 +52,8 @@ struct TPrintJob {
     QString FontName;
     int FontSize = 10;
     TColor FontColor = 0;
+    // The word before the page number in each page's header.
+    QString PageWord = QStringLiteral("Seite");
 };
 
 class TFormatHighlighter {

@@ -20,8 +20,10 @@ int Margin(int pixels, int millimetres)
 
 } // namespace
 
-TPrintLayout::TPrintLayout(QPainter &painter, QPrinter &printer, const QString &title, TColor fontColor)
-    : FPainter(painter), FPrinter(printer), FTitle(title), FFontColor(fontColor), FFont(painter.font())
+TPrintLayout::TPrintLayout(QPainter &painter, QPrinter &printer, const QString &title, const QString &pageWord,
+                           TColor fontColor)
+    : FPainter(painter), FPrinter(printer), FTitle(title), FPageWord(pageWord), FFontColor(fontColor),
+      FFont(painter.font())
 {
     const int width = painter.device()->width();
     const int height = painter.device()->height();
@@ -50,10 +52,16 @@ void TPrintLayout::BeginCopy(bool first)
 
 void TPrintLayout::PrintHeader()
 {
+    // The header has its own plain style, not that of the token before the
+    // page break; the tokens' font comes back afterwards.
+    QFont plain = FFont;
+    ApplyFontStyles(plain, 0);
+    FPainter.setFont(plain);
     FPainter.setPen(ColorFromTColor(FFontColor));
     FPainter.drawText(QPointF(FLeft, FTop + FAscent), FTitle);
-    const QString number = QStringLiteral("Seite ") + QString::number(FPage);
+    const QString number = FPageWord + QLatin1Char(' ') + QString::number(FPage);
     FPainter.drawText(QPointF(FRight - TextWidth(number), FTop + FAscent), number);
+    FPainter.setFont(FFont);
 }
 
 void TPrintLayout::StartNewPage()
@@ -129,7 +137,7 @@ bool PrintDocument(QPrinter &printer, const TPrintJob &job, const TLinePrinter &
     if (!painter.begin(&printer))
         return false;
     painter.setFont(QFont(job.FontName, job.FontSize));
-    TPrintLayout layout(painter, printer, job.Title, job.FontColor);
+    TPrintLayout layout(painter, printer, job.Title, job.PageWord, job.FontColor);
     const int count = job.Lines ? job.Lines->Count() : 0;
     for (int copy = 0; copy < copies && layout.Ok(); ++copy) {
         layout.BeginCopy(copy == 0);

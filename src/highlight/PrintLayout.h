@@ -16,8 +16,10 @@ class QPrinter;
 
 class TPrintLayout final : public TTokenSink {
 public:
-    // PAINTER is active on PRINTER with the print font set.
-    TPrintLayout(QPainter &painter, QPrinter &printer, const QString &title, TColor fontColor);
+    // PAINTER is active on PRINTER with the print font set. Each page's
+    // header shows TITLE and PAGEWORD with the page number.
+    TPrintLayout(QPainter &painter, QPrinter &printer, const QString &title, const QString &pageWord,
+                 TColor fontColor);
 
     // Starts a copy of the document: a new page (except for the first copy),
     // page numbers from 1 again.
@@ -39,6 +41,7 @@ private:
     QPainter &FPainter;
     QPrinter &FPrinter;
     QString FTitle;
+    QString FPageWord;
     TColor FFontColor;
     QFont FFont;
     TFontStyles FStyle = 0;

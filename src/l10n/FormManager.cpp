@@ -235,7 +235,8 @@ void TFormManager::WriteLanguage(TLanguage language) const
 {
     if (RegistryKey().isEmpty())
         return;
-    TRegistryKey(TRegistryRoot::CurrentUser, RegistryKey()).WriteInteger(QStringLiteral("Language"), LanguageToCode(language));
+    WriteKey(TRegistryRoot::CurrentUser, RegistryKey())
+        ->WriteInteger(QStringLiteral("Language"), LanguageToCode(language));
 }
 
 void TFormManager::ReadPlacement(QWidget *form) const
@@ -254,8 +255,7 @@ void TFormManager::WritePlacement(QWidget *form) const
 {
     if (!form || RegistryKey().isEmpty())
         return;
-    TRegistryKey key(TRegistryRoot::CurrentUser, RegistryKey());
-    WindowPlacement::Write(key, WindowPlacement::Take(*form));
+    WindowPlacement::Write(*WriteKey(TRegistryRoot::CurrentUser, RegistryKey()), WindowPlacement::Take(*form));
 }
 
 void TFormManager::ReadPlacementEx(const QString &key, QWidget *form) const
@@ -276,8 +276,8 @@ void TFormManager::WritePlacementEx(const QString &key, QWidget *form) const
 {
     if (!form)
         return;
-    TRegistryKey subKey(TRegistryRoot::CurrentUser, SettingsStore::SubKey(key));
-    WindowPlacement::Write(subKey, WindowPlacement::Take(*form));
+    WindowPlacement::Write(*WriteKey(TRegistryRoot::CurrentUser, SettingsStore::SubKey(key)),
+                           WindowPlacement::Take(*form));
 }
 
 bool TFormManager::ReadOption(const QString &valueName, bool defaultValue) const
@@ -352,20 +352,27 @@ void TFormManager::WriteOption(const QString &valueName, const char *value) cons
 
 void TFormManager::WriteOptionEx(TRegistryRoot root, const QString &valueName, bool value) const
 {
-    TRegistryKey(root, SettingsStore::OptionsKey()).WriteBool(valueName, value);
+    WriteKey(root, SettingsStore::OptionsKey())->WriteBool(valueName, value);
 }
 
 void TFormManager::WriteOptionEx(TRegistryRoot root, const QString &valueName, int32_t value) const
 {
-    TRegistryKey(root, SettingsStore::OptionsKey()).WriteInteger(valueName, value);
+    WriteKey(root, SettingsStore::OptionsKey())->WriteInteger(valueName, value);
 }
 
 void TFormManager::WriteOptionEx(TRegistryRoot root, const QString &valueName, double value) const
 {
-    TRegistryKey(root, SettingsStore::OptionsKey()).WriteFloat(valueName, value);
+    WriteKey(root, SettingsStore::OptionsKey())->WriteFloat(valueName, value);
 }
 
 void TFormManager::WriteOptionEx(TRegistryRoot root, const QString &valueName, const QString &value) const
 {
-    TRegistryKey(root, SettingsStore::OptionsKey()).WriteString(valueName, value);
+    WriteKey(root, SettingsStore::OptionsKey())->WriteString(valueName, value);
+}
+
+std::unique_ptr<TRegistryKey> TFormManager::WriteKey(TRegistryRoot root, const QString &keyPath) const
+{
+    if (FWriteBatch && root == TRegistryRoot::CurrentUser)
+        return std::make_unique<TRegistryKey>(*FWriteBatch, keyPath);
+    return std::make_unique<TRegistryKey>(root, keyPath);
 }

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
 class QWidget;
 
@@ -84,7 +85,9 @@ public:
     static TLanguage GetLanguage();
     void SetLanguage(TLanguage language);
 
-    // Settings store.
+    // Settings store. While BATCH is set, this manager's writes to the
+    // current user's settings gather in it and reach the disk when it ends.
+    void SetWriteBatch(const TSettingsBatch *batch) { FWriteBatch = batch; }
     TLanguage ReadLanguage() const;
     void WriteLanguage(TLanguage language) const;
     void ReadPlacement(QWidget *form) const;
@@ -128,6 +131,9 @@ private:
     // The components this manager serves: the form's descendants, except
     // those of an embedded window or frame that carries its own manager.
     QObjectList OwnedComponents() const;
+    // KEYPATH under ROOT for writing: within the write batch when there is
+    // one and ROOT is the current user's.
+    std::unique_ptr<TRegistryKey> WriteKey(TRegistryRoot root, const QString &keyPath) const;
 
     QWidget *FForm;
     TFormManager *Next = nullptr; // the next manager of the chain
@@ -136,4 +142,5 @@ private:
     bool FLoaded = false;
     bool FAutoRes = true;
     bool FAutoLevel = true;
+    const TSettingsBatch *FWriteBatch = nullptr;
 };

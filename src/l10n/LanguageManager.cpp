@@ -1,5 +1,9 @@
 #include "LanguageManager.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
 namespace {
 
 TLanguage g_language = laEnglish;
@@ -7,6 +11,9 @@ TLanguageManager *g_instance = nullptr;
 
 // Indexed by TLanguage.
 constexpr const char *LibrarySuffixes[LanguageCount] = {"en", "de", "fr", "it", "es", "ru", "ja", "zh"};
+constexpr QLocale::Language QtLanguages[LanguageCount] = {
+    QLocale::English, QLocale::German,  QLocale::French,   QLocale::Italian,
+    QLocale::Spanish, QLocale::Russian, QLocale::Japanese, QLocale::Chinese};
 
 } // namespace
 
@@ -14,6 +21,7 @@ TLanguageManager::TLanguageManager()
 {
     g_instance = this;
     FResourceManager.OpenResourceDll(LibraryName(g_language));
+    LoadQtTranslation(g_language);
 }
 
 TLanguageManager::~TLanguageManager()
@@ -46,7 +54,22 @@ void TLanguageManager::SetLanguage(TLanguage language)
         return;
     g_language = language;
     FResourceManager.OpenResourceDll(LibraryName(language));
+    LoadQtTranslation(language);
     emit Changed();
+}
+
+void TLanguageManager::LoadQtTranslation(TLanguage language)
+{
+    if (!QCoreApplication::instance())
+        return;
+    QCoreApplication::removeTranslator(&FQtTranslator);
+    const int index = static_cast<int>(language);
+    if (index <= laEnglish || index >= LanguageCount)
+        return;
+    // "qt_LANG.qm" gathers the translations of every Qt module.
+    if (FQtTranslator.load(QLocale(QtLanguages[index]), QStringLiteral("qt"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&FQtTranslator);
 }
 
 QString TLanguageManager::GetResString(int32_t resId) const

@@ -2,13 +2,16 @@
 // TLanguageManager: the language in use and its library. One instance lives
 // from program start (before any window) to program end; while it exists,
 // the library of the current language is open and every text lookup goes
-// through it. Without an instance every lookup gives its default.
+// through it, and Qt's own texts (standard buttons, file and print dialogs)
+// follow the language through Qt's translations. Without an instance every
+// lookup gives its default.
 
 #include "Language.h"
 #include "ResourceManager.h"
 
 #include <QObject>
 #include <QString>
+#include <QTranslator>
 
 class TLanguageManager : public QObject {
     Q_OBJECT
@@ -41,5 +44,10 @@ signals:
     void Changed();
 
 private:
+    // Installs Qt's translation for LANGUAGE, or none for English (Qt's own
+    // language) and where the system has none.
+    void LoadQtTranslation(TLanguage language);
+
     TResourceManager FResourceManager;
+    QTranslator FQtTranslator;
 };

@@ -37,20 +37,47 @@ std::optional<int32_t> ToInt32(const QVariant &value)
     return static_cast<int32_t>(number);
 }
 
-} // namespace
-
-TRegistryKey::TRegistryKey(TRegistryRoot root, const QString &keyPath)
-    : FSettings(std::make_unique<QSettings>(
-          root == TRegistryRoot::CurrentUser ? QSettings::UserScope : QSettings::SystemScope,
-          QLatin1String(AppPaths::OrganizationName), QLatin1String(AppPaths::ApplicationName)))
+std::unique_ptr<QSettings> OpenSettings(TRegistryRoot root)
 {
-    FSettings->setFallbacksEnabled(false);
-    const QString group = GroupOf(keyPath);
-    if (!group.isEmpty())
-        FSettings->beginGroup(group);
+    auto settings = std::make_unique<QSettings>(
+        root == TRegistryRoot::CurrentUser ? QSettings::UserScope : QSettings::SystemScope,
+        QLatin1String(AppPaths::OrganizationName), QLatin1String(AppPaths::ApplicationName));
+    settings->setFallbacksEnabled(false);
+    return settings;
 }
 
-TRegistryKey::~TRegistryKey() = default;
+} // namespace
+
+TSettingsBatch::TSettingsBatch() : FSettings(OpenSettings(TRegistryRoot::CurrentUser))
+{
+}
+
+TSettingsBatch::~TSettingsBatch() = default;
+
+TRegistryKey::TRegistryKey(TRegistryRoot root, const QString &keyPath)
+    : FOwnSettings(OpenSettings(root)), FSettings(FOwnSettings.get())
+{
+    EnterGroup(keyPath);
+}
+
+TRegistryKey::TRegistryKey(const TSettingsBatch &batch, const QString &keyPath) : FSettings(&batch.Settings())
+{
+    EnterGroup(keyPath);
+}
+
+TRegistryKey::~TRegistryKey()
+{
+    if (FInGroup)
+        FSettings->endGroup();
+}
+
+void TRegistryKey::EnterGroup(const QString &keyPath)
+{
+    const QString group = GroupOf(keyPath);
+    FInGroup = !group.isEmpty();
+    if (FInGroup)
+        FSettings->beginGroup(group);
+}
 
 QString TRegistryKey::GroupOf(const QString &keyPath)
 {

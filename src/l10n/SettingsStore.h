@@ -23,11 +23,32 @@ enum class TRegistryRoot {
     LocalMachine, // the machine-wide settings file (read by language look-up)
 };
 
+// A run of writes to the current user's settings that reaches the disk once.
+// Qt rewrites the whole settings file, behind a lock file and with two disk
+// syncs, for every settings object that is let go with changes; a key opened
+// on the batch adds its values to the batch's one object instead, and the
+// file is written when the batch ends. Reads through other keys see the
+// gathered values at once.
+class TSettingsBatch {
+public:
+    TSettingsBatch();
+    ~TSettingsBatch();
+    TSettingsBatch(const TSettingsBatch &) = delete;
+    TSettingsBatch &operator=(const TSettingsBatch &) = delete;
+
+    QSettings &Settings() const { return *FSettings; }
+
+private:
+    std::unique_ptr<QSettings> FSettings;
+};
+
 class TRegistryKey {
 public:
     // Opens KEYPATH (backslash-separated) under ROOT. Opening never creates
     // anything; the first write does.
     TRegistryKey(TRegistryRoot root, const QString &keyPath);
+    // Opens KEYPATH of the current user's settings within BATCH.
+    TRegistryKey(const TSettingsBatch &batch, const QString &keyPath);
     ~TRegistryKey();
     TRegistryKey(const TRegistryKey &) = delete;
     TRegistryKey &operator=(const TRegistryKey &) = delete;
@@ -50,7 +71,11 @@ public:
     static QString GroupOf(const QString &keyPath);
 
 private:
-    std::unique_ptr<QSettings> FSettings;
+    void EnterGroup(const QString &keyPath);
+
+    std::unique_ptr<QSettings> FOwnSettings; // none when the key is a batch's
+    QSettings *FSettings = nullptr;
+    bool FInGroup = false;
 };
 
 // The application key shared by every form manager.

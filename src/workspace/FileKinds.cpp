@@ -36,13 +36,18 @@ bool IsFormFile(const QString &fileName)
     return ExtensionIn(fileName, {".DFM", ".FMX"});
 }
 
+bool IsProjectFile(const QString &fileName)
+{
+    return ExtensionIn(fileName, {".DPR", ".DPK"});
+}
+
 TFileIcon TabIconOf(const QString &name)
 {
     if (ExtensionIn(name, {".PAS"}))
         return fiUnit;
     if (IsFormFile(name))
         return fiForm;
-    if (ExtensionIn(name, {".DPR", ".DPK"}))
+    if (IsProjectFile(name))
         return fiProject;
     return fiOther;
 }

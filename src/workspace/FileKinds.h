@@ -31,6 +31,9 @@ TFormatType FormatTypeOf(const QString &fileName);
 // Whether FILENAME is a form file (".DFM" or ".FMX"), which may be binary.
 bool IsFormFile(const QString &fileName);
 
+// Whether FILENAME is a project file (".DPR" or ".DPK").
+bool IsProjectFile(const QString &fileName);
+
 // The tab icon for NAME: the file name, or the tab caption of an unnamed page.
 TFileIcon TabIconOf(const QString &name);
 

@@ -15,7 +15,7 @@ const TCommandDef Commands[] = {
     {"SaveAction1", "Speichern", "Speichern", "Ctrl+S", 2, 20004},
     {"SaveAsAction1", "Speichern unter...", "Speichern unter...", "", -1, 20005},
     {"SaveAllAction1", "Alles speichern", "Alles speichern", "", 3, 20007},
-    {"ClosePageAction1", "Seite schließen", "Schließen", "", -1, 20015},
+    {"ClosePageAction1", "Seite schließen", "Schließen", "Ctrl+W; Ctrl+F4", -1, 20015},
     {"CloseOtherPagesAction1", "Alle anderen Seiten schließen", "", "", -1, 20016},
     {"CloseAllPagesAction1", "Alles Seiten schließen", "", "", -1, 20017},
     {"CloseAllAction1", "Alles schließen", "Alles schließen", "", -1, 20011},
@@ -37,6 +37,7 @@ const TCommandDef Commands[] = {
     {"CountLinesAction1", "Zeilen zählen...", "", "", -1, 21846},
     {"ToolsAction1", "Werkzeuge", "Werkzeuge", "", 14, 20051},
     {"ManagerAction1", "Verwaltung", "Verwaltung", "", 21, 20052},
+    {"LineNumbersAction1", "Zeilennummern", "Zeilennummern", "", -1, 20236},
     {"DualViewAction1", "Dual-Anzeige", "", "", 23, 21800},
     {"FindListAction1", "Suchliste", "", "", -1, 20053},
     {"LeftDualFileAction1", "Linke Datei für Dual-Anzeige wählen", "", "", 24, 21801},
@@ -67,7 +68,8 @@ QHash<QString, QAction *> CreateCommands(QObject *owner)
         action->setObjectName(name);
         action->setToolTip(QString::fromUtf8(*command.Hint ? command.Hint : command.Caption));
         if (*command.Shortcut)
-            action->setShortcut(QKeySequence(QString::fromLatin1(command.Shortcut), QKeySequence::PortableText));
+            action->setShortcuts(
+                QKeySequence::listFromString(QString::fromLatin1(command.Shortcut), QKeySequence::PortableText));
         if (command.Picture >= 0)
             action->setIcon(CommandIcon(command.Picture));
         actions.insert(name, action);

@@ -17,7 +17,7 @@ struct TCommandDef {
     const char *Name;     // the action's object name, e.g. "NewAction1"
     const char *Caption;  // German caption of the design
     const char *Hint;     // German hint; empty for none
-    const char *Shortcut; // portable key sequence text; empty for none
+    const char *Shortcut; // portable key sequence texts, separated by "; "; empty for none
     int Picture;          // number in the command pictures; -1 for none
     int32_t StringId;     // the caption's string id
 };

@@ -5,6 +5,7 @@
 #include "JxNew.h"
 #include "JxOptions.h"
 #include "JxUtils.h"
+#include "LangStr.h"
 
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -14,12 +15,14 @@
 TMainDialogs TMainDialogs::Standard(QWidget *parent)
 {
     TMainDialogs dialogs;
-    dialogs.AskYesNoCancel = [](const QString &text) { return QuestionBox(text); };
+    dialogs.AskYesNoCancel = [](const QString &text) {
+        return QuestionBox(text, GetLangStr(1053, QStringLiteral("Bestätigung")));
+    };
     dialogs.AskYesNo = [parent](const QString &text) { return YesNoBox(parent, text); };
-    dialogs.ShowError = [](const QString &text) { InfoBox(text); };
+    dialogs.ShowError = [](const QString &text) { ErrorBox(text); };
     dialogs.ShowInfo = [](const QString &text) { InfoBox(text); };
-    dialogs.OpenFiles = [parent] {
-        return QFileDialog::getOpenFileNames(parent, OpenFileTitle(), QString(), JoinFilters(OpenFileFilters()));
+    dialogs.OpenFiles = [parent](const QString &folder) {
+        return QFileDialog::getOpenFileNames(parent, OpenFileTitle(), folder, JoinFilters(OpenFileFilters()));
     };
     dialogs.SaveAs = [parent](const QString &start, int filter, TSaveAsAnswer &answer) {
         const QStringList filters = SaveAsFilters();

@@ -20,15 +20,15 @@ struct TSaveAsAnswer {
 };
 
 struct TMainDialogs {
-    // Yes, No or Cancel (anything else counts as Cancel).
+    // Yes, No or Cancel (anything else counts as Cancel): the close question.
     std::function<QMessageBox::StandardButton(const QString &text)> AskYesNoCancel;
     // Yes or No.
     std::function<QMessageBox::StandardButton(const QString &text)> AskYesNo;
     std::function<void(const QString &text)> ShowError;
     // An information box with OK.
     std::function<void(const QString &text)> ShowInfo;
-    // The chosen files, empty on Cancel.
-    std::function<QStringList()> OpenFiles;
+    // The chosen files, empty on Cancel; the dialog starts in FOLDER.
+    std::function<QStringList(const QString &folder)> OpenFiles;
     // False on Cancel. START is the current name, FILTER the preset (0 keeps the last one).
     std::function<bool(const QString &start, int filter, TSaveAsAnswer &answer)> SaveAs;
     // The chosen kind's index in NewItemKinds(), -1 on Cancel.

@@ -10,9 +10,11 @@
 #include "FormatEdit.h"
 #include "FormatStyles.h"
 #include "GraphicTab.h"
+#include "FileKinds.h"
 #include "JxCommands.h"
 #include "JxFrame.h"
 #include "JxOptions.h"
+#include "JxUtils.h"
 #include "JxVariables.h"
 #include "LangStr.h"
 #include "ProjectNodes.h"
@@ -21,6 +23,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QShortcut>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -55,7 +58,8 @@ const TMenuDef MainMenus[] = {
      {"UndoAction1", "RedoAction1", "-", "CutAction1", "CopyAction1", "PasteAction1", "DeleteAction1",
       "SelectAllAction1", "-", "ReadOnlyAction1", "-", "FindAction1", "FindContinueAction1", "ReplaceAction1", "-",
       "FindInFilesAction1", "-", "CountLinesAction1"}},
-    {"View1", "Ansicht", 20050, {"ToolsAction1", "ManagerAction1", "-", "DualViewAction1", "-", "FindListAction1"}},
+    {"View1", "Ansicht", 20050,
+     {"ToolsAction1", "ManagerAction1", "-", "LineNumbersAction1", "-", "DualViewAction1", "-", "FindListAction1"}},
     {"Extras1", "Extras", 20175, {"OptionsAction1", "-", "CompileAction1"}},
     {"Window1", "Fenster", 20180, {"StayOnTopAction1"}},
     {"Help1", "&Hilfe", 20200, {"ContentAction1", "InfoAction1"}},
@@ -82,6 +86,7 @@ TMainForm::TMainForm(const QStringList &arguments, QWidget *parent)
     FActions = CreateCommands(this);
     CreateMenus();
     CreateLayout();
+    CreatePageKeys();
     ConnectCommands();
     ConnectTree();
     ConnectTabs();
@@ -96,7 +101,7 @@ TMainForm::TMainForm(const QStringList &arguments, QWidget *parent)
     AcceptFileDrops();
     LoadRecentFiles();
     SetToolBarVisible(FormManager1->ReadOption(QStringLiteral("DockShow1"), true));
-    if (!arguments.isEmpty() && QFileInfo(arguments.first()).isFile())
+    if (!arguments.isEmpty() && !arguments.first().isEmpty())
         FCommandLineFile = QFileInfo(arguments.first()).absoluteFilePath();
 }
 
@@ -169,6 +174,31 @@ void TMainForm::CreateLayout()
             FStatusPanels[i]->setAlignment(Qt::AlignCenter);
         statusBar()->addWidget(FStatusPanels[i], i == 3 ? 1 : 0);
     }
+    // A double-click on the bar (its panels pass it on) toggles "Nur Lesen".
+    statusBar()->installEventFilter(this);
+}
+
+void TMainForm::CreatePageKeys()
+{
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+    };
+    for (const auto &[key, step] : keys) {
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { CyclePages(step); });
+    }
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == statusBar() && event->type() == QEvent::MouseButtonDblClick) {
+        if (CurrentFrame)
+            ReadOnlyAction1Execute();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::CreateMenus()
@@ -239,6 +269,9 @@ void TMainForm::ConnectCommands()
     connect(Action(QStringLiteral("OpenProjectAction1")), &QAction::triggered, this, [this] { TreeView1->OpenProject(); });
     connect(Action(QStringLiteral("OpenFileAction1")), &QAction::triggered, TreeView1, &TProjectTree::OpenSelectedNode);
     Action(QStringLiteral("ReadOnlyAction1"))->setCheckable(true);
+    Action(QStringLiteral("LineNumbersAction1"))->setCheckable(true);
+    connect(Action(QStringLiteral("LineNumbersAction1")), &QAction::triggered, this,
+            &TMainForm::LineNumbersAction1Execute);
     ConnectEditorCommands();
     ConnectTools();
 }
@@ -252,6 +285,9 @@ void TMainForm::ConnectTree()
     });
     connect(TreeView1, &TProjectTree::ProjectClosed, this, &TMainForm::UpdateAll);
     connect(TreeView1, &TProjectTree::NodeFileOpenRequested, this, &TMainForm::OpenNodeFile);
+    connect(TreeView1, &TProjectTree::NodeFileNotFound, this, [this](const QString &fileName) {
+        Dialogs.ShowError(FileNotFoundText(fileName));
+    });
     connect(TreeView1, &TProjectTree::NodePageActivated, this, [this](QTreeWidgetItem *node) {
         const TNodeData *data = NodeData(node);
         const int index = data ? PageIndexOfFrame(data->EditFrame) : -1;
@@ -302,7 +338,14 @@ void TMainForm::SaveRecentFiles()
 
 void TMainForm::OpenCommandLineFile()
 {
-    if (!FCommandLineFile.isEmpty())
+    const QFileInfo file(FCommandLineFile);
+    if (FCommandLineFile.isEmpty() || file.isDir())
+        return;
+    if (!file.exists())
+        Dialogs.ShowError(FileNotFoundText(FCommandLineFile));
+    else if (IsProjectFile(FCommandLineFile))
+        TreeView1->OpenProject(FCommandLineFile);
+    else
         OpenFileByName(FCommandLineFile, false);
 }
 
@@ -347,10 +390,9 @@ void TMainForm::OptionsAction1Execute()
     if (!Dialogs.Options(form))
         return;
     // Read-only loading and the character count serve pages opened later.
-    for (int i = 0; i < PageCount(); ++i) {
+    for (int i = 0; i < PageCount(); ++i)
         Frame(i)->ApplyFontSettings();
-        Frame(i)->Memo->SetShowLineNumbers(ShowLineNumbers);
-    }
+    ApplyLineNumbers();
     UpdateAll();
 }
 

@@ -56,9 +56,11 @@ public:
     bool FindPanelShowing() const { return FFindPanelShowing; }
     void SetFindPanelShowing(bool showing) { FFindPanelShowing = showing; }
 
-    // The existing file named as the first argument, or empty.
+    // The first argument as an absolute path, or empty.
     QString CommandLineFile() const { return FCommandLineFile; }
-    // Opens the command-line file in a page.
+    // Opens the command-line file: a project file as the project, any other
+    // file in a page; a path that does not exist is named in an error box,
+    // a folder is ignored.
     void OpenCommandLineFile();
 
     // The panels' stored layouts (read at start-up, written at shutdown).
@@ -84,6 +86,9 @@ public:
     int PageIndexOfFile(const QString &fileName) const;
     void RefreshTabCaptions();
     void ActivatePage(int index);
+    // Activates the next page (STEP 1) or the previous one (-1), wrapping
+    // round at either end.
+    void CyclePages(int step);
     // Opens PATH in a page: activates the page that has it, else reads it
     // into a new one. CHECKEXISTS skips a file that does not exist.
     void OpenFileByName(const QString &path, bool checkExists = true);
@@ -98,6 +103,15 @@ public:
     bool ClosePage(int index);
     // The recent-files menu, rebuilt each time it opens.
     void FillRecentMenu(QMenu *menu);
+    QMenu *RecentMenu() const { return FRecentMenu; }
+    // The folder the open dialog starts in: the active page's, else the
+    // project's, else the one last chosen from.
+    QString OpenStartFolder() const;
+    // The tab strip's context menu and the page list.
+    QMenu *TabMenu() const { return FTabMenu; }
+    TPopupControl *PageList() const { return FPageList; }
+    // Drops down the page list below the strip.
+    void ShowPageList();
 
     // Commands (the actions' handlers).
     void NewAction1Execute();
@@ -126,15 +140,18 @@ public:
     // A build started by CompileAction1 has not ended yet.
     bool CompileRunning() const;
     void OptionsAction1Execute();
+    void LineNumbersAction1Execute();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CreateLayout();
     void CreateMenus();
     void CreateToolBar();
+    void CreatePageKeys();
     void ConnectCommands();
     void ConnectEditorCommands();
     void ForwardToEditor(const std::function<void(TFormatEdit &)> &command);
@@ -162,13 +179,14 @@ private:
     void OpenRecentFile(const QString &path);
     void ScrollSelectedNodeIntoView();
     // Tab strip drawing (captions, kind icons, read-only marker).
+    QString TabText(int index) const;
     void GraphicTab1MeasureTab(int index, int &width);
     void GraphicTab1DrawTab(QPainter &canvas, const QRect &rect, int index);
     QString TabHint(int index) const;
     void MoveActivePage(int from, int to);
     bool DragTabFileOut(int index);
-    // The page list below the button at the strip's left end.
-    void ShowPageList();
+    // Every open page follows the line-number setting.
+    void ApplyLineNumbers();
     // The project node's file when it exists on disk, else empty.
     QString ProjectFileOnDisk() const;
     // Starts PROGRAM without waiting for it; a failure is named in an error box.
@@ -189,6 +207,7 @@ private:
     TPopupControl *FPageList = nullptr;
     TCompileRun *FCompileRun = nullptr;
     QString FCommandLineFile;
+    QString FLastOpenFolder;
     bool FProjectPanelShowing = true;
     bool FFindPanelShowing = true;
     bool FShownOnce = false;

@@ -30,7 +30,6 @@ TNewForm::TNewForm(QWidget *parent)
     OkButton->setObjectName(QStringLiteral("OkButton"));
     CancelButton = buttons->addButton(QStringLiteral("Abbruch"), QDialogButtonBox::RejectRole);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    OkButton->setEnabled(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ListView1, &QListWidget::itemSelectionChanged, this, &TNewForm::ListView1SelectionChange);
@@ -41,6 +40,11 @@ TNewForm::TNewForm(QWidget *parent)
     layout->addWidget(buttons);
     resize(420, 200);
 
+    // The user levels would enable Ok for every user; it also waits for a
+    // chosen kind.
+    connect(FormManager1, &TFormManager::LevelChange, this, [this](QWidget *control, bool enabled) {
+        control->setEnabled(enabled && (control != OkButton || SelectedKind() >= 0));
+    });
     FormManager1->SetStrings({QStringLiteral("NewForm\t21600\tSimpleUser"), QStringLiteral("OkButton\t1001\tSimpleUser"),
                               QStringLiteral("CancelButton\t1002\tSimpleUser")});
     FormManager1->Loaded();

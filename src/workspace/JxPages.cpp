@@ -22,16 +22,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool IsProjectFile(const QString &path)
-{
-    const QString ext = QFileInfo(path).suffix().toUpper();
-    return ext == QLatin1String("DPR") || ext == QLatin1String("DPK");
-}
-
-} // namespace
-
 // --- Pages --------------------------------------------------------------------
 
 int TMainForm::PageCount() const
@@ -114,6 +104,13 @@ void TMainForm::ActivatePage(int index)
 {
     GraphicTab1->SetTabIndex(index);
     GraphicTab1->MakeTabVisible(index);
+}
+
+void TMainForm::CyclePages(int step)
+{
+    const int count = PageCount();
+    if (count > 1)
+        ActivatePage((GraphicTab1->TabIndex() + step + count) % count);
 }
 
 void TMainForm::GraphicTab1Change()
@@ -207,12 +204,26 @@ void TMainForm::NewAction1Execute()
     const TNewItemKind &item = NewItemKinds()[kind];
     TEditFrame *frame = NewPage(NewPageCaption(GraphicTab1->TabStrings(), QLatin1String(item.extension)));
     frame->Memo->SetFormatType(item.formatType == ftTxt ? ftTxt : ftPas);
+    // An empty page is there to be typed into, whatever files open as.
+    frame->Memo->SetReadOnly(false);
     UpdateAll();
+}
+
+QString TMainForm::OpenStartFolder() const
+{
+    if (CurrentFrame && !CurrentFrame->FileName.isEmpty())
+        return QFileInfo(CurrentFrame->FileName).absolutePath();
+    if (!TreeView1->ProjectFileName().isEmpty())
+        return QFileInfo(TreeView1->ProjectFileName()).absolutePath();
+    return FLastOpenFolder;
 }
 
 void TMainForm::OpenAction1Execute()
 {
-    for (const QString &path : Dialogs.OpenFiles())
+    const QStringList files = Dialogs.OpenFiles(OpenStartFolder());
+    if (!files.isEmpty())
+        FLastOpenFolder = QFileInfo(files.first()).absolutePath();
+    for (const QString &path : files)
         OpenFileByName(path);
 }
 
@@ -238,8 +249,15 @@ void TMainForm::RemoveRecentFile(const QString &path)
 void TMainForm::FillRecentMenu(QMenu *menu)
 {
     menu->clear();
+    if (RecentFiles.isEmpty()) {
+        // A menu that opens empty looks broken; one greyed entry says why.
+        menu->addAction(FormatLangStr(GetLangStr(21416, QStringLiteral("%d Einträge")), {QStringLiteral("0")}))
+            ->setEnabled(false);
+        return;
+    }
     const auto add = [this, menu](const QString &path) {
-        QAction *entry = menu->addAction(path);
+        // A path is shown as written: "&" would otherwise become a mnemonic.
+        QAction *entry = menu->addAction(QString(path).replace(QLatin1Char('&'), QLatin1String("&&")));
         connect(entry, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
     };
     for (const QString &path : std::as_const(RecentFiles)) {
@@ -318,12 +336,19 @@ bool TMainForm::SavePageAs(TEditFrame *frame)
         if (Dialogs.AskYesNo(FormatLangStr(question, {fileName})) != QMessageBox::Yes)
             return false;
     }
+    // A failed write leaves the page as it was, so that later saves still
+    // go to its own file: name, format, change flag and tree node stay.
+    const QString previous = frame->FileName;
     frame->FileName = fileName;
+    if (!WritePage(frame)) {
+        frame->FileName = previous;
+        UpdateAll();
+        return false;
+    }
     frame->Memo->SetFormatType(FormatTypeOf(fileName));
-    const bool saved = SavePage(frame);
     RefreshUnitNodes(TreeView1, [](const TEditFrame *page) { return page->FileName; });
     RefreshTabCaptions();
-    return saved;
+    return true;
 }
 
 void TMainForm::SaveAction1Execute()
@@ -471,6 +496,19 @@ void TMainForm::ReadOnlyAction1Execute()
     UpdateStatusBar();
 }
 
+void TMainForm::LineNumbersAction1Execute()
+{
+    ShowLineNumbers = !ShowLineNumbers;
+    ApplyLineNumbers();
+    UpdateActions();
+}
+
+void TMainForm::ApplyLineNumbers()
+{
+    for (int i = 0; i < PageCount(); ++i)
+        Frame(i)->Memo->SetShowLineNumbers(ShowLineNumbers);
+}
+
 void TMainForm::PrintAction1Execute()
 {
     if (!CurrentFrame)
@@ -478,7 +516,7 @@ void TMainForm::PrintAction1Execute()
     QPrinter printer;
     if (!Dialogs.Print(printer))
         return;
-    if (!CurrentFrame->Memo->Print(CurrentFrame->DisplayName(), printer))
+    if (!CurrentFrame->Memo->Print(CurrentFrame->DisplayName(), printer, GetLangStr(20235, QStringLiteral("Seite"))))
         Dialogs.ShowError(GetLangStr(20542, QStringLiteral("Der Druck konnte nicht gestartet werden.")));
 }
 
@@ -496,7 +534,7 @@ QString TMainForm::StatusText(int panel) const
         return CurrentFrame->HasChanged ? GetLangStr(20520, QStringLiteral("Geändert")) : QString();
     case 2:
         return memo->ReadOnly() ? GetLangStr(20033, QStringLiteral("Nur Lesen"))
-                                : GetLangStr(1114, QStringLiteral("Einfügen"));
+                                : GetLangStr(20234, QStringLiteral("Einfügen"));
     case 3:
         return CurrentFrame->FileName;
     default:
@@ -508,4 +546,6 @@ void TMainForm::UpdateStatusBar()
 {
     for (int i = 0; i < 4; ++i)
         FStatusPanels[i]->setText(StatusText(i));
+    // The tabs mark changed pages; every change of a page's flag ends here.
+    GraphicTab1->update();
 }

@@ -42,6 +42,11 @@ void StartUp(TMainForm &form)
 void ShutDown(TMainForm &form)
 {
     TFormManager &manager = *form.FormManager1;
+    // One rewrite of the settings file for every value below: one per value,
+    // each with its lock file and disk syncs, kept the process alive for a
+    // second and more after the window closed.
+    const TSettingsBatch batch;
+    manager.SetWriteBatch(&batch);
     manager.WriteLanguage(TFormManager::GetLanguage());
     manager.WritePlacement(&form);
     WriteEditorOptions(manager);
@@ -49,6 +54,7 @@ void ShutDown(TMainForm &form)
     manager.WriteOption(QStringLiteral("DockShow3"), form.FindPanelShowing());
     form.WritePanelLayouts();
     WriteToolOptions(manager);
+    manager.SetWriteBatch(nullptr);
 }
 
 } // namespace JxStartup

@@ -10,17 +10,15 @@
 #include "GraphicTab.h"
 #include "JxFrame.h"
 #include "JxVariables.h"
+#include "NodeFileActions.h"
 #include "PopupControl.h"
 
-#include <QDrag>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QMenu>
-#include <QMimeData>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QToolButton>
-#include <QUrl>
 
 namespace {
 
@@ -72,11 +70,18 @@ void TMainForm::ShowPageList()
     FPageList->Show(corner.x(), corner.y(), 0, true, nullptr, 450, 100);
 }
 
+QString TMainForm::TabText(int index) const
+{
+    const TEditFrame *frame = Frame(index);
+    const QString caption = GraphicTab1->TabCaption(index);
+    return frame && frame->HasChanged ? caption + QLatin1Char('*') : caption;
+}
+
 void TMainForm::GraphicTab1MeasureTab(int index, int &width)
 {
     QFont bold = GraphicTab1->font();
     bold.setBold(true);
-    width = QFontMetrics(bold).horizontalAdvance(GraphicTab1->TabCaption(index)) + IconSize;
+    width = QFontMetrics(bold).horizontalAdvance(TabText(index)) + IconSize;
     if (IsReadOnlyPage(Frame(index)))
         width += IconSize;
 }
@@ -92,7 +97,7 @@ void TMainForm::GraphicTab1DrawTab(QPainter &canvas, const QRect &rect, int inde
     QRect room = rect.adjusted(IconSize, 0, readOnly ? -IconSize : 0, 0);
     canvas.setClipRect(rect);
     canvas.setPen(GraphicTab1->palette().color(QPalette::WindowText));
-    canvas.drawText(room, Qt::AlignCenter, GraphicTab1->TabCaption(index));
+    canvas.drawText(room, Qt::AlignCenter, TabText(index));
     const int iconTop = rect.top() + (rect.height() - IconSize) / 2;
     if (frame) {
         const QString name = frame->FileName.isEmpty() ? GraphicTab1->TabCaption(index) : frame->FileName;
@@ -129,10 +134,6 @@ bool TMainForm::DragTabFileOut(int index)
     const TEditFrame *frame = Frame(index);
     if (!frame || frame->FileName.isEmpty() || !QFileInfo(frame->FileName).isFile())
         return false;
-    auto *drag = new QDrag(GraphicTab1);
-    auto *data = new QMimeData;
-    data->setUrls({QUrl::fromLocalFile(frame->FileName)});
-    drag->setMimeData(data);
-    drag->exec(Qt::CopyAction, Qt::CopyAction);
+    StartFileDrag(GraphicTab1, frame->FileName);
     return true;
 }

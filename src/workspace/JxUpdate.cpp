@@ -80,6 +80,7 @@ void TMainForm::UpdateActions()
     enable("CountLinesAction1", projectExists);
     enable("CompileAction1", projectExists && !FindProgram(CompilerProgram).isEmpty() && !CompileRunning());
     Action(QStringLiteral("ToolsAction1"))->setChecked(ToolBarVisible());
+    Action(QStringLiteral("LineNumbersAction1"))->setChecked(ShowLineNumbers);
 
     // No left file can be chosen yet, so the dual view's "with %s" entry stays hidden.
     Action(QStringLiteral("RightDualFileAction1"))->setVisible(false);

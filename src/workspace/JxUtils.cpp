@@ -1,6 +1,7 @@
 #include "JxUtils.h"
 
 #include "JxVariables.h"
+#include "LangStr.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -46,9 +47,10 @@ void RecolourField(QWidget *widget, bool enabled)
 }
 
 QMessageBox::StandardButton Ask(QWidget *owner, QMessageBox::Icon icon, const QString &text,
-                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape)
+                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape,
+                                const QString &caption = {})
 {
-    QMessageBox box(icon, ApplicationTitle, text, buttons, owner);
+    QMessageBox box(icon, caption.isEmpty() ? ApplicationTitle : caption, text, buttons, owner);
     box.setEscapeButton(escape);
     const int answer = box.exec();
     return buttons.testFlag(QMessageBox::StandardButton(answer)) ? QMessageBox::StandardButton(answer) : escape;
@@ -107,10 +109,20 @@ void InfoBox(const QString &text)
     Ask(MessageOwner(), QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-QMessageBox::StandardButton QuestionBox(const QString &text)
+void ErrorBox(const QString &text)
+{
+    Ask(MessageOwner(), QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+QMessageBox::StandardButton QuestionBox(const QString &text, const QString &caption)
 {
     return Ask(MessageOwner(), QMessageBox::Question, text,
-               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, caption);
+}
+
+QString FileNotFoundText(const QString &path)
+{
+    return FormatLangStr(GetLangStr(20237, QStringLiteral("Die Datei %s wurde nicht gefunden.")), {path});
 }
 
 QMessageBox::StandardButton YesNoBox(QWidget *owner, const QString &text)

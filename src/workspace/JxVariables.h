@@ -28,7 +28,7 @@ extern bool ReadOnlyLoad;
 extern int32_t HorzCharCount;
 extern QString FontName;
 extern int32_t FontSize;
-// Editors show line numbers in their gutter.
+// The gutter shows line numbers, on every page.
 extern bool ShowLineNumbers;
 
 // The page every page command works on, or none.

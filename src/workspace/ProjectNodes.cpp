@@ -2,27 +2,31 @@
 
 #include "FileIcons.h"
 #include "LangStr.h"
+#include "PathUtils.h"
 #include "ProjectReader.h"
 
-#include <QCollator>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QTreeWidget>
 
 #include <array>
 
 namespace {
 
-const QCollator &CaptionCollator()
+// The order kept by the root above NODE, or none for a node outside a tree.
+const TCaptionOrder *OrderAbove(const QTreeWidgetItem *node)
 {
-    // One collator for every comparison; rebuilt only when the locale changes.
-    static QCollator collator;
-    if (collator.locale() != QLocale())
-        collator = QCollator(QLocale());
-    return collator;
+    const QTreeWidgetItem *top = node;
+    while (top->parent())
+        top = top->parent();
+    return top->type() == TProjectTreeItem::ItemType ? static_cast<const TProjectTreeItem *>(top)->Order() : nullptr;
 }
 
-QString FileNamePart(const QString &path)
+int CompareCaptions(const QTreeWidgetItem *node, const QString &a, const QString &b)
 {
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (const TCaptionOrder *order = OrderAbove(node))
+        return order->Compare(a, b);
+    return TCaptionOrder().Compare(a, b);
 }
 
 const QIcon &TreeIcon(int index)
@@ -59,7 +63,7 @@ void InsertSorted(QTreeWidgetItem *parent, QTreeWidgetItem *node)
     int high = parent->childCount();
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        if (CaptionLess(caption, parent->child(middle)->text(0)))
+        if (CompareCaptions(parent, caption, parent->child(middle)->text(0)) < 0)
             high = middle;
         else
             low = middle + 1;
@@ -67,18 +71,14 @@ void InsertSorted(QTreeWidgetItem *parent, QTreeWidgetItem *node)
     parent->insertChild(low, node);
 }
 
-QTreeWidgetItem *InsertUnitNode(QTreeWidgetItem *project, const QString &unitFile, TEditFrame *frame)
+TProjectTreeItem *MakeUnitNode(const QString &unitFile, TEditFrame *frame)
 {
-    TProjectTreeItem *node = MakeNode(unitFile, frame, FileNamePart(unitFile), UnitNodeIcon(unitFile));
-    InsertSorted(project, node);
-    return node;
+    return MakeNode(unitFile, frame, FileNamePart(unitFile), UnitNodeIcon(unitFile));
 }
 
-QTreeWidgetItem *InsertFormNode(QTreeWidgetItem *unitNode, const QString &formFile, TEditFrame *frame)
+TProjectTreeItem *MakeFormNode(const QTreeWidgetItem *unitNode, const QString &formFile, TEditFrame *frame)
 {
-    TProjectTreeItem *node = MakeNode(formFile, frame, FileNamePart(formFile), FormNodeIcon(unitNode->text(0)));
-    InsertSorted(unitNode, node);
-    return node;
+    return MakeNode(formFile, frame, FileNamePart(formFile), FormNodeIcon(unitNode->text(0)));
 }
 
 template <typename Match>
@@ -109,12 +109,7 @@ TProjectTreeItem::TProjectTreeItem(std::unique_ptr<TNodeData> data) : QTreeWidge
 
 bool TProjectTreeItem::operator<(const QTreeWidgetItem &other) const
 {
-    return CaptionLess(text(0), other.text(0));
-}
-
-bool CaptionLess(const QString &a, const QString &b)
-{
-    return CaptionCollator().compare(a, b) < 0;
+    return CompareCaptions(this, text(0), other.text(0)) < 0;
 }
 
 TNodeData *NodeData(const QTreeWidgetItem *node)
@@ -127,6 +122,20 @@ TNodeData *NodeData(const QTreeWidgetItem *node)
 int NodeIcon(const QTreeWidgetItem *node)
 {
     return node ? node->data(0, NodeIconRole).toInt() : -1;
+}
+
+bool NodeFileMissing(const QTreeWidgetItem *node)
+{
+    return node && node->data(0, NodeMissingRole).toBool();
+}
+
+void SetNodeFileMissing(QTreeWidgetItem *node, bool missing)
+{
+    node->setData(0, NodeMissingRole, missing);
+    if (missing)
+        node->setForeground(0, QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text));
+    else
+        node->setData(0, Qt::ForegroundRole, QVariant());
 }
 
 int NodeLevel(const QTreeWidgetItem *node)
@@ -154,6 +163,7 @@ QTreeWidgetItem *RootNode(QTreeWidget *tree)
     if (QTreeWidgetItem *root = tree->topLevelItem(0))
         return root;
     auto *root = new TProjectTreeItem();
+    root->KeepOrder();
     root->setText(0, RootCaption());
     SetNodeIcon(root, fiRoot);
     tree->addTopLevelItem(root);
@@ -182,7 +192,8 @@ QTreeWidgetItem *AddUnitNode(QTreeWidget *tree, const QString &unitFile, TEditFr
     QTreeWidgetItem *project = ProjectNode(tree);
     if (!project)
         return nullptr;
-    QTreeWidgetItem *node = InsertUnitNode(project, unitFile, frame);
+    TProjectTreeItem *node = MakeUnitNode(unitFile, frame);
+    InsertSorted(project, node);
     tree->setCurrentItem(node);
     return node;
 }
@@ -192,7 +203,8 @@ QTreeWidgetItem *AddFormNode(QTreeWidget *tree, QTreeWidgetItem *unitNode, const
 {
     if (NodeLevel(unitNode) != 2 || unitNode->treeWidget() != tree)
         return nullptr;
-    QTreeWidgetItem *node = InsertFormNode(unitNode, formFile, frame);
+    TProjectTreeItem *node = MakeFormNode(unitNode, formFile, frame);
+    InsertSorted(unitNode, node);
     tree->setCurrentItem(node);
     return node;
 }
@@ -231,6 +243,7 @@ void RefreshUnitNodes(QTreeWidget *tree, const std::function<QString(const TEdit
         data->FileName = fileNameOf(data->EditFrame);
         unit->setText(0, FileNamePart(data->FileName));
         SetNodeIcon(unit, UnitNodeIcon(data->FileName));
+        SetNodeFileMissing(unit, false); // just saved there
     }
     project->sortChildren(0, Qt::AscendingOrder);
 }
@@ -239,15 +252,17 @@ void FillProjectTree(QTreeWidget *tree, const QString &projectFile, const std::v
 {
     QTreeWidgetItem *root = RootNode(tree);
     QTreeWidgetItem *project = AddProjectNode(tree, projectFile, nullptr);
-    // The units go in while the project node is out of the view: the same
-    // sorted insertions and the same end state, without a view update per
-    // node. Selecting each new node in turn would leave no trace, as the
-    // project node is selected at the end.
+    // The units go in while the project node is out of the view, without a
+    // view update per node. Selecting each new node in turn would leave no
+    // trace, as the project node is selected at the end.
     root->takeChild(root->indexOfChild(project));
     for (const TProjectUnit &unit : units) {
-        QTreeWidgetItem *unitNode = InsertUnitNode(project, unit.FileName, nullptr);
+        TProjectTreeItem *unitNode = MakeUnitNode(unit.FileName, nullptr);
+        if (!unit.Exists)
+            SetNodeFileMissing(unitNode, true);
+        project->addChild(unitNode);
         for (const QString &form : unit.FormFiles)
-            InsertFormNode(unitNode, form, nullptr);
+            unitNode->addChild(MakeFormNode(unitNode, form, nullptr));
     }
     root->addChild(project);
     project->setExpanded(true);

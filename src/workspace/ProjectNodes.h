@@ -1,9 +1,10 @@
 #pragma once
 // The project tree's nodes: the root (level 0), at most one project node
 // (level 1), its units (level 2) and their forms (level 3). Every node below
-// the root owns a TNodeData; siblings stay sorted by caption in the locale's
-// alphabetical order.
+// the root owns a TNodeData; siblings stay sorted by caption in the order of
+// TCaptionOrder, which the root keeps for its tree.
 
+#include "CaptionOrder.h"
 #include "JxTypes.h"
 
 #include <QTreeWidgetItem>
@@ -15,7 +16,8 @@
 class QTreeWidget;
 struct TProjectUnit;
 
-// A node that owns its data; removing the node frees the data.
+// A node that owns its data; removing the node frees the data. The root
+// owns the caption order of its tree instead.
 class TProjectTreeItem : public QTreeWidgetItem {
 public:
     static constexpr int ItemType = QTreeWidgetItem::UserType + 1;
@@ -23,24 +25,33 @@ public:
     explicit TProjectTreeItem(std::unique_ptr<TNodeData> data = nullptr);
 
     TNodeData *Data() const { return FData.get(); }
-    // Caption order in the locale's collation; sortChildren relies on it.
+    // Makes this node a root that keeps the caption order of its tree.
+    void KeepOrder() { FOrder = std::make_unique<TCaptionOrder>(); }
+    // The order a root keeps; none for every other node.
+    const TCaptionOrder *Order() const { return FOrder.get(); }
+    // Caption order of the root above; sortChildren relies on it.
     bool operator<(const QTreeWidgetItem &other) const override;
 
 private:
     std::unique_ptr<TNodeData> FData;
+    std::unique_ptr<TCaptionOrder> FOrder; // the root's only
 };
 
-// Whether caption A sorts before caption B in the locale's alphabetical order.
-bool CaptionLess(const QString &a, const QString &b);
-
-// The item data role that holds a node's icon number (TFileIcon).
+// The item data roles that hold a node's icon number (TFileIcon) and
+// whether its file was missing.
 inline constexpr int NodeIconRole = Qt::UserRole + 1;
+inline constexpr int NodeMissingRole = Qt::UserRole + 2;
 
 // The data of NODE, or none (the root, or a node of another kind).
 TNodeData *NodeData(const QTreeWidgetItem *node);
 
 // The icon number of NODE (TFileIcon), or -1 for none.
 int NodeIcon(const QTreeWidgetItem *node);
+
+// Whether NODE's file was missing when the tree last looked; such a node is
+// drawn greyed.
+bool NodeFileMissing(const QTreeWidgetItem *node);
+void SetNodeFileMissing(QTreeWidgetItem *node, bool missing);
 
 // The depth of NODE below the root (the root is 0); -1 for none.
 int NodeLevel(const QTreeWidgetItem *node);
@@ -80,7 +91,7 @@ QTreeWidgetItem *FindNodeByFile(QTreeWidget *tree, const QString &fileName);
 // the units are then sorted again.
 void RefreshUnitNodes(QTreeWidget *tree, const std::function<QString(const TEditFrame *)> &fileNameOf);
 
-// Replaces the tree's project with PROJECTFILE and UNITS (in list order,
-// each with its form files), leaving the units collapsed and the project
-// node expanded, selected and scrolled into view.
+// Replaces the tree's project with PROJECTFILE and UNITS (in the reader's
+// order, which is the tree's, each with its form files), leaving the units
+// collapsed and the project node expanded, selected and scrolled into view.
 void FillProjectTree(QTreeWidget *tree, const QString &projectFile, const std::vector<TProjectUnit> &units);

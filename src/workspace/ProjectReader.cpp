@@ -1,10 +1,10 @@
 #include "ProjectReader.h"
 
+#include "CaptionOrder.h"
 #include "EditList.h"
 #include "PathLookup.h"
 #include "PathUtils.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 
@@ -110,14 +110,16 @@ TProjectRead ReadProjectUnits(const QString &projectFile)
         return result;
     QStringList paths;
     ReadUsesClause(AppendBackslash(QFileInfo(projectFile).absolutePath()), text, paths);
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(paths.begin(), paths.end(),
-                     [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
     TPathLookup lookup;
     result.Units.reserve(paths.size());
     for (const QString &path : paths)
         result.Units.push_back(ResolveUnit(lookup, path));
+    // Stable, so that a unit named twice keeps its two entries in text order.
+    const TCaptionOrder order;
+    std::stable_sort(result.Units.begin(), result.Units.end(), [&order](const TProjectUnit &a, const TProjectUnit &b) {
+        const int byName = order.Compare(FileNamePart(a.FileName), FileNamePart(b.FileName));
+        return byName != 0 ? byName < 0 : order.Compare(a.FileName, b.FileName) < 0;
+    });
     result.Ok = true;
     return result;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What a Delphi project file says about its units: the unit paths written in
 // quotes after "in" (program and package files alike), resolved against this
-// file system, and the form files beside each unit.
+// file system, the form files beside each unit, and the order in which the
+// project tree and scripts show them.
 
 #include <QString>
 #include <QStringList>
@@ -25,8 +26,9 @@ struct TProjectUnit {
 
 struct TProjectRead {
     bool Ok = false;
-    QString Error;                   // when not Ok: names the file and the reason
-    std::vector<TProjectUnit> Units; // sorted by path, ignoring case
+    QString Error; // when not Ok: names the file and the reason
+    // By file name in TCaptionOrder, units of the same name by path.
+    std::vector<TProjectUnit> Units;
 };
 
 // Project files beyond this size are refused: no real project comes close.

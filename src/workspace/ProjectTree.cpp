@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -77,11 +76,9 @@ void TProjectTree::OpenProject(const QString &fileName)
     if (path.isEmpty())
         return;
     QString error;
-    if (!LoadProject(path, error)) {
-        QMessageBox::warning(MessageOwner(), ApplicationTitle,
-                             GetLangStr(20233, QStringLiteral("Das Projekt kann nicht geöffnet werden.")) +
-                                 QLatin1Char('\n') + error);
-    }
+    if (!LoadProject(path, error))
+        ErrorBox(GetLangStr(20233, QStringLiteral("Das Projekt kann nicht geöffnet werden.")) + QLatin1Char('\n') +
+                 error);
 }
 
 bool TProjectTree::LoadProject(const QString &fileName, QString &error)
@@ -112,10 +109,22 @@ void TProjectTree::OpenSelectedNode()
 {
     QTreeWidgetItem *node = currentItem();
     const TNodeData *data = NodeData(node);
-    if (!data || NodeLevel(node) < 1 || !QFileInfo(data->FileName).isAbsolute() ||
-        !QFileInfo(data->FileName).isFile() || data->EditFrame)
+    if (!data || NodeLevel(node) < 1 || data->EditFrame)
         return;
-    emit NodeFileOpenRequested(node, data->FileName);
+    const bool exists = QFileInfo(data->FileName).isAbsolute() && QFileInfo(data->FileName).isFile();
+    SetNodeFileMissing(node, !exists);
+    if (exists)
+        emit NodeFileOpenRequested(node, data->FileName);
+    else
+        emit NodeFileNotFound(data->FileName);
+}
+
+void TProjectTree::ActivateSelectedNode()
+{
+    QTreeWidgetItem *node = currentItem();
+    if (node && node == ProjectNode(this) && !node->isExpanded() && MayToggle(node))
+        node->setExpanded(true);
+    OpenSelectedNode();
 }
 
 QTreeWidgetItem *TProjectTree::LinkPage(const QString &fileName, TEditFrame *frame)
@@ -193,6 +202,11 @@ void TProjectTree::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
+        ActivateSelectedNode();
+        return;
+    }
     QTreeWidget::keyPressEvent(event);
 }
 
@@ -206,7 +220,9 @@ bool TProjectTree::viewportEvent(QEvent *event)
         QToolTip::hideText();
         return true;
     }
-    const QString hint = data->FileName.isEmpty() ? GetLangStr(20522, QStringLiteral("Unbenannt")) : data->FileName;
+    QString hint = data->FileName.isEmpty() ? GetLangStr(20522, QStringLiteral("Unbenannt")) : data->FileName;
+    if (NodeFileMissing(itemAt(help->pos())))
+        hint = FileNotFoundText(data->FileName);
     QToolTip::showText(help->globalPos(), hint, viewport());
     return true;
 }
@@ -249,12 +265,8 @@ void TProjectTree::mouseMoveEvent(QMouseEvent *event)
 void TProjectTree::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QTreeWidget::mouseDoubleClickEvent(event);
-    if (event->button() != Qt::LeftButton)
-        return;
-    QTreeWidgetItem *node = currentItem();
-    if (node && node == ProjectNode(this) && !node->isExpanded() && MayToggle(node))
-        node->setExpanded(true);
-    OpenSelectedNode();
+    if (event->button() == Qt::LeftButton)
+        ActivateSelectedNode();
 }
 
 void TProjectTree::ShowNodeMenu(QTreeWidgetItem *node, const QPoint &globalPos)

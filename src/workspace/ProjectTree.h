@@ -39,9 +39,13 @@ public:
     void CloseProject();
 
     // OpenFileAction1: asks for the selected node's file to be opened in a
-    // new page, unless nothing below the root is selected, the file does not
-    // exist or the node already has its page (activated by the selection).
+    // new page, unless nothing below the root is selected or the node
+    // already has its page (activated by the selection). A file that is not
+    // there greys its node and is reported through NodeFileNotFound.
     void OpenSelectedNode();
+    // A double-click or Enter on the selected node: the project node unfolds
+    // when it is folded, then the node's file opens.
+    void ActivateSelectedNode();
 
     // Links a page opened by name to the node of FILENAME, if there is one:
     // the node is selected and shown and keeps FRAME. Returns the node.
@@ -63,6 +67,8 @@ signals:
     // NODE's existing FILENAME is to be read into a new page, which the
     // receiver stores in NodeData(NODE)->EditFrame (and marks IsProject).
     void NodeFileOpenRequested(QTreeWidgetItem *node, const QString &fileName);
+    // The selected node's FILENAME was to be opened but is not there.
+    void NodeFileNotFound(const QString &fileName);
     // NODE was selected and has a page, NodeData(NODE)->EditFrame, which
     // is to become the active page.
     void NodePageActivated(QTreeWidgetItem *node);

@@ -26,6 +26,11 @@ TEST(PathUtils, RemoveBackslashKeepsTheRoot)
                {{"", ""}, {"/", "/"}, {"/a/", "/a"}, {"/a", "/a"}, {"a/b/", "a/b"}, {"/a//", "/a/"}});
 }
 
+TEST(PathUtils, FileNamePart)
+{
+    ExpectEach(FileNamePart, {{"", ""}, {"/", ""}, {"/a/b.pas", "b.pas"}, {"b.pas", "b.pas"}, {"/a/", ""}});
+}
+
 TEST(PathUtils, ParentFolder)
 {
     ExpectEach(ParentFolder, {{"/a/b/", "/a/"},

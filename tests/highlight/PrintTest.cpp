@@ -21,7 +21,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
     // Prints LINES to a PDF with COPIES copies; returns the PDF's path.
-    QString Print(TFormatHighlighter &highlighter, const QStringList &lines, int copies = 1)
+    QString Print(TFormatHighlighter &highlighter, const QStringList &lines, int copies = 1,
+                  const QString &pageWord = QStringLiteral("Seite"))
     {
         const QString path = dir.filePath(QStringLiteral("out%1.pdf").arg(++count));
         QPrinter printer(QPrinter::HighResolution);
@@ -34,7 +35,7 @@ protected:
         marks.AllocBy(doc.Count());
         highlighter.LineOptions(doc, marks, 0, doc.Count() - 1, true);
         EXPECT_TRUE(highlighter.PrintText(printer, {QStringLiteral("Unit1.pas"), &doc, &marks,
-                                                    QStringLiteral("Courier New"), 10, 0}));
+                                                    QStringLiteral("Courier New"), 10, 0, pageWord}));
         doc.Clear();
         return path;
     }
@@ -101,6 +102,34 @@ TEST_F(Printing, ThreePagesWithTitleAndPageNumbers)
     }
     EXPECT_TRUE(PageText(pdf, 1).contains(QStringLiteral("Zeile 001 begin { x } end;")));
     EXPECT_TRUE(PageText(pdf, 3).contains(lines.last()));
+}
+
+TEST_F(Printing, TheHeaderNamesThePageInTheWordItIsGiven)
+{
+    TFormatTXTHighlighter txt;
+    const QString text = PageText(Print(txt, {QStringLiteral("only line")}, 1, QStringLiteral("Page")), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Page 1"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Seite"))) << text.toStdString();
+}
+
+// The header once took the style of the token before the page break, so a
+// keyword at the foot of a page made the next header bold.
+TEST_F(Printing, TheHeaderKeepsItsPlainStyleAfterABoldToken)
+{
+    const int perPage = LinesPerPage();
+    QStringList lines(perPage - 1, QStringLiteral("x"));
+    lines << QStringLiteral("begin") << QStringLiteral("y");
+    TFormatPASHighlighter pas;
+    const QString pdf = Print(pas, lines);
+    ASSERT_EQ(Pages(pdf), 2);
+    ASSERT_TRUE(PageText(pdf, 1).contains(QStringLiteral("begin")));
+    ASSERT_TRUE(PageText(pdf, 2).contains(QStringLiteral("Seite 2")));
+    const auto fonts = [&pdf](int page) {
+        const QString n = QString::number(page);
+        return Run(QStringLiteral("pdffonts"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf});
+    };
+    EXPECT_TRUE(fonts(1).contains(QStringLiteral("Bold"))) << fonts(1).toStdString();
+    EXPECT_FALSE(fonts(2).contains(QStringLiteral("Bold"))) << fonts(2).toStdString();
 }
 
 TEST_F(Printing, EmptyDocumentPrintsOneHeaderPagePerCopy)

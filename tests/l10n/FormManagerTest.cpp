@@ -95,7 +95,7 @@ struct FindWindow {
 
 const QStringList EnglishTexts = {
     "Find", "Find text:", "ohne Id", "Seiten", "Cancel", "Options", "Forward", "Upper-/Lower",
-    "German", "English", "", "eins", "Close page", "Close page", "File", "Read only", "Read only",
+    "German", "English", "", "eins", "Close page", "Close page", "&File", "Read only", "Read only",
     "General", "Options", "General"};
 const QStringList GermanTexts = {
     "Suchen", "Suche nach:", "ohne Id", "Seiten", "Abbruch", "Optionen", "Vorwärts",

@@ -2,6 +2,7 @@
 #include "SettingsStore.h"
 #include "WindowPlacement.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -40,6 +41,40 @@ TEST_F(SettingsStoreTest, EmptyStoreGivesEveryDefault)
     window.setGeometry(40, 50, 300, 200);
     manager.ReadPlacement(&window);
     EXPECT_EQ(window.geometry(), QRect(40, 50, 300, 200));
+}
+
+// Each value let go on its own rewrote the whole file, with a lock file and
+// disk syncs; at shutdown that kept the process alive for over a second.
+TEST_F(SettingsStoreTest, ABatchOfWritesReachesTheFileOnceAtItsEnd)
+{
+    const QString file = Store().fileName();
+    const auto onDisk = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    manager.WriteOption("Before", 1);
+    ASSERT_TRUE(onDisk().contains("Before=1"));
+    {
+        const TSettingsBatch batch;
+        manager.SetWriteBatch(&batch);
+        manager.WriteOption("FontSize", 14);
+        manager.WriteOption("FontName", QStringLiteral("Liberation Mono"));
+        manager.WriteLanguage(laGerman);
+        window.setGeometry(40, 50, 300, 200);
+        manager.WritePlacement(&window);
+        manager.WritePlacementEx(QStringLiteral("DualForm"), &window);
+        EXPECT_FALSE(onDisk().contains("FontSize")) << "written before the batch ended";
+        // Reads see the gathered values at once.
+        EXPECT_EQ(manager.ReadOption("FontSize", 10), 14);
+        EXPECT_EQ(manager.ReadLanguage(), laGerman);
+        manager.SetWriteBatch(nullptr);
+    }
+    const QString text = onDisk();
+    for (const char *value : {"FontSize=14", "FontName=Liberation Mono", "Language=7", "WinNormPosLeft=40",
+                              "DualForm\\WinNormPosLeft=40", "Before=1"})
+        EXPECT_TRUE(text.contains(QLatin1String(value))) << value << "\n" << text.toStdString();
+    manager.WriteOption("After", 2);
+    EXPECT_TRUE(onDisk().contains("After=2")) << "a write after the batch goes straight to the file";
 }
 
 TEST_F(SettingsStoreTest, EveryValueTypeRoundTrips)

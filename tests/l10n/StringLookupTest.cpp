@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -86,6 +88,27 @@ TEST_F(StringLookupTest, SwitchingLanguageReloadsOnlyOnChange)
     EXPECT_EQ(GetLangStr(21366, QString()), QStringLiteral("Ganzer Text"));
     languages.SetLanguage(laEnglish);
     EXPECT_EQ(GetLangStr(21366, QString()), QStringLiteral("Comlete text"));
+}
+
+TEST_F(StringLookupTest, QtsOwnTextsFollowTheLanguage)
+{
+    TLanguageManager languages;
+    struct Case {
+        TLanguage Language;
+        QStringList Buttons;
+    } cases[] = {
+        {laGerman, {"&Ja", "&Nein", "Abbrechen"}},
+        {laEnglish, {"&Yes", "&No", "Cancel"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.Language));
+        languages.SetLanguage(c.Language);
+        QMessageBox box(QMessageBox::Question, QString(), QString(),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        const QStringList buttons{box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text(),
+                                  box.button(QMessageBox::Cancel)->text()};
+        EXPECT_EQ(buttons, c.Buttons);
+    }
 }
 
 TEST_F(StringLookupTest, LibraryInTheUserFolderComesFirst)

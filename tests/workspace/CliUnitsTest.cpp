@@ -29,6 +29,20 @@ TEST(CliUnits, OneLinePerUnitInTreeOrder)
     EXPECT_EQ(run.out.toStdString(), expected.toStdString());
 }
 
+TEST(CliUnits, OrderIgnoresCaseInEveryLocale)
+{
+    QTemporaryDir dir;
+    const QString p = dir.path() + S("/");
+    WriteFile(p + S("P.dpr"), "uses DSA in 'DSA.pas', Dep in 'Dep.pas', a in 'a.pas', B in 'B.pas';");
+    for (const char *locale : {"C", "C.UTF-8", "POSIX", "en_US.UTF-8", "de_DE.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const TCliRun run = RunCli({S("units"), p + S("P.dpr")}, S(locale));
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, p + S("a.pas\t0\t\n") + p + S("B.pas\t0\t\n") + p + S("Dep.pas\t0\t\n") + p +
+                               S("DSA.pas\t0\t\n"));
+    }
+}
+
 TEST(CliUnits, ClearMessagesForBadInput)
 {
     QTemporaryDir dir;

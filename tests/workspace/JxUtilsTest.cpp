@@ -1,3 +1,4 @@
+#include "JxDialogs.h"
 #include "JxUtils.h"
 #include "JxVariables.h"
 
@@ -9,6 +10,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -110,6 +113,53 @@ TEST(JxUtils, MessageBoxesCarryTheTitleAndCountOnlyYes)
     EXPECT_EQ(owner, &other);
     AnswerNextBox(QMessageBox::NoButton, &title, &owner);
     EXPECT_EQ(YesNoBox(&other, QStringLiteral("?")), QMessageBox::No);
+}
+
+// Records the caption and icon of the next message box and closes it.
+void InspectNextBox(QString *title, QMessageBox::Icon *icon)
+{
+    QTimer::singleShot(0, [=] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        *title = box->windowTitle();
+        *icon = box->icon();
+        box->reject();
+    });
+}
+
+TEST(JxUtils, TheMainWindowsMessagesCarryTheirCaptionAndIcon)
+{
+    QWidget window;
+    const TMainDialogs dialogs = TMainDialogs::Standard(&window);
+    struct Case {
+        const char *What;
+        std::function<void()> Show;
+        QString Title;
+        QMessageBox::Icon Icon;
+    } cases[] = {
+        {"an error", [&] { dialogs.ShowError(QStringLiteral("failed")); }, ApplicationTitle, QMessageBox::Critical},
+        {"the close question", [&] { dialogs.AskYesNoCancel(QStringLiteral("?")); }, QStringLiteral("Bestätigung"),
+         QMessageBox::Question},
+        {"a yes-or-no question", [&] { dialogs.AskYesNo(QStringLiteral("?")); }, ApplicationTitle,
+         QMessageBox::Question},
+        {"an error box", [] { ErrorBox(QStringLiteral("failed")); }, ApplicationTitle, QMessageBox::Critical},
+        {"an information box", [] { InfoBox(QStringLiteral("done")); }, ApplicationTitle, QMessageBox::Information},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        InspectNextBox(&title, &icon);
+        c.Show();
+        EXPECT_EQ(title, c.Title);
+        EXPECT_EQ(icon, c.Icon);
+    }
+}
+
+TEST(JxUtils, FileNotFoundTextNamesThePath)
+{
+    EXPECT_EQ(FileNotFoundText(QStringLiteral("/a b/c.pas")),
+              QStringLiteral("Die Datei /a b/c.pas wurde nicht gefunden."));
 }
 
 TEST(JxUtils, IsKeyDownAsksTheSystem)

@@ -30,7 +30,10 @@ protected:
         d.AskYesNoCancel = [this](const QString &text) { return Answer(text); };
         d.AskYesNo = [this](const QString &text) { return Answer(text); };
         d.ShowError = [this](const QString &text) { Errors << text; };
-        d.OpenFiles = [this] { return OpenAnswer; };
+        d.OpenFiles = [this](const QString &folder) {
+            OpenFolders << folder;
+            return OpenAnswer;
+        };
         d.SaveAs = [this](const QString &start, int filter, TSaveAsAnswer &answer) {
             SaveAsAsked << QStringLiteral("%1|%2").arg(start).arg(filter);
             answer = SaveAsAnswer;
@@ -104,6 +107,7 @@ protected:
     QStringList Asked;
     QStringList Errors;
     QStringList OpenAnswer;
+    QStringList OpenFolders;
     QStringList SaveAsAsked;
     TSaveAsAnswer SaveAsAnswer;
     bool SaveAsOk = true;

@@ -4,9 +4,18 @@
 
 #include "EditList.h"
 #include "GraphicTab.h"
+#include "ProjectNodes.h"
+#include "ProjectTree.h"
 
+#include <QAction>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
 #include <QStackedWidget>
+#include <QStatusBar>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -258,15 +267,89 @@ TEST_F(TPagesTest, AFailingWriteKeepsThePageChangedAndOpen)
     EXPECT_EQ(Form->PageCount(), 0);
 }
 
-TEST_F(TPagesTest, SaveAsIntoAMissingFolderFailsAndKeepsTheNewName)
+// A page that took the name of a failed save as would send every later save
+// to a place that cannot be written.
+TEST_F(TPagesTest, AFailedSaveAsLeavesThePageAsItWas)
 {
-    NewKind = 0;
+    Write("U.pas", "unit U;\r\n");
+    QString error;
+    ASSERT_TRUE(Form->TreeView1->LoadProject(Write("P.dpr", "program P;\r\nuses U in 'U.pas';\r\n"), error));
+    struct Case {
+        const char *What;
+        std::function<void()> Open;
+        QString Caption;
+    } cases[] = {
+        {"an unnamed page", [this] { NewKind = 0; Form->NewAction1Execute(); }, "Unbenannt1.pas"},
+        {"a unit of the project", [this] { Form->OpenFileByName(Path("U.pas")); }, "U.pas"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        c.Open();
+        const QString name = CurrentFrame->FileName;
+        const QStringList recent = RecentFiles;
+        Type("changed ");
+        Errors.clear();
+        SaveAsAnswer = {Path("missing/n.txt"), 6};
+        Form->SaveAsAction1Execute();
+        EXPECT_EQ(Errors.size(), 1);
+        EXPECT_FALSE(QFileInfo::exists(Path("missing")));
+        EXPECT_EQ(CurrentFrame->FileName, name);
+        EXPECT_TRUE(CurrentFrame->HasChanged);
+        EXPECT_EQ(CurrentFrame->Memo->FormatType(), ftPas);
+        EXPECT_EQ(Form->GraphicTab1->TabCaption(Form->PageIndexOfFrame(CurrentFrame)), c.Caption);
+        EXPECT_EQ(Form->StatusText(3), name);
+        EXPECT_EQ(RecentFiles, recent);
+        EXPECT_NE(FindNodeByFile(Form->TreeView1, Path("U.pas")), nullptr);
+        EXPECT_EQ(FindNodeByFile(Form->TreeView1, Path("missing/n.txt")), nullptr);
+    }
+    // The unit's next save still goes to its own file.
+    Form->SaveAction1Execute();
+    EXPECT_EQ(Read(Path("U.pas")), "changed unit U;\r\n");
+}
+
+TEST_F(TPagesTest, OpeningAMissingUnitNamesItInsteadOfDoingNothing)
+{
+    QString error;
+    ASSERT_TRUE(Form->TreeView1->LoadProject(Write("P.dpr", "program P;\r\nuses Gone in 'Gone.pas';\r\n"), error));
+    QTreeWidgetItem *gone = ProjectNode(Form->TreeView1)->child(0);
+    Form->TreeView1->setCurrentItem(gone);
+    Form->Action("OpenFileAction1")->trigger();
+    EXPECT_EQ(Errors, QStringList{"Die Datei " + Path("Gone.pas") + " wurde nicht gefunden."});
+    EXPECT_EQ(Form->PageCount(), 0);
+    EXPECT_TRUE(NodeFileMissing(gone));
+}
+
+TEST_F(TPagesTest, ADoubleClickOnTheStatusBarTogglesReadOnly)
+{
+    QStatusBar *bar = Form->statusBar();
+    const auto doubleClick = [bar] { QTest::mouseDClick(bar->findChild<QLabel *>("StatusPanel3"), Qt::LeftButton); };
+    doubleClick(); // no page: nothing to toggle
+    Open("a.pas");
+    const bool before = CurrentFrame->Memo->ReadOnly();
+    for (const bool readOnly : {!before, before}) {
+        doubleClick();
+        EXPECT_EQ(CurrentFrame->Memo->ReadOnly(), readOnly);
+        EXPECT_EQ(Form->Action("ReadOnlyAction1")->isChecked(), readOnly);
+        EXPECT_EQ(Form->StatusText(2), readOnly ? "Nur Lesen" : "Einfügen");
+    }
+}
+
+TEST_F(TPagesTest, LineNumbersFollowTheViewCommandOnEveryPage)
+{
+    Open("a.pas");
+    Open("b.pas");
+    QAction *command = Form->Action("LineNumbersAction1");
+    ASSERT_TRUE(Form->findChild<QMenu *>("View1")->actions().contains(command));
+    EXPECT_EQ(command->text(), "Zeilennummern");
+    for (const bool shown : {true, false, true}) {
+        command->trigger();
+        EXPECT_EQ(ShowLineNumbers, shown);
+        EXPECT_EQ(command->isChecked(), shown);
+        for (int i = 0; i < Form->PageCount(); ++i)
+            EXPECT_EQ(Form->Frame(i)->Memo->ShowLineNumbers(), shown) << i;
+    }
+    NewKind = 3;
     Form->NewAction1Execute();
-    Type("unit N;");
-    SaveAsAnswer = {Path("missing/n.pas"), 3};
-    Form->SaveAsAction1Execute();
-    EXPECT_EQ(Errors.size(), 1);
-    EXPECT_TRUE(CurrentFrame->HasChanged);
-    EXPECT_EQ(CurrentFrame->FileName, Path("missing/n.pas"));
-    EXPECT_FALSE(QFileInfo::exists(Path("missing")));
+    EXPECT_TRUE(CurrentFrame->Memo->ShowLineNumbers());
+    ShowLineNumbers = false;
 }

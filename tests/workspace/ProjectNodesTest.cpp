@@ -85,6 +85,21 @@ TEST_F(ProjectNodesTest, SiblingsStayInTheLocalesOrder)
                                                          S("B.pas"), S("c.pas"), S("Zeta.pas")}));
 }
 
+TEST_F(ProjectNodesTest, SiblingsIgnoreCaseInEveryLocale)
+{
+    // The C locale's own collation compares code units: "DSA" before "Dep".
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::English), QLocale(QLocale::German)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        QTreeWidget fresh;
+        AddProjectNode(&fresh, S("/p/P.dpr"), nullptr);
+        for (const char *name : {"DSA.pas", "Dep.pas", "aUnit.pas", "Zeta.pas", "BASE.pas"})
+            AddUnitNode(&fresh, S("/p/") + S(name), nullptr);
+        EXPECT_EQ(Captions(ProjectNode(&fresh)),
+                  (QStringList{S("aUnit.pas"), S("BASE.pas"), S("Dep.pas"), S("DSA.pas"), S("Zeta.pas")}));
+    }
+}
+
 TEST_F(ProjectNodesTest, EqualCaptionsKeepTheirListOrder)
 {
     AddProjectNode(&tree, S("/p/P.dpr"), nullptr);
@@ -150,16 +165,19 @@ TEST_F(ProjectNodesTest, RefreshUnitNodesFollowsRenamedPages)
 
 TEST_F(ProjectNodesTest, FillProjectTreeLeavesUnitsCollapsed)
 {
-    std::vector<TProjectUnit> units(2);
-    units[0].FileName = S("/p/B.pas");
-    units[0].FormFiles = QStringList{S("/p/B.dfm"), S("/p/B.fmx")};
-    units[1].FileName = S("/p/A.pas");
+    std::vector<TProjectUnit> units(2); // in the reader's order
+    units[0].FileName = S("/p/A.pas");
+    units[0].Exists = true;
+    units[1].FileName = S("/p/B.pas");
+    units[1].FormFiles = QStringList{S("/p/B.dfm"), S("/p/B.fmx")};
     FillProjectTree(&tree, S("/p/P.dpr"), units);
     QTreeWidgetItem *project = ProjectNode(&tree);
     EXPECT_EQ(Captions(project), (QStringList{S("A.pas"), S("B.pas")}));
     EXPECT_EQ(Captions(project->child(1)), (QStringList{S("B.dfm"), S("B.fmx")}));
     EXPECT_TRUE(project->isExpanded());
     EXPECT_FALSE(project->child(1)->isExpanded());
+    EXPECT_FALSE(NodeFileMissing(project->child(0)));
+    EXPECT_TRUE(NodeFileMissing(project->child(1)));
     EXPECT_EQ(tree.currentItem(), project);
 }
 

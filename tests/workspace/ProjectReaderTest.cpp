@@ -152,18 +152,24 @@ TEST_F(ProjectUnitsTest, ResolvesUnitsAndFindsTheirForms)
     }
 }
 
-TEST_F(ProjectUnitsTest, UnitsComeSortedIgnoringCase)
+TEST_F(ProjectUnitsTest, UnitsComeInTheTreesOrderInEveryLocale)
 {
-    const TProjectRead read = ReadProjectUnits(Project("uses b in 'b.pas', C in 'C.pas', a in 'a.pas', B in 'B.pas';"));
-    ASSERT_TRUE(read.Ok);
-    QStringList names;
-    for (const TProjectUnit &unit : read.Units)
-        names.append(QFileInfo(unit.FileName).fileName());
-    ASSERT_EQ(names.size(), 4);
-    EXPECT_EQ(names[0], S("a.pas"));
-    EXPECT_EQ(names[1].toLower(), S("b.pas"));
-    EXPECT_EQ(names[2].toLower(), S("b.pas"));
-    EXPECT_EQ(names[3], S("C.pas"));
+    const QString file = Project("uses b in 'b.pas', DSA in 'DSA.pas', C in 'C.pas', a in 'a.pas',\r\n"
+                                 "  Dep in 'Dep.pas', Twice in 'Sub2\\Twice.pas', Twice in 'Sub1\\Twice.pas';");
+    const QLocale previous;
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::English), QLocale(QLocale::German)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        const TProjectRead read = ReadProjectUnits(file);
+        ASSERT_TRUE(read.Ok);
+        QStringList names;
+        for (const TProjectUnit &unit : read.Units)
+            names.append(unit.FileName.mid(root.size() + 6));
+        // By file name without regard to case, then by path.
+        EXPECT_EQ(names, (QStringList{S("a.pas"), S("b.pas"), S("C.pas"), S("Dep.pas"), S("DSA.pas"),
+                                      S("Sub1/Twice.pas"), S("Sub2/Twice.pas")}));
+    }
+    QLocale::setDefault(previous);
 }
 
 TEST_F(ProjectUnitsTest, ReadsAWindowsCodePageProject)

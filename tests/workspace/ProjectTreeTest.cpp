@@ -7,6 +7,8 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -16,6 +18,8 @@
 #include <QToolTip>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "TestFiles.h"
 
@@ -84,19 +88,23 @@ TEST_F(ProjectTreeTest, OpeningAProjectFillsTheTree)
         int icon;
         QStringList forms;
         int formIcon;
+        bool missing;
     };
     const Expected expected[] = {
-        {"Data.pas", 2, {S("Data.dfm"), S("Data.fmx")}, 4},
-        {"Gone.pas", 2, {}, 0},
-        {"main.pas", 2, {S("Main.dfm")}, 4},
-        {"readme.txt.pas", 2, {}, 0},
+        {"Data.pas", 2, {S("Data.dfm"), S("Data.fmx")}, 4, false},
+        {"Gone.pas", 2, {}, 0, true},
+        {"main.pas", 2, {S("Main.dfm")}, 4, false},
+        {"readme.txt.pas", 2, {}, 0, false},
     };
+    const QBrush grey = QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
     ASSERT_EQ(project->childCount(), int(std::size(expected)));
     for (int i = 0; i < project->childCount(); ++i) {
         const QTreeWidgetItem *unit = project->child(i);
         EXPECT_EQ(unit->text(0), S(expected[i].caption)) << i;
         EXPECT_EQ(NodeIcon(unit), expected[i].icon) << i;
         EXPECT_FALSE(unit->isExpanded()) << i;
+        EXPECT_EQ(NodeFileMissing(unit), expected[i].missing) << i;
+        EXPECT_EQ(unit->foreground(0) == grey, expected[i].missing) << i;
         ASSERT_EQ(unit->childCount(), expected[i].forms.size()) << i;
         for (int f = 0; f < unit->childCount(); ++f) {
             EXPECT_EQ(unit->child(f)->text(0), expected[i].forms[f]);
@@ -122,29 +130,40 @@ TEST_F(ProjectTreeTest, AnUnreadableProjectKeepsTheOpenOne)
     EXPECT_TRUE(tree.ProjectFileName().isEmpty());
 }
 
-TEST_F(ProjectTreeTest, OpensOnlyExistingFilesWithoutAPage)
+TEST_F(ProjectTreeTest, OpensExistingFilesWithoutAPageAndReportsMissingOnes)
 {
     ASSERT_TRUE(Load(root + S("P.dpr")));
+    ASSERT_TRUE(QFile::remove(root + S("main.pas")));
     QSignalSpy requests(&tree, &TProjectTree::NodeFileOpenRequested);
+    QSignalSpy missing(&tree, &TProjectTree::NodeFileNotFound);
     int page = 0;
     const struct {
         QTreeWidgetItem *node;
         bool opens;
+        bool missing;
     } cases[] = {
-        {RootNode(&tree), false},
-        {Unit("Gone.pas"), false},
-        {Unit("Data.pas"), true},
-        {Unit("Data.pas")->child(1), true},
-        {ProjectNode(&tree), true},
+        {RootNode(&tree), false, false},
+        {Unit("Gone.pas"), false, true},
+        {Unit("main.pas"), false, true}, // gone since the project was read
+        {Unit("Data.pas"), true, false},
+        {Unit("Data.pas")->child(1), true, false},
+        {ProjectNode(&tree), true, false},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.node->text(0).toStdString());
         requests.clear();
+        missing.clear();
         tree.setCurrentItem(c.node);
         tree.OpenSelectedNode();
-        ASSERT_EQ(requests.count(), c.opens ? 1 : 0) << c.node->text(0).toStdString();
+        ASSERT_EQ(requests.count(), c.opens ? 1 : 0);
         if (c.opens) {
             EXPECT_EQ(requests.at(0).at(1).toString(), NodeData(c.node)->FileName);
         }
+        ASSERT_EQ(missing.count(), c.missing ? 1 : 0);
+        if (c.missing) {
+            EXPECT_EQ(missing.at(0).at(0).toString(), NodeData(c.node)->FileName);
+        }
+        EXPECT_EQ(NodeFileMissing(c.node), c.missing);
     }
     requests.clear();
     NodeData(Unit("Data.pas"))->EditFrame = Frame(page);
@@ -153,16 +172,29 @@ TEST_F(ProjectTreeTest, OpensOnlyExistingFilesWithoutAPage)
     EXPECT_EQ(requests.count(), 0);
 }
 
-TEST_F(ProjectTreeTest, DoubleClickOpensWithoutFolding)
+TEST_F(ProjectTreeTest, DoubleClickAndEnterOpenWithoutFolding)
 {
     ASSERT_TRUE(Load(root + S("P.dpr")));
     QSignalSpy requests(&tree, &TProjectTree::NodeFileOpenRequested);
     QTreeWidgetItem *data = Unit("Data.pas");
     const QPoint at = tree.visualItemRect(data).topLeft() + QPoint(30, 10);
-    QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
-    ASSERT_EQ(requests.count(), 1);
-    EXPECT_EQ(requests.at(0).at(0).value<QTreeWidgetItem *>(), data);
-    EXPECT_FALSE(data->isExpanded());
+    const struct {
+        const char *what;
+        std::function<void()> act;
+    } cases[] = {
+        {"double-click", [&] { QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at); }},
+        {"Enter", [&] { QTest::keyClick(&tree, Qt::Key_Return); }},
+        {"Enter on the keypad", [&] { QTest::keyClick(&tree, Qt::Key_Enter, Qt::KeypadModifier); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        requests.clear();
+        tree.setCurrentItem(data);
+        c.act();
+        ASSERT_EQ(requests.count(), 1);
+        EXPECT_EQ(requests.at(0).at(0).value<QTreeWidgetItem *>(), data);
+        EXPECT_FALSE(data->isExpanded());
+    }
 }
 
 TEST_F(ProjectTreeTest, ProjectNodeUnfoldsOnDoubleClickOnlyAwayFromItsCaption)
@@ -220,13 +252,22 @@ TEST_F(ProjectTreeTest, CtrlCCopiesThePathAndPassesTheKeyOn)
     EXPECT_EQ(QApplication::clipboard()->text(), S("before"));
 }
 
-TEST_F(ProjectTreeTest, HintShowsTheNodesFile)
+TEST_F(ProjectTreeTest, HintShowsTheNodesFileOrThatItIsMissing)
 {
     ASSERT_TRUE(Load(root + S("P.dpr")));
-    const QPoint at = tree.visualItemRect(Unit("Gone.pas")).center();
-    QHelpEvent help(QEvent::ToolTip, at, tree.viewport()->mapToGlobal(at));
-    QApplication::sendEvent(tree.viewport(), &help);
-    EXPECT_EQ(QToolTip::text(), root + S("Gone.pas"));
+    const struct {
+        const char *unit;
+        QString hint;
+    } cases[] = {
+        {"main.pas", root + S("main.pas")},
+        {"Gone.pas", S("Die Datei ") + root + S("Gone.pas wurde nicht gefunden.")},
+    };
+    for (const auto &c : cases) {
+        const QPoint at = tree.visualItemRect(Unit(c.unit)).center();
+        QHelpEvent help(QEvent::ToolTip, at, tree.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree.viewport(), &help);
+        EXPECT_EQ(QToolTip::text(), c.hint);
+    }
     const QPoint below(5, tree.viewport()->height() - 2);
     QHelpEvent none(QEvent::ToolTip, below, tree.viewport()->mapToGlobal(below));
     QApplication::sendEvent(tree.viewport(), &none);

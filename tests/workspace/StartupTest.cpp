@@ -3,6 +3,7 @@
 #include "JxMain.h"
 #include "JxStartup.h"
 #include "JxVariables.h"
+#include "ProjectTree.h"
 #include "RecentFilesFile.h"
 #include "SettingsReset.h"
 
@@ -117,14 +118,62 @@ TEST_F(StartupTest, ShutdownWritesEverythingAndTheDestroyStepComesLast)
     TFormManager::SetRegistryKey(ApplicationRegistryKey);
 }
 
-TEST_F(StartupTest, CommandLineFileMustBeAnExistingFile)
+TEST_F(StartupTest, CommandLineOpensAFileOrAProjectAndNamesAMissingPath)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath("Unit1.pas");
-    QFile(file).open(QIODevice::WriteOnly);
-    EXPECT_EQ(TMainForm(QStringList{file}).CommandLineFile(), file);
-    EXPECT_TRUE(TMainForm(QStringList{dir.path()}).CommandLineFile().isEmpty());
-    EXPECT_TRUE(TMainForm(QStringList{dir.filePath("missing.pas")}).CommandLineFile().isEmpty());
+    const auto write = [&dir](const char *name, const QByteArray &text) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    };
+    const QString unit = write("Unit1.pas", "unit Unit1;\r\n");
+    const QString project = write("P.DPR", "program P;\r\nuses Unit1 in 'Unit1.pas';\r\n");
+    const QString package = write("K.dpk", "package K;\r\n");
+    struct Case {
+        QString Argument;
+        int Pages;
+        QString Project;
+        QString Error;
+    } cases[] = {
+        {unit, 1, QString(), QString()},
+        {project, 0, project, QString()},
+        {package, 0, package, QString()},
+        {dir.filePath("missing.pas"), 0, QString(),
+         "Die Datei " + dir.filePath("missing.pas") + " wurde nicht gefunden."},
+        {dir.path(), 0, QString(), QString()},
+        {QString(), 0, QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Argument.toStdString());
+        TMainForm form(QStringList{c.Argument});
+        QStringList errors;
+        form.Dialogs.ShowError = [&errors](const QString &text) { errors << text; };
+        JxStartup::StartUp(form);
+        EXPECT_EQ(form.PageCount(), c.Pages);
+        EXPECT_EQ(form.TreeView1->ProjectFileName(), c.Project);
+        EXPECT_EQ(errors, c.Error.isEmpty() ? QStringList() : QStringList{c.Error});
+        CurrentFrame = nullptr;
+    }
+    RecentFiles.clear();
+}
+
+TEST_F(StartupTest, LineNumbersAreStoredBesideTheOtherOptions)
+{
+    QWidget window;
+    const TFormManager manager(&window);
+    for (const bool shown : {true, false}) {
+        ShowLineNumbers = shown;
+        WriteEditorOptions(manager);
+        ShowLineNumbers = !shown;
+        ReadEditorOptions(manager);
+        EXPECT_EQ(ShowLineNumbers, shown);
+        EXPECT_EQ(Store().value("1.0/Options/ShowLineNumbers").toInt(), shown ? 1 : 0);
+    }
+    Store().clear();
+    ShowLineNumbers = true;
+    ReadEditorOptions(manager);
+    EXPECT_FALSE(ShowLineNumbers) << "off unless stored";
 }
 
 TEST(RecentFilesFileTest, KeepsEveryLineAndWritesCrLf)
