@@ -48,9 +48,7 @@ void TFormatPASHighlighter::ScanLine(QStringView line, qint32 word, TColor textC
 
 TLineEnd TFormatPASHighlighter::LineEndState(const TLineView &text, qint32 word) const
 {
-    if (text.Narrow)
-        return TPasScanner::LineEndState(QLatin1String(text.Narrow, text.Size), word);
-    return TPasScanner::LineEndState(QStringView(text.Wide, text.Size), word);
+    return TPasScanner::LineEndState(text, word);
 }
 
 qint32 TFormatPASHighlighter::KindMask() const
