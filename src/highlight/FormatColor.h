@@ -26,3 +26,5 @@ TColor TColorFromColor(const QColor &color);
 
 // FONT with bold, italic, underline and strike-out set exactly as STYLES says.
 void ApplyFontStyles(QFont &font, TFontStyles styles);
+// The styles FONT has, of those four.
+TFontStyles FontStylesOf(const QFont &font);

@@ -48,6 +48,17 @@ inline qsizetype FindChar(const char16_t *p, qsizetype n, qsizetype from, char16
     return from >= n ? -1 : QStringView(p, n).indexOf(QChar(c), from);
 }
 
+// The last position holding character C, or -1.
+template <typename Ch>
+qsizetype FindLastChar(const Ch *p, qsizetype n, char16_t c)
+{
+    for (qsizetype i = n - 1; i >= 0; --i) {
+        if (CodeAt(p, i) == c)
+            return i;
+    }
+    return -1;
+}
+
 // The first position at or after FROM where TEXT occurs, or -1.
 template <typename Ch>
 qsizetype FindText(const Ch *p, qsizetype n, qsizetype from, std::u16string_view text)

@@ -16,10 +16,11 @@ public:
     bool PrintText(QPrinter &printer, const TPrintJob &job) override;
     bool LineOptions(const TEditList &lines, TIntegerList &marks, int startLine, int endLine, bool all) override;
 
-protected:
     // Hands every token of LINE, which starts in the state of WORD, to SINK;
     // plain text goes in TEXTCOLOR.
     virtual void ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const = 0;
+
+protected:
     // The construct open at the end of TEXT, a line starting in the state of WORD.
     virtual TLineEnd LineEndState(const TLineView &text, qint32 word) const = 0;
     // The kind bits of the line word this highlighter owns.

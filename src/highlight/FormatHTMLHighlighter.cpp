@@ -1,0 +1,60 @@
+#include "FormatHTMLHighlighter.h"
+
+#include "CellRun.h"
+#include "SelectionSegments.h"
+#include "TagScanner.h"
+#include "TokenPainter.h"
+
+#include <QPainter>
+
+int TFormatHTMLHighlighter::DrawText(const TLinePaint &args)
+{
+    // The tokens keep whatever font style the canvas has.
+    TTokenPainter painter(args);
+    const bool open = TTagScanner(args.FontColor, FontStylesOf(args.Canvas->font()))
+                          .Scan(args.Text, StartsInside(args.Options), painter);
+    painter.Fill();
+    return open ? 31 : 0;
+}
+
+void TFormatHTMLHighlighter::DrawSelText(const TLinePaint &args, const TLineSelection &sel)
+{
+    const QPen saved = args.Canvas->pen();
+    const QStringView v = VisibleText(args);
+    for (const TSegment &part : SelectionSegments(sel)) {
+        if (part.Selected) {
+            DrawCellRun(args, v, part.FromCol, part.ToCol, sel.SelColor, sel.SelFontColor);
+            continue;
+        }
+        TLinePaint segment = args;
+        segment.Rect = PartRect(args, part.FromCol, part.ToCol);
+        if (segment.Rect.isEmpty())
+            continue;
+        segment.Position = args.Position + part.FromCol;
+        // A part left of the selection is scanned only up to the selection.
+        if (part.ToCol >= 0)
+            segment.Text = args.Text.left(args.Position - 1 + part.ToCol);
+        DrawText(segment);
+    }
+    args.Canvas->setPen(saved);
+}
+
+bool TFormatHTMLHighlighter::LineFormat(QChar ch)
+{
+    return ch == u'<' || ch == u'>';
+}
+
+void TFormatHTMLHighlighter::ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const
+{
+    TTagScanner(textColor, 0).Scan(line, StartsInside(word), sink);
+}
+
+TLineEnd TFormatHTMLHighlighter::LineEndState(const TLineView &text, qint32 word) const
+{
+    return {TTagScanner::EndsInTag(text, StartsInside(word)), NoKind};
+}
+
+qint32 TFormatHTMLHighlighter::KindMask() const
+{
+    return 0;
+}
