@@ -1,6 +1,9 @@
+#include "FormatHTMLHighlighter.h"
 #include "FormatPASHighlighter.h"
 #include "FormatStyles.h"
 #include "FormatTXTHighlighter.h"
+#include "FormatUNIHighlighter.h"
+#include "FormatWEBHighlighter.h"
 #include "HighlighterFactory.h"
 #include "PaintFixture.h"
 
@@ -173,9 +176,15 @@ TEST(TxtPaint, OneColourAndFullWidthSelection)
     EXPECT_EQ(paint.Ink(2, {White, Black}), White);
 }
 
-TEST(HighlighterFactory, TypesWithoutTheirOwnHighlighterGetPlainText)
+TEST(HighlighterFactory, EachTypeGetsItsOwnHighlighter)
 {
-    EXPECT_NE(dynamic_cast<TFormatPASHighlighter *>(CreateFormatHighlighter(ftPas).get()), nullptr);
-    for (TFormatType type : {ftTxt, ftHtml, ftUni, ftWeb})
-        EXPECT_NE(dynamic_cast<TFormatTXTHighlighter *>(CreateFormatHighlighter(type).get()), nullptr) << type;
+    auto is = [](TFormatType type, auto *expected) {
+        return dynamic_cast<decltype(expected)>(CreateFormatHighlighter(type).get()) != nullptr;
+    };
+    EXPECT_TRUE(is(ftTxt, static_cast<TFormatTXTHighlighter *>(nullptr)));
+    EXPECT_TRUE(is(ftHtml, static_cast<TFormatHTMLHighlighter *>(nullptr)));
+    EXPECT_TRUE(is(ftPas, static_cast<TFormatPASHighlighter *>(nullptr)));
+    EXPECT_TRUE(is(ftUni, static_cast<TFormatUNIHighlighter *>(nullptr)));
+    EXPECT_TRUE(is(ftWeb, static_cast<TFormatWEBHighlighter *>(nullptr)));
+    EXPECT_TRUE(is(TFormatType(9), static_cast<TFormatTXTHighlighter *>(nullptr)));
 }

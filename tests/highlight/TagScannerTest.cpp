@@ -1,0 +1,63 @@
+#include "FormatHTMLHighlighter.h"
+#include "TagScanner.h"
+#include "TextCodec.h"
+#include "TokenRecorder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// B blue brackets, F fuchsia first word, R red rest of a tag, G green
+// values, T plain text in the font colour (here navy).
+constexpr TColor FontColor = 0x800000;
+const TStyleNames Names = {
+    {{0xFF0000, 0}, 'B'}, {{0xFF00FF, 0}, 'F'}, {{0x0000FF, 0}, 'R'}, {{0x008000, 0}, 'G'}, {{FontColor, 0}, 'T'},
+};
+
+constexpr qint32 InTag = qint32(0x80000000u);
+
+} // namespace
+
+TEST(TagScanner, TokensAndWhetherTheLineEndsInATag)
+{
+    struct Case {
+        const char *line;
+        bool inside;
+        const char *tokens;
+        bool endsInside;
+    };
+    const Case cases[] = {
+        {"plain text", false, "T[plain text]", false},
+        {"a <b class=\"x\">c</b> d", false, "T[a ]B[<]F[b]R[ class=\"]G[x]R[\"]B[>]T[c]B[<]F[/b]B[>]T[ d]", false},
+        {"<a href=\"x\" title=\"y\">", false, "B[<]F[a]R[ href=\"]G[x]R[\"]R[ title=\"]G[y]R[\"]B[>]", false},
+        {"<a title=\"x y>z", false, "B[<]F[a]R[ title=\"]G[x y]B[>]T[z]", false}, // the value ends with the tag
+        {"<a title='x y'>", false, "B[<]F[a]R[ title='x y']B[>]", false},
+        {"<a href=\"x\"", false, "B[<]F[a]R[ href=\"]G[x]R[\"]", true},
+        {"<  b>", false, "B[<]F[  b]B[>]", false},
+        {"<>< >", false, "B[<]B[>]B[<]F[ ]B[>]", false},
+        {"<a <b>c", false, "B[<]F[a]R[ <b]B[>]T[c]", false},
+        {"a > b", false, "T[a > b]", false},
+        // continued from the line before: the first word is not a tag name
+        {"class=\"x\" id=y>z", true, "R[class=\"x\"]R[ id=y]B[>]T[z]", false},
+        {"still inside", true, "R[still]R[ inside]", true},
+        {"<i>x", true, "B[<]F[i]B[>]T[x]", false},
+        {"", true, "", true},
+        {"", false, "", false},
+    };
+    for (const Case &c : cases) {
+        TTokenRecorder recorder(Names);
+        const bool endsInside = TTagScanner(FontColor, 0).Scan(QString::fromUtf8(c.line), c.inside, recorder);
+        EXPECT_EQ(recorder.Tokens.toStdString(), c.tokens) << c.line;
+        EXPECT_EQ(endsInside, c.endsInside) << c.line;
+        // The line state, computed without a scan, says the same.
+        const QByteArray narrow(c.line);
+        EXPECT_EQ(TTagScanner::EndsInTag({narrow.data(), nullptr, narrow.size()}, c.inside), c.endsInside) << c.line;
+    }
+}
+
+TEST(TagScanner, HighlighterPrintsThroughTheSameScanner)
+{
+    const TFormatHTMLHighlighter html;
+    EXPECT_EQ(ScanTokens(html, Names, QStringLiteral("id=1><p>"), InTag, FontColor).toStdString(),
+              "R[id=1]B[>]B[<]F[p]B[>]");
+}

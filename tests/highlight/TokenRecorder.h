@@ -1,0 +1,41 @@
+#pragma once
+// Writes down the tokens a highlighter's scanner hands over as "N[text]",
+// N being the name a test gives the token's colour and style.
+
+#include "ScanningHighlighter.h"
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+using TStyleNames = std::vector<std::pair<TTokenStyle, char>>;
+
+class TTokenRecorder final : public TTokenSink {
+public:
+    explicit TTokenRecorder(TStyleNames names) : FNames(std::move(names)) {}
+
+    void Token(const TTokenStyle &style, QStringView text) override
+    {
+        char name = '?';
+        for (const auto &[known, letter] : FNames) {
+            if (known == style)
+                name = letter;
+        }
+        Tokens.append(QLatin1Char(name)).append(u'[').append(text).append(u']');
+    }
+
+    QString Tokens;
+
+private:
+    TStyleNames FNames;
+};
+
+// The tokens of LINE, starting in the state of WORD, with plain text in TEXTCOLOR.
+inline QString ScanTokens(const TScanningHighlighter &highlighter, const TStyleNames &names, const QString &line,
+                          qint32 word = 0, TColor textColor = 0x000000)
+{
+    TTokenRecorder recorder(names);
+    highlighter.ScanLine(line, word, textColor, recorder);
+    return recorder.Tokens;
+}
