@@ -1,5 +1,6 @@
 #include "ConstructScanner.h"
 
+#include "AsciiSet.h"
 #include "KeywordCandidate.h"
 #include "LineChars.h"
 
@@ -8,26 +9,16 @@ namespace {
 constexpr std::u16string_view LineComment = u"//";
 constexpr int CarriedKinds = 2;
 
-// The ASCII characters that may start an opener or the line comment, as a
-// bit set: most characters of a line are ruled out by one test.
-class TStartChars {
-public:
-    explicit TStartChars(const TConstructSyntax &syntax)
-    {
-        Add(LineComment.front());
-        for (const TConstruct &c : syntax.Constructs)
-            Add(c.Opener.front());
-    }
-    bool Has(char16_t u) const { return u < 128 && ((FBits[u >> 6] >> (u & 63)) & 1); }
-
-private:
-    void Add(char16_t u)
-    {
-        if (u < 128)
-            FBits[u >> 6] |= quint64(1) << (u & 63);
-    }
-    quint64 FBits[2] = {0, 0};
-};
+// The characters that may start an opener or the line comment (and, for a
+// scan into tokens, the bracket characters).
+TAsciiSet StartChars(const TConstructSyntax &syntax, bool brackets)
+{
+    TAsciiSet starts(brackets ? syntax.Brackets : std::u16string_view());
+    starts.Add(LineComment.front());
+    for (const TConstruct &c : syntax.Constructs)
+        starts.Add(c.Opener.front());
+    return starts;
+}
 
 // The kind whose opener starts at POS, or -1.
 template <typename Ch>
@@ -75,7 +66,7 @@ TLineEnd EndState(const TConstructSyntax &syntax, const Ch *p, qsizetype n, qint
     const TContinuation cont = Continue(syntax, p, n, word);
     if (cont.OpenKind >= 0)
         return {true, cont.OpenKind};
-    const TStartChars starts(syntax);
+    const TAsciiSet starts = StartChars(syntax, false);
     for (qsizetype pos = cont.End; pos < n; ++pos) {
         if (!starts.Has(CodeAt(p, pos)))
             continue;
@@ -94,9 +85,8 @@ TLineEnd EndState(const TConstructSyntax &syntax, const Ch *p, qsizetype n, qint
     return {};
 }
 
-bool IsAsciiLetter(QChar c)
+bool IsAsciiLetter(char16_t u)
 {
-    const char16_t u = c.unicode();
     return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
 }
 
@@ -120,6 +110,7 @@ void TConstructScanner::Scan(QStringView line, qint32 word, TTokenSink &sink) co
     }
     if (cont.End > 0)
         sink.Token(FStyles.Comment, line.left(cont.End));
+    const TAsciiSet starts = StartChars(FSyntax, true);
     qsizetype pos = cont.End;
     qsizetype run = -1; // start of the open letter run or other run
     bool letters = false;
@@ -128,7 +119,7 @@ void TConstructScanner::Scan(QStringView line, qint32 word, TTokenSink &sink) co
             EmitRun(line, run, pos, letters, sink);
         run = -1;
     };
-    while (pos < n) {
+    while (pos < n && !sink.Full()) {
         if (const int kind = OpenerAt(FSyntax, p, n, pos); kind >= 0) {
             flush();
             const TConstruct &c = FSyntax.Constructs[kind];
@@ -149,14 +140,18 @@ void TConstructScanner::Scan(QStringView line, qint32 word, TTokenSink &sink) co
             ++pos;
             continue;
         }
-        const bool letter = IsAsciiLetter(line[pos]);
+        const bool letter = IsAsciiLetter(p[pos]);
         if (run >= 0 && letter != letters)
             flush();
         if (run < 0) {
             run = pos;
             letters = letter;
         }
+        // The run takes every following character of its class up to one
+        // that may start something else.
         ++pos;
+        while (pos < n && IsAsciiLetter(p[pos]) == letters && !starts.Has(p[pos]))
+            ++pos;
     }
     flush();
 }

@@ -25,7 +25,8 @@ struct TConstruct {
 
 struct TConstructSyntax {
     // Tried in this order at every position; the index is the kind, and
-    // kinds 0 and 1 are the comments that may span lines.
+    // kinds 0 and 1 are the comments that may span lines. Openers start
+    // with an ASCII character.
     std::span<const TConstruct> Constructs;
     std::u16string_view Brackets; // characters that are tokens of their own
 };

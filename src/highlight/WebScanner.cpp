@@ -1,5 +1,6 @@
 #include "WebScanner.h"
 
+#include "AsciiSet.h"
 #include "KeywordCandidate.h"
 #include "LineChars.h"
 
@@ -20,7 +21,7 @@ constexpr int ApostropheKind = 4;
 constexpr int QuoteKind = 5;
 
 constexpr std::u16string_view LineComment = u"//";
-constexpr std::u16string_view Specials = u"<>{}?!/:;";
+constexpr TAsciiSet Specials(u"<>{}?!/:;");
 
 constexpr TColor Blue = 0xFF0000;
 constexpr TColor Gray = 0x808080;
@@ -66,6 +67,10 @@ bool IsQuote(char16_t u)
     return u == u'\'' || u == u'"';
 }
 
+// What may start a delimiter, a string, a line comment or a special
+// character, or flips the backslash flag: a run ends before it.
+constexpr TAsciiSet RunEnders(u"<>{}?!/:;-*'\"\\");
+
 // The scan of one line: the open block, the backslash flag and the open run.
 class TWebLineScan {
 public:
@@ -110,7 +115,7 @@ void TWebLineScan::Run(qint32 word)
                 FOpen = kind;
         }
     }
-    while (FPos < FSize && !FDone) {
+    while (FPos < FSize && !FDone && !FSink.Full()) {
         if (!Block() && !String())
             Step();
     }
@@ -168,7 +173,7 @@ void TWebLineScan::Step()
         FDone = true;
         return;
     }
-    if (Specials.find(u) != std::u16string_view::npos) {
+    if (Specials.Has(u)) {
         Flush();
         Emit(DelimiterStyle, FPos, FPos + 1);
         ++FPos;
@@ -181,7 +186,11 @@ void TWebLineScan::Step()
         FRun = FPos;
         FRunIsWord = isWord;
     }
+    // The run takes every following character of its class up to one that
+    // may start something else.
     ++FPos;
+    while (FPos < FSize && IsWordChar(FChars[FPos]) == FRunIsWord && !RunEnders.Has(FChars[FPos]))
+        ++FPos;
 }
 
 void TWebLineScan::Flush()

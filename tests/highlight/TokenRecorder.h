@@ -23,9 +23,13 @@ public:
                 name = letter;
         }
         Tokens.append(QLatin1Char(name)).append(u'[').append(text).append(u']');
+        ++Count;
     }
+    bool Full() const override { return Limit >= 0 && Count >= Limit; }
 
     QString Tokens;
+    int Count = 0;
+    int Limit = -1; // full from this many tokens on; -1 never
 
 private:
     TStyleNames FNames;
