@@ -1,6 +1,7 @@
 #include "ConstructScanner.h"
 
 #include "AsciiSet.h"
+#include "CharRun.h"
 #include "KeywordCandidate.h"
 #include "LineChars.h"
 
@@ -112,12 +113,11 @@ void TConstructScanner::Scan(QStringView line, qint32 word, TTokenSink &sink) co
         sink.Token(FStyles.Comment, line.left(cont.End));
     const TAsciiSet starts = StartChars(FSyntax, true);
     qsizetype pos = cont.End;
-    qsizetype run = -1; // start of the open letter run or other run
-    bool letters = false;
+    TCharRun run; // the open letter run or other run
     auto flush = [&] {
-        if (run >= 0)
-            EmitRun(line, run, pos, letters, sink);
-        run = -1;
+        if (run.Start >= 0)
+            EmitRun(line, run.Start, pos, run.Word, sink);
+        run.Start = -1;
     };
     while (pos < n && !sink.Full()) {
         if (const int kind = OpenerAt(FSyntax, p, n, pos); kind >= 0) {
@@ -140,18 +140,7 @@ void TConstructScanner::Scan(QStringView line, qint32 word, TTokenSink &sink) co
             ++pos;
             continue;
         }
-        const bool letter = IsAsciiLetter(p[pos]);
-        if (run >= 0 && letter != letters)
-            flush();
-        if (run < 0) {
-            run = pos;
-            letters = letter;
-        }
-        // The run takes every following character of its class up to one
-        // that may start something else.
-        ++pos;
-        while (pos < n && IsAsciiLetter(p[pos]) == letters && !starts.Has(p[pos]))
-            ++pos;
+        pos = ExtendRun(run, p, n, pos, starts, IsAsciiLetter, flush);
     }
     flush();
 }

@@ -7,6 +7,9 @@
 
 #include <QPainter>
 
+// Only "<" and ">" open or close a tag; the line word says so with bit 31 alone.
+TFormatHTMLHighlighter::TFormatHTMLHighlighter() : TScanningHighlighter(TAsciiSet(u"<>"), 0) {}
+
 int TFormatHTMLHighlighter::DrawText(const TLinePaint &args)
 {
     // The tokens keep whatever font style the canvas has.
@@ -39,10 +42,6 @@ void TFormatHTMLHighlighter::DrawSelText(const TLinePaint &args, const TLineSele
     args.Canvas->setPen(saved);
 }
 
-bool TFormatHTMLHighlighter::LineFormat(QChar ch)
-{
-    return ch == u'<' || ch == u'>';
-}
 
 void TFormatHTMLHighlighter::ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const
 {
@@ -52,9 +51,4 @@ void TFormatHTMLHighlighter::ScanLine(QStringView line, qint32 word, TColor text
 TLineEnd TFormatHTMLHighlighter::LineEndState(const TLineView &text, qint32 word) const
 {
     return {TTagScanner::EndsInTag(text, StartsInside(word)), NoKind};
-}
-
-qint32 TFormatHTMLHighlighter::KindMask() const
-{
-    return 0;
 }

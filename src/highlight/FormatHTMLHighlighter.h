@@ -6,16 +6,15 @@
 
 class TFormatHTMLHighlighter final : public TScanningHighlighter {
 public:
+    TFormatHTMLHighlighter();
+
     // 31 when the line ends inside a tag, else 0.
     int DrawText(const TLinePaint &args) override;
     // The selected part shows its characters plainly in the selection
     // colours; the parts beside it are coloured as markup.
     void DrawSelText(const TLinePaint &args, const TLineSelection &sel) override;
-    // Only "<" and ">" open or close a tag.
-    bool LineFormat(QChar ch) override;
     void ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const override;
 
 protected:
     TLineEnd LineEndState(const TLineView &text, qint32 word) const override;
-    qint32 KindMask() const override;
 };

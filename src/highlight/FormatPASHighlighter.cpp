@@ -16,7 +16,9 @@ constexpr const char16_t *Keywords[] = {
 
 } // namespace
 
-TFormatPASHighlighter::TFormatPASHighlighter() : FFormatHashList(100)
+// Apostrophe, parentheses, star, slash and braces can open or close a comment.
+TFormatPASHighlighter::TFormatPASHighlighter()
+    : TScanningHighlighter(TAsciiSet(u"'()*/{}"), PasKindMask), FFormatHashList(100)
 {
     for (const char16_t *word : Keywords) {
         const QString key = QString::fromUtf16(word);
@@ -25,21 +27,6 @@ TFormatPASHighlighter::TFormatPASHighlighter() : FFormatHashList(100)
     }
 }
 
-bool TFormatPASHighlighter::LineFormat(QChar ch)
-{
-    switch (ch.unicode()) {
-    case u'\'':
-    case u'(':
-    case u')':
-    case u'*':
-    case u'/':
-    case u'{':
-    case u'}':
-        return true;
-    default:
-        return false;
-    }
-}
 
 void TFormatPASHighlighter::ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const
 {
@@ -49,9 +36,4 @@ void TFormatPASHighlighter::ScanLine(QStringView line, qint32 word, TColor textC
 TLineEnd TFormatPASHighlighter::LineEndState(const TLineView &text, qint32 word) const
 {
     return TPasScanner::LineEndState(text, word);
-}
-
-qint32 TFormatPASHighlighter::KindMask() const
-{
-    return PasKindMask;
 }

@@ -11,13 +11,10 @@ class TFormatUNIHighlighter final : public TScanningHighlighter {
 public:
     TFormatUNIHighlighter();
 
-    // Quotes, parentheses, star, slash and braces can open or close a comment.
-    bool LineFormat(QChar ch) override;
     void ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const override;
 
 protected:
     TLineEnd LineEndState(const TLineView &text, qint32 word) const override;
-    qint32 KindMask() const override;
 
 private:
     FormatHashEx::TFormatHashList FFormatHashList;

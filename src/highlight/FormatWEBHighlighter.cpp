@@ -2,12 +2,6 @@
 
 namespace {
 
-constexpr TColor Blue = 0xFF0000;
-constexpr TColor Green = 0x008000;
-constexpr TColor Fuchsia = 0xFF00FF;
-constexpr TColor Red = 0x0000FF;
-constexpr TColor Black = 0x000000;
-
 constexpr const char16_t *ScriptKeywords[] = {u"FUNCTION", u"PROCEDURE", u"PHP", u"CLASS"};
 constexpr const char16_t *CommentKeywords[] = {u"VAR", u"IF", u"FUNCTION", u"PROCEDURE"};
 constexpr const char16_t *OutsideKeywords[] = {u"KESTA"};
@@ -39,36 +33,18 @@ constexpr const char16_t *AttributeNames[] = {
 
 } // namespace
 
+// The characters of block delimiters and quotes can open or close a block.
 TFormatWEBHighlighter::TFormatWEBHighlighter()
-    : FPHPFormatHashList(300), FCOMFormatHashList(300), FHTMFormatHashList(300), FOUTFormatHashList(300)
+    : TScanningHighlighter(TAsciiSet(u"!\"'*-/<>?{}"), WebKindMask), FPHPFormatHashList(300), FCOMFormatHashList(300), FHTMFormatHashList(300), FOUTFormatHashList(300)
 {
     using FormatHashEx::AddKeywords;
-    AddKeywords(FPHPFormatHashList, ScriptKeywords, 0, Blue);
-    AddKeywords(FCOMFormatHashList, CommentKeywords, 0, Green);
-    AddKeywords(FHTMFormatHashList, ElementNames, 0, Fuchsia);
-    AddKeywords(FHTMFormatHashList, AttributeNames, 0, Red);
-    AddKeywords(FOUTFormatHashList, OutsideKeywords, fsBold, Black);
+    AddKeywords(FPHPFormatHashList, ScriptKeywords, 0, clBlue);
+    AddKeywords(FCOMFormatHashList, CommentKeywords, 0, clGreen);
+    AddKeywords(FHTMFormatHashList, ElementNames, 0, clFuchsia);
+    AddKeywords(FHTMFormatHashList, AttributeNames, 0, clRed);
+    AddKeywords(FOUTFormatHashList, OutsideKeywords, fsBold, clBlack);
 }
 
-bool TFormatWEBHighlighter::LineFormat(QChar ch)
-{
-    switch (ch.unicode()) {
-    case u'!':
-    case u'"':
-    case u'\'':
-    case u'*':
-    case u'-':
-    case u'/':
-    case u'<':
-    case u'>':
-    case u'?':
-    case u'{':
-    case u'}':
-        return true;
-    default:
-        return false;
-    }
-}
 
 void TFormatWEBHighlighter::ScanLine(QStringView line, qint32 word, TColor, TTokenSink &sink) const
 {
@@ -80,9 +56,4 @@ void TFormatWEBHighlighter::ScanLine(QStringView line, qint32 word, TColor, TTok
 TLineEnd TFormatWEBHighlighter::LineEndState(const TLineView &text, qint32 word) const
 {
     return TWebScanner::LineEndState(text, word);
-}
-
-qint32 TFormatWEBHighlighter::KindMask() const
-{
-    return WebKindMask;
 }

@@ -11,13 +11,10 @@ class TFormatWEBHighlighter final : public TScanningHighlighter {
 public:
     TFormatWEBHighlighter();
 
-    // The characters of block delimiters and quotes can open or close a block.
-    bool LineFormat(QChar ch) override;
     void ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const override;
 
 protected:
     TLineEnd LineEndState(const TLineView &text, qint32 word) const override;
-    qint32 KindMask() const override;
 
 private:
     FormatHashEx::TFormatHashList FPHPFormatHashList;

@@ -54,7 +54,7 @@ bool TScanningHighlighter::LineOptions(const TEditList &lines, TIntegerList &mar
     for (int i = std::max(startLine, 0); i <= std::min(endLine, last); ++i) {
         qint32 word = marks.GetValue(i);
         if (!WordAgrees(word, state)) {
-            word = WordFor(word, state, KindMask());
+            word = WordFor(word, state, FKindMask);
             marks.SetValue(i, word);
             changed = true;
         } else if (!all && !state.Open && i > startLine) {

@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr TColor BracketColor = 0xFF0000;   // blue
-constexpr TColor TagColor = 0xFF00FF;       // fuchsia
-constexpr TColor AttributeColor = 0x0000FF; // red
-constexpr TColor ValueColor = 0x008000;     // green
+constexpr TColor BracketColor = clBlue;
+constexpr TColor TagColor = clFuchsia;
+constexpr TColor AttributeColor = clRed;
+constexpr TColor ValueColor = clGreen;
 
 // Where the first word of a tag's inside T ends: the first space after its
 // first visible character, or -1 when the whole inside is that word.

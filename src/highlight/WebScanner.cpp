@@ -1,6 +1,7 @@
 #include "WebScanner.h"
 
 #include "AsciiSet.h"
+#include "CharRun.h"
 #include "KeywordCandidate.h"
 #include "LineChars.h"
 
@@ -23,24 +24,16 @@ constexpr int QuoteKind = 5;
 constexpr std::u16string_view LineComment = u"//";
 constexpr TAsciiSet Specials(u"<>{}?!/:;");
 
-constexpr TColor Blue = 0xFF0000;
-constexpr TColor Gray = 0x808080;
-constexpr TColor Maroon = 0x000080;
-constexpr TColor Purple = 0x800080;
-constexpr TColor Black = 0x000000;
-constexpr TColor Fuchsia = 0xFF00FF;
-constexpr TColor Red = 0x0000FF;
-
-constexpr TTokenStyle DelimiterStyle{Blue, 0}; // block delimiters, strings, special characters
-constexpr TTokenStyle LineCommentStyle{Gray, fsItalic};
-constexpr TTokenStyle OutsideStyle{Black, 0};
+constexpr TTokenStyle DelimiterStyle{clBlue, 0}; // block delimiters, strings, special characters
+constexpr TTokenStyle LineCommentStyle{clGray, fsItalic};
+constexpr TTokenStyle OutsideStyle{clBlack, 0};
 
 // Words and other runs of each block kind's region.
 constexpr TTokenStyle RegionStyles[] = {
-    {Maroon, 0},
-    {Purple, 0},
-    {Black, 0},
-    {Gray, fsItalic},
+    {clMaroon, 0},
+    {clPurple, 0},
+    {clBlack, 0},
+    {clGray, fsItalic},
 };
 
 // The block kind whose opener starts at POS, or -1.
@@ -102,8 +95,7 @@ private:
     qsizetype FPos = 0;
     int FOpen = -1; // the open block kind, -1 outside
     bool FBackslash = false;
-    qsizetype FRun = -1; // start of the open word run or other run
-    bool FRunIsWord = false;
+    TCharRun FRun; // the open word run or other run
     bool FDone = false; // an unclosed string or a line comment took the rest
 };
 
@@ -179,29 +171,18 @@ void TWebLineScan::Step()
         ++FPos;
         return;
     }
-    const bool isWord = IsWordChar(u);
-    if (FRun >= 0 && isWord != FRunIsWord)
-        Flush();
-    if (FRun < 0) {
-        FRun = FPos;
-        FRunIsWord = isWord;
-    }
-    // The run takes every following character of its class up to one that
-    // may start something else.
-    ++FPos;
-    while (FPos < FSize && IsWordChar(FChars[FPos]) == FRunIsWord && !RunEnders.Has(FChars[FPos]))
-        ++FPos;
+    FPos = ExtendRun(FRun, FChars, FSize, FPos, RunEnders, IsWordChar, [this] { Flush(); });
 }
 
 void TWebLineScan::Flush()
 {
-    if (FRun < 0)
+    if (FRun.Start < 0)
         return;
-    if (FRunIsWord)
-        EmitWord(FRun, FPos);
+    if (FRun.Word)
+        EmitWord(FRun.Start, FPos);
     else
-        Emit(RegionStyle(), FRun, FPos);
-    FRun = -1;
+        Emit(RegionStyle(), FRun.Start, FPos);
+    FRun.Start = -1;
 }
 
 const FormatHashEx::TFormatHashList *TWebLineScan::RegionList() const
@@ -232,7 +213,7 @@ void TWebLineScan::EmitWord(qsizetype start, qsizetype end)
     if (FOpen == wbTag) {
         const bool afterTagOpen = (start >= 1 && FChars[start - 1] == u'<')
                                   || (start >= 2 && FChars[start - 2] == u'<' && FChars[start - 1] == u'/');
-        key->Color = afterTagOpen ? Fuchsia : Red;
+        key->Color = afterTagOpen ? clFuchsia : clRed;
     }
     Emit(*key, start, end);
 }

@@ -1,6 +1,4 @@
-#include "ConstructScanner.h"
 #include "FormatUNIHighlighter.h"
-#include "TextCodec.h"
 #include "TokenRecorder.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +7,9 @@ namespace {
 
 // N navy strings, C navy italic comments, B blue brackets, K bold blue
 // keywords, T plain text in the font colour (here green).
-constexpr TColor FontColor = 0x008000;
+constexpr TColor FontColor = clGreen;
 const TStyleNames Names = {
-    {{0x800000, 0}, 'N'}, {{0x800000, fsItalic}, 'C'}, {{0xFF0000, 0}, 'B'},
-    {{0xFF0000, fsBold}, 'K'}, {{FontColor, 0}, 'T'},
+    {{clNavy, 0}, 'N'}, {{clNavy, fsItalic}, 'C'}, {{clBlue, 0}, 'B'}, {{clBlue, fsBold}, 'K'}, {{FontColor, 0}, 'T'},
 };
 
 constexpr qint32 InParenStar = qint32(0x80000010u);
@@ -22,12 +19,8 @@ constexpr qint32 InSlashStar = qint32(0x80000020u);
 
 TEST(UniHighlighter, TokensOfOneLine)
 {
-    struct Case {
-        const char *line;
-        qint32 word;
-        const char *tokens;
-    };
-    const Case cases[] = {
+    const TFormatUNIHighlighter uni;
+    ExpectTokens(uni, Names, FontColor, {
         {"table{x}", 0, "K[table]B[{]T[x]B[}]"},
         {"Table.x TABLE DIV2 tables div", 0, "K[Table]T[.]T[x]T[ ]K[TABLE]T[ ]T[DIV]T[2 ]T[tables]T[ ]K[div]"},
         {"<div>", 0, "B[<]K[div]B[>]"},
@@ -37,9 +30,5 @@ TEST(UniHighlighter, TokensOfOneLine)
         {"/* a *) b */ c", 0, "C[/* a *) b */]T[ ]T[c]"},
         {"x */ table", InSlashStar, "C[x */]T[ ]K[table]"},
         {"x */ table", InParenStar, "C[x */ table]"},
-    };
-    const TFormatUNIHighlighter uni;
-    for (const Case &c : cases)
-        EXPECT_EQ(ScanTokens(uni, Names, QString::fromUtf8(c.line), c.word, FontColor).toStdString(), c.tokens)
-            << c.line;
+    });
 }

@@ -177,15 +177,13 @@ TEST_F(Printing, WebMarkupAndUniversalPrintInTheirScreenColours)
         QStringList lines;
         std::vector<TColor> colours; // each must show up on the page
     };
-    const TColor blue = 0xFF0000, fuchsia = 0xFF00FF, red = 0x0000FF, green = 0x008000, purple = 0x800080,
-                 maroon = 0x000080, gray = 0x808080, navy = 0x800000, black = 0;
     const Case cases[] = {
         {ftWeb,
          {QStringLiteral("<TABLE class=\"WWWW\">"), QStringLiteral("<!-- WWWW"),
           QStringLiteral("WWWW --> <?php WWWW ?>"), QStringLiteral("/* WWWW */")},
-         {blue, fuchsia, red, purple, maroon, gray}},
-        {ftHtml, {QStringLiteral("<TABLE border=\"WWWW\""), QStringLiteral("WWWW>MMMM")}, {blue, fuchsia, red, green, black}},
-        {ftUni, {QStringLiteral("TABLE { 'WWWW' /* WWWW"), QStringLiteral("WWWW */ MMMM")}, {blue, navy, black}},
+         {clBlue, clFuchsia, clRed, clPurple, clMaroon, clGray}},
+        {ftHtml, {QStringLiteral("<TABLE border=\"WWWW\""), QStringLiteral("WWWW>MMMM")}, {clBlue, clFuchsia, clRed, clGreen, clBlack}},
+        {ftUni, {QStringLiteral("TABLE { 'WWWW' /* WWWW"), QStringLiteral("WWWW */ MMMM")}, {clBlue, clNavy, clBlack}},
     };
     for (const Case &c : cases) {
         const QImage page = FirstPage(Print(*CreateFormatHighlighter(c.type), c.lines));

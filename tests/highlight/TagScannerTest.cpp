@@ -9,9 +9,9 @@ namespace {
 
 // B blue brackets, F fuchsia first word, R red rest of a tag, G green
 // values, T plain text in the font colour (here navy).
-constexpr TColor FontColor = 0x800000;
+constexpr TColor FontColor = clNavy;
 const TStyleNames Names = {
-    {{0xFF0000, 0}, 'B'}, {{0xFF00FF, 0}, 'F'}, {{0x0000FF, 0}, 'R'}, {{0x008000, 0}, 'G'}, {{FontColor, 0}, 'T'},
+    {{clBlue, 0}, 'B'}, {{clFuchsia, 0}, 'F'}, {{clRed, 0}, 'R'}, {{clGreen, 0}, 'G'}, {{FontColor, 0}, 'T'},
 };
 
 constexpr qint32 InTag = qint32(0x80000000u);

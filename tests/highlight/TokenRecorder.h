@@ -5,6 +5,7 @@
 #include "ScanningHighlighter.h"
 
 #include <QString>
+#include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
@@ -42,4 +43,20 @@ inline QString ScanTokens(const TScanningHighlighter &highlighter, const TStyleN
     TTokenRecorder recorder(names);
     highlighter.ScanLine(line, word, textColor, recorder);
     return recorder.Tokens;
+}
+
+// One line to scan, the state it starts in, and the tokens it must give.
+struct TTokenCase {
+    const char *Line;
+    qint32 Word;
+    const char *Tokens;
+};
+
+inline void ExpectTokens(const TScanningHighlighter &highlighter, const TStyleNames &names, TColor textColor,
+                         std::initializer_list<TTokenCase> cases)
+{
+    for (const TTokenCase &c : cases) {
+        EXPECT_EQ(ScanTokens(highlighter, names, QString::fromUtf8(c.Line), c.Word, textColor).toStdString(), c.Tokens)
+            << c.Line;
+    }
 }

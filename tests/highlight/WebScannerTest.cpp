@@ -13,9 +13,9 @@ namespace {
 // P purple (comment block), G green (comment-block keywords), T black
 // (tags and outside), F fuchsia and R red (names in tags), K black bold.
 const TStyleNames Names = {
-    {{0xFF0000, 0}, 'B'}, {{0x808080, fsItalic}, 'I'}, {{0x000080, 0}, 'M'}, {{0x800080, 0}, 'P'},
-    {{0x008000, 0}, 'G'}, {{0x000000, 0}, 'T'},        {{0xFF00FF, 0}, 'F'}, {{0x0000FF, 0}, 'R'},
-    {{0x000000, fsBold}, 'K'},
+    {{clBlue, 0}, 'B'},  {{clGray, fsItalic}, 'I'}, {{clMaroon, 0}, 'M'}, {{clPurple, 0}, 'P'},
+    {{clGreen, 0}, 'G'}, {{clBlack, 0}, 'T'},       {{clFuchsia, 0}, 'F'}, {{clRed, 0}, 'R'},
+    {{clBlack, fsBold}, 'K'},
 };
 
 constexpr qint32 InBlock(int kind)
@@ -23,23 +23,13 @@ constexpr qint32 InBlock(int kind)
     return qint32(0x80000000u | (0x10u << kind));
 }
 
-QString Scan(const char *line, qint32 word = 0)
-{
-    static const TFormatWEBHighlighter web;
-    // The font colour (here red) plays no part: plain text stays black.
-    return ScanTokens(web, Names, QString::fromUtf8(line), word, 0x0000FF);
-}
-
 } // namespace
 
 TEST(WebScanner, TokensOfEachRegion)
 {
-    struct Case {
-        const char *line;
-        qint32 word;
-        const char *tokens;
-    };
-    const Case cases[] = {
+    // The font colour (here red) plays no part: plain text stays black.
+    const TFormatWEBHighlighter web;
+    ExpectTokens(web, Names, clRed, {
         // outside
         {"kesta Kesta x", 0, "K[kesta]T[ ]K[Kesta]T[ ]T[x]"},
         {"a{b}:c;d?e!f/g", 0, "T[a]B[{]T[b]B[}]B[:]T[c]B[;]T[d]B[?]T[e]B[!]T[f]B[/]T[g]"},
@@ -73,9 +63,7 @@ TEST(WebScanner, TokensOfEachRegion)
         {"no closer", InBlock(wbBlockComment), "I[no]I[ ]I[closer]"},
         {"", InBlock(wbTag), ""},
         {"kind bits without bit 31", 0x20, "T[kind]T[ ]T[bits]T[ ]T[without]T[ ]T[bit]T[ ]T[31]"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(Scan(c.line, c.word).toStdString(), c.tokens) << c.line;
+    });
 }
 
 TEST(WebScanner, LineEndStates)
