@@ -195,18 +195,25 @@ BENCHMARK_CAPTURE(BM_PaintScreen, html_web, cHtml, ftWeb)->Unit(benchmark::kMicr
     ->ReportAggregatesOnly(true);
 
 // The one line of 1 MB, seen from its start and from its middle.
-void BM_PaintOneLine(benchmark::State &state, TCorpus corpus, int column)
+void BM_PaintOneLine(benchmark::State &state, TCorpus corpus, TFormatType type, int column)
 {
     TEditList &line = CorpusText(corpus, true).Lines;
     if (line.Count() != 1)
         return state.SkipWithError("corpus missing");
-    PaintScreen(state, line, ftWeb, 0, 1, column);
+    PaintScreen(state, line, type, 0, 1, column);
 }
 const bool registeredPaintOneLine = [] {
-    for (const auto &[name, corpus] : {std::pair("html", cHtml), std::pair("php", cPhp), std::pair("css", cCss)}) {
+    struct Run {
+        const char *Name;
+        TCorpus Corpus;
+        TFormatType Type;
+    };
+    const Run runs[] = {
+        {"html_web", cHtml, ftWeb}, {"php_web", cPhp, ftWeb}, {"css_web", cCss, ftWeb}, {"html_markup", cHtml, ftHtml}};
+    for (const Run &run : runs) {
         for (const auto &[where, column] : {std::pair("start", 1), std::pair("middle", 1 << 19)}) {
-            benchmark::RegisterBenchmark((std::string("BM_PaintOneLine/") + name + "_" + where).c_str(),
-                                         BM_PaintOneLine, corpus, column)
+            benchmark::RegisterBenchmark((std::string("BM_PaintOneLine/") + run.Name + "_" + where).c_str(),
+                                         BM_PaintOneLine, run.Corpus, run.Type, column)
                 ->Unit(benchmark::kMicrosecond)
                 ->Repetitions(5)
                 ->ReportAggregatesOnly(true);

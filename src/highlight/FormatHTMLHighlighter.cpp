@@ -3,6 +3,7 @@
 #include "CellRun.h"
 #include "SelectionSegments.h"
 #include "TagScanner.h"
+#include "TextCodec.h"
 #include "TokenPainter.h"
 
 #include <QPainter>
@@ -13,11 +14,13 @@ TFormatHTMLHighlighter::TFormatHTMLHighlighter() : TScanningHighlighter(TAsciiSe
 int TFormatHTMLHighlighter::DrawText(const TLinePaint &args)
 {
     // The tokens keep whatever font style the canvas has.
-    TTokenPainter painter(args);
-    const bool open = TTagScanner(args.FontColor, FontStylesOf(args.Canvas->font()))
-                          .Scan(args.Text, StartsInside(args.Options), painter);
-    painter.Fill();
-    return open ? 31 : 0;
+    const bool inside = StartsInside(args.Options);
+    {
+        TTokenPainter painter(args);
+        TTagScanner(args.FontColor, FontStylesOf(args.Canvas->font())).Scan(args.Text, inside, painter);
+        painter.Fill();
+    }
+    return TTagScanner::EndsInTag({nullptr, args.Text.utf16(), args.Text.size()}, inside) ? 31 : 0;
 }
 
 void TFormatHTMLHighlighter::DrawSelText(const TLinePaint &args, const TLineSelection &sel)

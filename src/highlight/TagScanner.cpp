@@ -28,12 +28,12 @@ void TTagScanner::Emit(TColor color, QStringView text, TTokenSink &sink) const
         sink.Token({color, FStyle}, text);
 }
 
-bool TTagScanner::Scan(QStringView line, bool inside, TTokenSink &sink) const
+void TTagScanner::Scan(QStringView line, bool inside, TTokenSink &sink) const
 {
     const qsizetype n = line.size();
     qsizetype lt = -1; // the current tag's "<"; -1 for a tag continued from the line before
     qsizetype gt = -1; // its ">", n when it has none
-    for (bool first = true;; first = false) {
+    for (bool first = true; !sink.Full(); first = false) {
         if (first && inside) {
             lt = n > 0 && line[0] == u'<' ? 0 : -1;
         } else {
@@ -53,9 +53,8 @@ bool TTagScanner::Scan(QStringView line, bool inside, TTokenSink &sink) const
             Emit(BracketColor, line.mid(gt, 1), sink);
         lt = gt;
     }
-    if (gt + 1 < n)
+    if (gt + 1 < n && !sink.Full())
         Emit(FTextColor, line.mid(gt + 1), sink);
-    return gt >= n;
 }
 
 // The inside of one tag: its first word (in the attribute colour when the

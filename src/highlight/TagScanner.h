@@ -15,9 +15,9 @@ public:
     // Text between tags goes in TEXTCOLOR; every token keeps the font style STYLE.
     TTagScanner(TColor textColor, TFontStyles style) : FTextColor(textColor), FStyle(style) {}
 
-    // Hands every token of LINE to SINK; INSIDE when the line starts inside a
-    // tag. True when the line ends inside a tag.
-    bool Scan(QStringView line, bool inside, TTokenSink &sink) const;
+    // Hands every token of LINE to SINK, until the sink is full; INSIDE when
+    // the line starts inside a tag.
+    void Scan(QStringView line, bool inside, TTokenSink &sink) const;
 
     // Whether TEXT, a line that starts inside a tag when INSIDE, ends inside
     // one: its last "<" comes after its last ">".

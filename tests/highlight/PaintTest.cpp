@@ -6,6 +6,7 @@
 #include "FormatWEBHighlighter.h"
 #include "HighlighterFactory.h"
 #include "PaintFixture.h"
+#include "TokenRecorder.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>
@@ -181,4 +182,22 @@ TEST(HighlighterFactory, EachTypeGetsItsOwnHighlighter)
     EXPECT_TRUE(is(ftUni, static_cast<TFormatUNIHighlighter *>(nullptr)));
     EXPECT_TRUE(is(ftWeb, static_cast<TFormatWEBHighlighter *>(nullptr)));
     EXPECT_TRUE(is(TFormatType(9), static_cast<TFormatTXTHighlighter *>(nullptr)));
+}
+
+TEST(Scanners, StopHandingOverTokensOnceTheSinkIsFull)
+{
+    // A painter past the right edge of a long line needs no more tokens.
+    const QString line = QStringLiteral("alpha beta gamma delta epsilon <a> <b> <c> <d> <e> <f> ").repeated(4);
+    for (TFormatType type : {ftPas, ftUni, ftWeb, ftHtml}) {
+        const auto highlighter = CreateFormatHighlighter(type);
+        const auto &scanning = dynamic_cast<const TScanningHighlighter &>(*highlighter);
+        TTokenRecorder all({});
+        scanning.ScanLine(line, 0, 0, all);
+        TTokenRecorder few({});
+        few.Limit = 3;
+        scanning.ScanLine(line, 0, 0, few);
+        EXPECT_LE(few.Count, 8) << type;
+        EXPECT_TRUE(all.Tokens.startsWith(few.Tokens)) << type;
+        EXPECT_GE(all.Count, 40) << type;
+    }
 }

@@ -3,7 +3,11 @@
 #include "TextCodec.h"
 #include "TokenRecorder.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -46,18 +50,28 @@ TEST(TagScanner, TokensAndWhetherTheLineEndsInATag)
     };
     for (const Case &c : cases) {
         TTokenRecorder recorder(Names);
-        const bool endsInside = TTagScanner(FontColor, 0).Scan(QString::fromUtf8(c.line), c.inside, recorder);
+        TTagScanner(FontColor, 0).Scan(QString::fromUtf8(c.line), c.inside, recorder);
         EXPECT_EQ(recorder.Tokens.toStdString(), c.tokens) << c.line;
-        EXPECT_EQ(endsInside, c.endsInside) << c.line;
-        // The line state, computed without a scan, says the same.
         const QByteArray narrow(c.line);
         EXPECT_EQ(TTagScanner::EndsInTag({narrow.data(), nullptr, narrow.size()}, c.inside), c.endsInside) << c.line;
     }
 }
 
-TEST(TagScanner, HighlighterPrintsThroughTheSameScanner)
+TEST(TagScanner, HighlighterPrintsThroughTheSameScannerAndTellsWhereALineEnds)
 {
-    const TFormatHTMLHighlighter html;
+    TFormatHTMLHighlighter html;
     EXPECT_EQ(ScanTokens(html, Names, QStringLiteral("id=1><p>"), InTag, FontColor).toStdString(),
               "R[id=1]B[>]B[<]F[p]B[>]");
+
+    QImage image(400, 20, QImage::Format_RGB32);
+    QPainter painter(&image);
+    TLinePaint args;
+    args.Canvas = &painter;
+    args.Rect = image.rect();
+    for (const auto &[line, options, result] : {std::tuple(u"<a href", 0, 31), std::tuple(u"x>", InTag, 0),
+                                                std::tuple(u"", InTag, 31), std::tuple(u"a > b", 0, 0)}) {
+        args.Text = QStringView(line);
+        args.Options = options;
+        EXPECT_EQ(html.DrawText(args), result) << QStringView(line).toString().toStdString();
+    }
 }

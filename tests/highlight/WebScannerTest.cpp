@@ -1,5 +1,4 @@
 #include "FormatWEBHighlighter.h"
-#include "HighlighterFactory.h"
 #include "TextCodec.h"
 #include "TokenRecorder.h"
 #include "WebScanner.h"
@@ -102,23 +101,5 @@ TEST(WebScanner, LineEndStates)
         EXPECT_EQ(TWebScanner::LineEndState({nullptr, QStringView(wide).utf16(), wide.size()}, c.word), c.end)
             << c.line;
         EXPECT_EQ(TWebScanner::LineEndState({narrow.data(), nullptr, narrow.size()}, c.word), c.end) << c.line;
-    }
-}
-
-TEST(Scanners, StopHandingOverTokensOnceTheSinkIsFull)
-{
-    // A painter past the right edge of a long line needs no more tokens.
-    const QString line = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta");
-    for (TFormatType type : {ftPas, ftUni, ftWeb}) {
-        const auto highlighter = CreateFormatHighlighter(type);
-        const auto &scanning = dynamic_cast<const TScanningHighlighter &>(*highlighter);
-        TTokenRecorder all(Names);
-        scanning.ScanLine(line, 0, 0, all);
-        TTokenRecorder few(Names);
-        few.Limit = 3;
-        scanning.ScanLine(line, 0, 0, few);
-        EXPECT_LE(few.Count, 4) << type;
-        EXPECT_TRUE(all.Tokens.startsWith(few.Tokens)) << type;
-        EXPECT_GT(all.Count, 10) << type;
     }
 }
