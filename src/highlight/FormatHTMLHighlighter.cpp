@@ -45,7 +45,6 @@ void TFormatHTMLHighlighter::DrawSelText(const TLinePaint &args, const TLineSele
     args.Canvas->setPen(saved);
 }
 
-
 void TFormatHTMLHighlighter::ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const
 {
     TTagScanner(textColor, 0).Scan(line, StartsInside(word), sink);

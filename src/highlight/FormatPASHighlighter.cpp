@@ -27,7 +27,6 @@ TFormatPASHighlighter::TFormatPASHighlighter()
     }
 }
 
-
 void TFormatPASHighlighter::ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const
 {
     TPasScanner(FFormatHashList, PasTokenStyles(), textColor).Scan(line, word, sink);

@@ -25,7 +25,6 @@ TFormatUNIHighlighter::TFormatUNIHighlighter()
     FormatHashEx::AddKeywords(FFormatHashList, Keywords, fsBold, clBlue);
 }
 
-
 void TFormatUNIHighlighter::ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const
 {
     const TConstructStyles styles{{textColor, 0}, {clNavy, 0}, {clNavy, fsItalic}, {clBlue, 0}};

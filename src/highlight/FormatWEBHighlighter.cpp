@@ -45,7 +45,6 @@ TFormatWEBHighlighter::TFormatWEBHighlighter()
     AddKeywords(FOUTFormatHashList, OutsideKeywords, fsBold, clBlack);
 }
 
-
 void TFormatWEBHighlighter::ScanLine(QStringView line, qint32 word, TColor, TTokenSink &sink) const
 {
     // Plain text keeps its fixed colour: the editor's font colour plays no part.
