@@ -174,13 +174,14 @@ int RunPrint(const QStringList &arguments)
     return 0;
 }
 
+// Without --type the file's extension decides.
+const QString TypeOption = QStringLiteral("[--type txt|pas|html|uni|web]");
 const bool registeredStates =
-    CliCommands::Add({QStringLiteral("states"), QStringLiteral("FILE [--type txt|pas]"), &RunStates});
+    CliCommands::Add({QStringLiteral("states"), QStringLiteral("FILE ") + TypeOption, &RunStates});
 const bool registeredRender = CliCommands::Add(
-    {QStringLiteral("render"), QStringLiteral("FILE OUT.png [--type txt|pas] [--lines FIRST:LAST] [--width COLUMNS]"),
+    {QStringLiteral("render"), QStringLiteral("FILE OUT.png %1 [--lines FIRST:LAST] [--width COLUMNS]").arg(TypeOption),
      &RunRender});
-const bool registeredPrint =
-    CliCommands::Add({QStringLiteral("print"), QStringLiteral("FILE OUT.pdf [--title TEXT] [--type txt|pas]"),
-                      &RunPrint});
+const bool registeredPrint = CliCommands::Add(
+    {QStringLiteral("print"), QStringLiteral("FILE OUT.pdf [--title TEXT] ") + TypeOption, &RunPrint});
 
 } // namespace

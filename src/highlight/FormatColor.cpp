@@ -18,3 +18,9 @@ void ApplyFontStyles(QFont &font, TFontStyles styles)
     font.setUnderline((styles & fsUnderline) != 0);
     font.setStrikeOut((styles & fsStrikeOut) != 0);
 }
+
+TFontStyles FontStylesOf(const QFont &font)
+{
+    return TFontStyles((font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0)
+                       | (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0));
+}

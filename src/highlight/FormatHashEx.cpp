@@ -28,4 +28,20 @@ const TKeyObject *TFormatHashList::GetObjUpper(QStringView candidate) const
     return item ? item->Obj.get() : nullptr;
 }
 
+void AddKeywords(TFormatHashList &list, std::span<const char16_t *const> keys, TFontStyles fs, TColor fc)
+{
+    for (const char16_t *word : keys) {
+        const QString key = QString::fromUtf16(word);
+        if (list.GetKey(key) < 0)
+            list.Add(key, std::make_unique<TKeyObject>(fs, fc));
+    }
+}
+
+std::optional<TTokenStyle> KeywordStyle(const TFormatHashList &list, QStringView run)
+{
+    if (const TKeyObject *obj = list.GetObjUpper(run))
+        return obj->Style();
+    return std::nullopt;
+}
+
 } // namespace FormatHashEx

@@ -4,10 +4,15 @@
 
 #include "FormatColor.h"
 #include "HashChains.h"
+#include "TokenSink.h"
+
+#include <optional>
+#include <span>
 
 // The style stored with a keyword.
 struct TKeyObject {
     TKeyObject(TFontStyles fs, TColor fc) : FontStyles(fs), FontColor(fc) {}
+    TTokenStyle Style() const { return {FontColor, FontStyles}; }
     TFontStyles FontStyles;
     TColor FontColor;
 };
@@ -39,5 +44,12 @@ public:
 private:
     THashChains<TFormatHashItem> FChains;
 };
+
+// Adds each of KEYS that LIST does not hold yet, in order, with its own
+// object of style FS and colour FC.
+void AddKeywords(TFormatHashList &list, std::span<const char16_t *const> keys, TFontStyles fs, TColor fc);
+
+// The style stored with the ASCII upper-case form of RUN, or nothing.
+std::optional<TTokenStyle> KeywordStyle(const TFormatHashList &list, QStringView run);
 
 } // namespace FormatHashEx

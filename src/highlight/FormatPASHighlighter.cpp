@@ -16,28 +16,14 @@ constexpr const char16_t *Keywords[] = {
 
 } // namespace
 
-TFormatPASHighlighter::TFormatPASHighlighter() : FFormatHashList(100)
+// Apostrophe, parentheses, star, slash and braces can open or close a comment.
+TFormatPASHighlighter::TFormatPASHighlighter()
+    : TScanningHighlighter(TAsciiSet(u"'()*/{}"), PasKindMask), FFormatHashList(100)
 {
     for (const char16_t *word : Keywords) {
         const QString key = QString::fromUtf16(word);
         if (FFormatHashList.GetKey(key) < 0)
             FFormatHashList.Add(key);
-    }
-}
-
-bool TFormatPASHighlighter::LineFormat(QChar ch)
-{
-    switch (ch.unicode()) {
-    case u'\'':
-    case u'(':
-    case u')':
-    case u'*':
-    case u'/':
-    case u'{':
-    case u'}':
-        return true;
-    default:
-        return false;
     }
 }
 
@@ -48,12 +34,5 @@ void TFormatPASHighlighter::ScanLine(QStringView line, qint32 word, TColor textC
 
 TLineEnd TFormatPASHighlighter::LineEndState(const TLineView &text, qint32 word) const
 {
-    if (text.Narrow)
-        return TPasScanner::LineEndState(QLatin1String(text.Narrow, text.Size), word);
-    return TPasScanner::LineEndState(QStringView(text.Wide, text.Size), word);
-}
-
-qint32 TFormatPASHighlighter::KindMask() const
-{
-    return PasKindMask;
+    return TPasScanner::LineEndState(text, word);
 }

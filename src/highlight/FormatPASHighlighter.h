@@ -9,13 +9,10 @@ class TFormatPASHighlighter final : public TScanningHighlighter {
 public:
     TFormatPASHighlighter();
 
-    // Apostrophe, parentheses, star, slash and braces can open or close a comment.
-    bool LineFormat(QChar ch) override;
+    void ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const override;
 
 protected:
-    void ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const override;
     TLineEnd LineEndState(const TLineView &text, qint32 word) const override;
-    qint32 KindMask() const override;
 
 private:
     FormatHash::TFormatHashList FFormatHashList;

@@ -15,10 +15,10 @@ TPasTokenStyles &CurrentStyles()
 }
 
 constexpr std::array<std::pair<const char16_t *, TColor>, 16> ColorNames{{
-    {u"RED", 0x0000FF},    {u"YELLOW", 0x00FFFF}, {u"GREEN", 0x008000},  {u"BLUE", 0xFF0000},
-    {u"WHITE", 0xFFFFFF},  {u"BLACK", 0x000000},  {u"GRAY", 0x808080},   {u"SILVER", 0xC0C0C0},
-    {u"NAVY", 0x800000},   {u"LIME", 0x00FF00},   {u"TEAL", 0x808000},   {u"MAROON", 0x000080},
-    {u"PURPLE", 0x800080}, {u"FUCHSIA", 0xFF00FF}, {u"AQUA", 0xFFFF00},  {u"OLIVE", 0x008080},
+    {u"RED", clRed},       {u"YELLOW", clYellow},   {u"GREEN", clGreen}, {u"BLUE", clBlue},
+    {u"WHITE", clWhite},   {u"BLACK", clBlack},     {u"GRAY", clGray},   {u"SILVER", clSilver},
+    {u"NAVY", clNavy},     {u"LIME", clLime},       {u"TEAL", clTeal},   {u"MAROON", clMaroon},
+    {u"PURPLE", clPurple}, {u"FUCHSIA", clFuchsia}, {u"AQUA", clAqua},   {u"OLIVE", clOlive},
 }};
 
 bool IsHexDigits(const QString &s)

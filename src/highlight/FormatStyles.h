@@ -8,10 +8,10 @@
 #include <QString>
 
 struct TPasTokenStyles {
-    TTokenStyle Value{0xFF0000, 0};          // string literals: blue
-    TTokenStyle Comment{0x800000, fsItalic}; // navy italic
-    TTokenStyle Text{0x000000, 0};           // its colour yields to the editor's font colour
-    TTokenStyle Key{0x000000, fsBold};       // keywords: black bold
+    TTokenStyle Value{clBlue, 0};         // string literals
+    TTokenStyle Comment{clNavy, fsItalic};
+    TTokenStyle Text{clBlack, 0};         // its colour yields to the editor's font colour
+    TTokenStyle Key{clBlack, fsBold};     // keywords
     friend bool operator==(const TPasTokenStyles &, const TPasTokenStyles &) = default;
 };
 

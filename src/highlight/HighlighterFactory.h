@@ -6,6 +6,5 @@
 
 #include <memory>
 
-// The highlighter of TYPE. The HTML, web and universal highlighters are not
-// built yet: their types get the plain-text highlighter until they are.
+// The highlighter of TYPE; a value outside the five types gets plain text.
 std::unique_ptr<TFormatHighlighter> CreateFormatHighlighter(TFormatType type);

@@ -5,6 +5,10 @@
 
 #include "FormatUtils.h"
 
+// A highlighter that knows one kind of construct only says so with bit 31
+// alone and leaves the kind bits to others.
+inline constexpr int NoKind = -1;
+
 // The state at the end of a line: open or not, and the kind that is open.
 struct TLineEnd {
     bool Open = false;
@@ -25,7 +29,7 @@ inline bool HasKind(qint32 word, int kind)
 // Whether WORD already says a line starts in STATE.
 inline bool WordAgrees(qint32 word, const TLineEnd &state)
 {
-    return StartsInside(word) == state.Open && (!state.Open || HasKind(word, state.Kind));
+    return StartsInside(word) == state.Open && (!state.Open || state.Kind == NoKind || HasKind(word, state.Kind));
 }
 
 // WORD rewritten to say a line starts in STATE; KINDMASK holds the kind bits
@@ -33,5 +37,5 @@ inline bool WordAgrees(qint32 word, const TLineEnd &state)
 inline qint32 WordFor(qint32 word, const TLineEnd &state, qint32 kindMask)
 {
     qint32 w = SetBit(word & ~kindMask, LineWord::ContinuedBit, state.Open);
-    return state.Open ? SetBit(w, LineWord::StateShift + state.Kind, true) : w;
+    return state.Open && state.Kind != NoKind ? SetBit(w, LineWord::StateShift + state.Kind, true) : w;
 }

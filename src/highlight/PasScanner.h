@@ -2,18 +2,16 @@
 // The Pascal scanner: splits one line into string literals, comments,
 // keywords and plain text, and tells in which comment a line ends.
 
+#include "ConstructScanner.h"
 #include "FormatHash.h"
 #include "FormatStyles.h"
-#include "LineState.h"
-#include "TokenSink.h"
 
-#include <QString>
+#include <QLatin1String>
 
 // Comment kinds carried across lines: 0 brace comment, 1 parenthesis-star.
 inline constexpr int BraceComment = 0;
 inline constexpr int ParenStarComment = 1;
-// The kind bits a Pascal line word owns (4, 5 and 6).
-inline constexpr qint32 PasKindMask = 0x70;
+inline constexpr qint32 PasKindMask = ConstructKindMask;
 
 class TPasScanner {
 public:
@@ -21,19 +19,13 @@ public:
     TPasScanner(const FormatHash::TFormatHashList &keywords, const TPasTokenStyles &styles, TColor textColor);
 
     // Hands every token of LINE, which starts in the state of WORD, to SINK.
-    void Scan(QStringView line, qint32 word, TTokenSink &sink) const;
+    void Scan(QStringView line, qint32 word, TTokenSink &sink) const { FScanner.Scan(line, word, sink); }
 
     // The comment open at the end of TEXT, a line that starts in the state of WORD.
+    static TLineEnd LineEndState(const TLineView &text, qint32 word);
     static TLineEnd LineEndState(QStringView text, qint32 word);
     static TLineEnd LineEndState(QLatin1String text, qint32 word);
 
 private:
-    void EmitRun(QStringView line, qsizetype start, qsizetype end, bool letters, TTokenSink &sink) const;
-    bool IsKeyword(QStringView line, qsizetype start, qsizetype end) const;
-
-    const FormatHash::TFormatHashList &FKeywords;
-    TTokenStyle FValue;
-    TTokenStyle FComment;
-    TTokenStyle FText;
-    TTokenStyle FKey;
+    TConstructScanner FScanner;
 };

@@ -21,15 +21,11 @@ void TScanningHighlighter::DrawSelText(const TLinePaint &args, const TLineSelect
     // Each part is a complete scan of the line clipped to the part's cells;
     // parts go left to right, so a token overflowing its part is painted
     // over by the next one.
-    const int left = args.Rect.left();
-    const int right = args.Rect.x() + args.Rect.width();
     for (const TSegment &part : SelectionSegments(sel)) {
-        const int x1 = left + part.FromCol * args.CharWidth;
-        const int x2 = part.ToCol < 0 ? right : left + part.ToCol * args.CharWidth;
-        if (x2 <= x1)
-            continue;
         TLinePaint segment = args;
-        segment.Rect = QRect(x1, args.Rect.top(), x2 - x1, args.Rect.height());
+        segment.Rect = PartRect(args, part.FromCol, part.ToCol);
+        if (segment.Rect.isEmpty())
+            continue;
         segment.Position = args.Position + part.FromCol;
         segment.Select = part.Selected;
         if (part.Selected) {
@@ -58,7 +54,7 @@ bool TScanningHighlighter::LineOptions(const TEditList &lines, TIntegerList &mar
     for (int i = std::max(startLine, 0); i <= std::min(endLine, last); ++i) {
         qint32 word = marks.GetValue(i);
         if (!WordAgrees(word, state)) {
-            word = WordFor(word, state, KindMask());
+            word = WordFor(word, state, FKindMask);
             marks.SetValue(i, word);
             changed = true;
         } else if (!all && !state.Open && i > startLine) {

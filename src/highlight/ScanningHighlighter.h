@@ -4,6 +4,7 @@
 // printing through the page layout, and the line-state pass. A concrete
 // highlighter supplies its scanner and its end-of-line state.
 
+#include "AsciiSet.h"
 #include "FormatHighlighter.h"
 #include "LineState.h"
 #include "TextCodec.h"
@@ -15,13 +16,22 @@ public:
     void DrawSelText(const TLinePaint &args, const TLineSelection &sel) override;
     bool PrintText(QPrinter &printer, const TPrintJob &job) override;
     bool LineOptions(const TEditList &lines, TIntegerList &marks, int startLine, int endLine, bool all) override;
+    // Whether CH is one of the characters that can open or close a construct.
+    bool LineFormat(QChar ch) override { return FStateChars.Has(ch.unicode()); }
 
-protected:
     // Hands every token of LINE, which starts in the state of WORD, to SINK;
     // plain text goes in TEXTCOLOR.
     virtual void ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const = 0;
+
+protected:
+    // STATECHARS can open or close a construct that spans lines; KINDMASK
+    // holds the kind bits of the line word this highlighter owns.
+    TScanningHighlighter(TAsciiSet stateChars, qint32 kindMask) : FStateChars(stateChars), FKindMask(kindMask) {}
+
     // The construct open at the end of TEXT, a line starting in the state of WORD.
     virtual TLineEnd LineEndState(const TLineView &text, qint32 word) const = 0;
-    // The kind bits of the line word this highlighter owns.
-    virtual qint32 KindMask() const = 0;
+
+private:
+    TAsciiSet FStateChars;
+    qint32 FKindMask;
 };

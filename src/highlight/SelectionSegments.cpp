@@ -34,3 +34,11 @@ TSegments SelectionSegments(const TLineSelection &sel)
     }
     return parts;
 }
+
+QRect PartRect(const TLinePaint &args, int fromCol, int toCol)
+{
+    const int left = args.Rect.left();
+    const int x1 = left + fromCol * args.CharWidth;
+    const int x2 = toCol < 0 ? args.Rect.x() + args.Rect.width() : left + toCol * args.CharWidth;
+    return x2 > x1 ? QRect(x1, args.Rect.top(), x2 - x1, args.Rect.height()) : QRect();
+}

@@ -15,3 +15,7 @@ struct TSegment {
 using TSegments = QVarLengthArray<TSegment, 3>;
 
 TSegments SelectionSegments(const TLineSelection &sel);
+
+// The cells of ARGS' line from visible column FROMCOL to TOCOL (TOCOL < 0:
+// to the right edge); empty when they hold no cell.
+QRect PartRect(const TLinePaint &args, int fromCol, int toCol);

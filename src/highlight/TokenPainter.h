@@ -23,6 +23,7 @@ public:
     // Draws the part of TEXT at or right of the first visible column, unless
     // the pen already passed the right edge.
     void Token(const TTokenStyle &style, QStringView text) override;
+    bool Full() const override { return FX >= FRight; }
     // Paints the rest of the line rectangle in the background colour.
     void Fill();
 

@@ -17,4 +17,7 @@ public:
     virtual ~TTokenSink() = default;
     // One token, in line order; every character of a line is in exactly one.
     virtual void Token(const TTokenStyle &style, QStringView text) = 0;
+    // Whether tokens from here on can change nothing (a painter past the
+    // right edge): a scanner may stop handing them over.
+    virtual bool Full() const { return false; }
 };

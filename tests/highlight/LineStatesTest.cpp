@@ -1,6 +1,7 @@
 #include "EditList.h"
 #include "FormatPASHighlighter.h"
 #include "FormatTXTHighlighter.h"
+#include "HighlighterFactory.h"
 #include "Lists.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,17 @@ namespace {
 
 constexpr qint32 B = qint32(0x80000010u); // starts inside a brace comment
 constexpr qint32 P = qint32(0x80000020u); // starts inside a parenthesis-star comment
+
+// Web: starts inside a script block, comment block, tag, block comment.
+constexpr qint32 WS = qint32(0x80000010u);
+constexpr qint32 WC = qint32(0x80000020u);
+constexpr qint32 WT = qint32(0x80000040u);
+constexpr qint32 WB = qint32(0x80000080u);
+// Markup: starts inside a tag (bit 31 alone).
+constexpr qint32 H = qint32(0x80000000u);
+// Universal: starts inside "(*" or "/*".
+constexpr qint32 UP = qint32(0x80000010u);
+constexpr qint32 US = qint32(0x80000020u);
 
 struct TDoc {
     explicit TDoc(const std::vector<const char *> &text, const std::vector<qint32> &words = {})
@@ -34,56 +46,88 @@ struct TDoc {
 
 } // namespace
 
-TEST(PasLineStates, FullPassTable)
+TEST(LineStates, FullPassTable)
 {
     struct Case {
         const char *name;
+        TFormatType type;
         std::vector<const char *> lines;
         std::vector<qint32> before;
         std::vector<qint32> after;
     };
     const Case cases[] = {
-        {"brace comment", {"begin", "{ open", "still", "} x", "end"}, {}, {0, 0, B, B, 0}},
-        {"paren-star comment", {"(* a", "b", "*) (* c", "d *)", "e"}, {}, {0, P, P, P, 0}},
-        {"closers of the other kind", {"{ a", "*) b", "} (* c", "}", "*)"}, {}, {0, B, B, P, P}},
-        {"line comment and strings open nothing", {"x // {", "'{'", "'{ unclosed", "z"}, {}, {0, 0, 0, 0}},
-        {"stale states are cleared", {"a", "b", "c"}, {B, P, B | 0x40}, {0, 0, 0}},
-        {"editor bits and free bits survive", {"{", "x", "}"}, {0x103, 0x143, 0x7000000C},
+        {"brace comment", ftPas, {"begin", "{ open", "still", "} x", "end"}, {}, {0, 0, B, B, 0}},
+        {"paren-star comment", ftPas, {"(* a", "b", "*) (* c", "d *)", "e"}, {}, {0, P, P, P, 0}},
+        {"closers of the other kind", ftPas, {"{ a", "*) b", "} (* c", "}", "*)"}, {}, {0, B, B, P, P}},
+        {"line comment and strings open nothing", ftPas, {"x // {", "'{'", "'{ unclosed", "z"}, {}, {0, 0, 0, 0}},
+        {"stale states are cleared", ftPas, {"a", "b", "c"}, {B, P, B | 0x40}, {0, 0, 0}},
+        {"editor bits and free bits survive", ftPas, {"{", "x", "}"}, {0x103, 0x143, 0x7000000C},
          {0x103, qint32(0x80000113u), qint32(0xF000001Cu)}},
+
+        {"script block", ftWeb, {"<?php", "echo 1;", "?> <p>", "x"}, {}, {0, WS, WS, 0}},
+        {"comment block, then a tag", ftWeb, {"<!-- a", "b", "--> <p", "x>", "y"}, {}, {0, WC, WC, WT, 0}},
+        {"block comment", ftWeb, {"a /* b", "c", "*/ d"}, {}, {0, WB, WB}},
+        {"quotes hide openers and end with the line", ftWeb, {"'<p' \"<?\"", "'<!-- x", "y"}, {}, {0, 0, 0}},
+        {"only the open block's closer counts", ftWeb, {"<?", "'?>' /*", "x"}, {}, {0, WS, 0}},
+        {"web clears bits 4 to 7", ftWeb, {"a", "<b", "c"}, {WS | 0x80, H | 0x1F3, 0x40}, {0, 0x103, WT}},
+
+        {"tag over lines", ftHtml, {"<p class='x'", "id=y", "z>", "t"}, {}, {0, H, H, 0}},
+        {"an empty line keeps the tag open", ftHtml, {"a > b", "<", "", "x>"}, {}, {0, 0, H, H}},
+        {"markup leaves the kind bits alone", ftHtml, {"<a", "b>", "c"}, {0x13, 0x70, H | 0x40}, {0x13, H | 0x70, 0x40}},
+
+        {"both comment pairs", ftUni, {"(* a", "b *) /* c", "d", "*/ e"}, {}, {0, UP, US, US}},
+        {"nothing opens after a line comment or in a string", ftUni, {"x // /* no", "'/*' \"(*\"", "z"}, {},
+         {0, 0, 0}},
     };
     for (const Case &c : cases) {
         TDoc doc(c.lines, c.before);
-        TFormatPASHighlighter pas;
+        const auto highlighter = CreateFormatHighlighter(c.type);
         const bool changes = doc.Words() != c.after;
-        EXPECT_EQ(pas.LineOptions(doc.Lines, doc.Marks, 0, doc.Lines.Count() - 1, true), changes) << c.name;
+        EXPECT_EQ(highlighter->LineOptions(doc.Lines, doc.Marks, 0, doc.Lines.Count() - 1, true), changes) << c.name;
         EXPECT_EQ(doc.Words(), c.after) << c.name;
-        EXPECT_FALSE(pas.LineOptions(doc.Lines, doc.Marks, 0, doc.Lines.Count() - 1, true)) << c.name;
+        EXPECT_FALSE(highlighter->LineOptions(doc.Lines, doc.Marks, 0, doc.Lines.Count() - 1, true)) << c.name;
     }
 }
 
-TEST(PasLineStates, EditsUpdateTheLinesBelowAndStopWhenStatesAgree)
+TEST(LineStates, EditsUpdateTheLinesBelowAndStopWhenStatesAgree)
 {
-    TDoc doc({"a", "b", "c", "d", "e", "f", "g", "h"});
-    TFormatPASHighlighter pas;
-    const int last = doc.Lines.Count() - 1;
+    struct Case {
+        TFormatType type;
+        const char *opens;
+        const char *closes;
+        qint32 inside; // the word of a line inside what OPENS opened
+        qint32 stale;  // a word no line below should have
+    };
+    const Case cases[] = {
+        {ftPas, "c { opens", "f } closes", B, P},
+        {ftWeb, "c <!-- opens", "f --> closes", WC, WT},
+        {ftHtml, "c <a opens", "f > closes", H, H},
+        {ftUni, "c /* opens", "f */ closes", US, UP},
+    };
+    for (const Case &c : cases) {
+        TDoc doc({"a", "b", "c", "d", "e", "f", "g", "h"});
+        const auto highlighter = CreateFormatHighlighter(c.type);
+        const int last = doc.Lines.Count() - 1;
+        const qint32 in = c.inside;
 
-    doc.Lines.Put(2, QStringLiteral("c { opens"));
-    EXPECT_TRUE(pas.LineOptions(doc.Lines, doc.Marks, 2, last, false));
-    EXPECT_EQ(doc.Words(), (std::vector<qint32>{0, 0, 0, B, B, B, B, B}));
+        doc.Lines.Put(2, QString::fromUtf8(c.opens));
+        EXPECT_TRUE(highlighter->LineOptions(doc.Lines, doc.Marks, 2, last, false)) << c.opens;
+        EXPECT_EQ(doc.Words(), (std::vector<qint32>{0, 0, 0, in, in, in, in, in})) << c.opens;
 
-    doc.Lines.Put(5, QStringLiteral("f } closes"));
-    EXPECT_TRUE(pas.LineOptions(doc.Lines, doc.Marks, 5, last, false));
-    EXPECT_EQ(doc.Words(), (std::vector<qint32>{0, 0, 0, B, B, B, 0, 0}));
+        doc.Lines.Put(5, QString::fromUtf8(c.closes));
+        EXPECT_TRUE(highlighter->LineOptions(doc.Lines, doc.Marks, 5, last, false)) << c.closes;
+        EXPECT_EQ(doc.Words(), (std::vector<qint32>{0, 0, 0, in, in, in, 0, 0})) << c.closes;
 
-    // An edit that changes no state stops at the first agreeing line below,
-    // so an (artificially) wrong word further down is not visited...
-    doc.Marks.SetValue(7, P);
-    doc.Lines.Put(0, QStringLiteral("a changed"));
-    EXPECT_FALSE(pas.LineOptions(doc.Lines, doc.Marks, 0, last, false));
-    EXPECT_EQ(doc.Marks.GetValue(7), P);
-    // ...while a pass over everything corrects it.
-    EXPECT_TRUE(pas.LineOptions(doc.Lines, doc.Marks, 0, last, true));
-    EXPECT_EQ(doc.Marks.GetValue(7), 0);
+        // An edit that changes no state stops at the first agreeing line below,
+        // so an (artificially) wrong word further down is not visited...
+        doc.Marks.SetValue(7, c.stale);
+        doc.Lines.Put(0, QStringLiteral("a changed"));
+        EXPECT_FALSE(highlighter->LineOptions(doc.Lines, doc.Marks, 0, last, false)) << c.opens;
+        EXPECT_EQ(doc.Marks.GetValue(7), c.stale) << c.opens;
+        // ...while a pass over everything corrects it.
+        EXPECT_TRUE(highlighter->LineOptions(doc.Lines, doc.Marks, 0, last, true)) << c.opens;
+        EXPECT_EQ(doc.Marks.GetValue(7), 0) << c.opens;
+    }
 }
 
 TEST(PasLineStates, OutOfRangeLinesAreSkipped)
@@ -103,4 +147,26 @@ TEST(TxtLineStates, PlainTextLeavesEveryWord)
     TFormatTXTHighlighter txt;
     EXPECT_FALSE(txt.LineOptions(doc.Lines, doc.Marks, 0, 1, true));
     EXPECT_EQ(doc.Words(), (std::vector<qint32>{0x7, B}));
+}
+
+TEST(LineStates, OnlyCharactersThatOpenOrCloseAConstructAskForAPass)
+{
+    struct Case {
+        TFormatType type;
+        const char16_t *yes;
+        const char16_t *no;
+    };
+    const Case cases[] = {
+        {ftWeb, u"!\"'*-/<>?{}", u"a (;=#&\\"},
+        {ftHtml, u"<>", u"a\"'/!-?"},
+        {ftUni, u"\"'()*/{}", u"a<>-!;"},
+        {ftTxt, u"", u"<{'\"/*"},
+    };
+    for (const Case &c : cases) {
+        const auto highlighter = CreateFormatHighlighter(c.type);
+        for (QChar ch : QStringView(c.yes))
+            EXPECT_TRUE(highlighter->LineFormat(ch)) << c.type << " " << char(ch.unicode());
+        for (QChar ch : QStringView(c.no))
+            EXPECT_FALSE(highlighter->LineFormat(ch)) << c.type << " " << char(ch.unicode());
+    }
 }

@@ -19,8 +19,8 @@ TLinePaint TPaintFixture::Args(const QString &line, qint32 options, int position
     Line = line;
     TLinePaint args;
     args.Canvas = &Painter;
-    args.Color = 0xFFFFFF;
-    args.FontColor = 0x000000;
+    args.Color = LineColor;
+    args.FontColor = FontColor;
     args.CharWidth = CharWidth;
     args.ItemHeight = ItemHeight;
     args.Rect = QRect(Left, 0, Image.width() - Left, ItemHeight);
@@ -86,6 +86,24 @@ TColor TPaintFixture::Ink(int column, const std::vector<TColor> &palette) const
         }
     }
     return match;
+}
+
+QString TPaintFixture::InkLetters(const std::vector<std::pair<TColor, char>> &palette) const
+{
+    std::vector<TColor> colors;
+    for (const auto &entry : palette)
+        colors.push_back(entry.first);
+    QString letters;
+    for (int column = 0; column < Line.size(); ++column) {
+        const TColor ink = Line[column] == u' ' ? 0xFFFFFFFF : Ink(column, colors);
+        char letter = Line[column] == u' ' ? ' ' : '.';
+        for (const auto &[color, name] : palette) {
+            if (color == ink)
+                letter = name;
+        }
+        letters.append(QLatin1Char(letter));
+    }
+    return letters;
 }
 
 std::pair<int, int> TPaintFixture::InkSpan() const

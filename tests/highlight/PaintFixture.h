@@ -24,12 +24,17 @@ struct TPaintFixture {
     // Of PALETTE, the colour whose direction from BACKGROUND best matches the
     // strongest ink in the cell; 0xFFFFFFFF when the cell holds no ink.
     TColor Ink(int column, const std::vector<TColor> &palette) const;
+    // The ink of every column of the painted line, as the letter PALETTE
+    // gives its colour; ' ' under a space of the line, '.' where there is no ink.
+    QString InkLetters(const std::vector<std::pair<TColor, char>> &palette) const;
     // The leftmost and rightmost pixel columns holding ink, or (-1, -1).
     std::pair<int, int> InkSpan() const;
 
     TLinePaint Args(const QString &line, qint32 options, int position);
 
     QFont Font;
+    TColor LineColor = 0xFFFFFF; // the background handed to the highlighter
+    TColor FontColor = 0x000000;
     int CharWidth = 0;
     int ItemHeight = 0;
     QImage Image;

@@ -1,20 +1,18 @@
+#include "FormatHTMLHighlighter.h"
 #include "FormatPASHighlighter.h"
 #include "FormatStyles.h"
 #include "FormatTXTHighlighter.h"
+#include "FormatUNIHighlighter.h"
+#include "FormatWEBHighlighter.h"
 #include "HighlighterFactory.h"
 #include "PaintFixture.h"
+#include "TokenRecorder.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr TColor Red = 0x0000FF;
-constexpr TColor Magenta = 0xFF00FF;
-constexpr TColor Blue = 0xFF0000;
-constexpr TColor Black = 0x000000;
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Navy = 0x800000;
 constexpr TColor NoInk = 0xFFFFFFFF;
 constexpr qint32 InBrace = qint32(0x80000010u);
 
@@ -25,9 +23,9 @@ protected:
     void SetUp() override
     {
         TPasTokenStyles styles;
-        styles.Value.Color = Red;
-        styles.Comment.Color = Magenta;
-        styles.Key.Color = Blue;
+        styles.Value.Color = clRed;
+        styles.Comment.Color = clFuchsia;
+        styles.Key.Color = clBlue;
         styles.Text.Color = 0x00FF00; // never used: plain text follows the font colour
         SetPasTokenStyles(styles);
     }
@@ -39,7 +37,7 @@ protected:
     {
         paint.Draw(pas, QString::fromUtf8(line), options, position);
         for (const auto &[column, color] : cells)
-            EXPECT_EQ(paint.Ink(column, {Red, Magenta, Blue, Black}), color) << line << " column " << column;
+            EXPECT_EQ(paint.Ink(column, {clRed, clFuchsia, clBlue, clBlack}), color) << line << " column " << column;
     }
 
     TPaintFixture paint;
@@ -53,41 +51,41 @@ TEST_F(PasPaint, EachTokenClassInItsColour)
     //           0         1         2         3         4
     //           0123456789012345678901234567890123456789012345
     ExpectInks("begin s := 'it''s'; x := #13#10; end.", 0,
-               {{0, Blue}, {4, Blue}, {6, Black}, {11, Red}, {14, Red}, {15, Red}, {17, Red}, {25, Black},
-                {30, Black}, {33, Blue}, {35, Blue}, {36, Black}});
+               {{0, clBlue}, {4, clBlue}, {6, clBlack}, {11, clRed}, {14, clRed}, {15, clRed}, {17, clRed}, {25, clBlack},
+                {30, clBlack}, {33, clBlue}, {35, clBlue}, {36, clBlack}});
 }
 
 TEST_F(PasPaint, CommentsOfEveryFormAndDirectives)
 {
     ExpectInks("{$IFDEF X} a (* b *) c // d", 0,
-               {{0, Magenta}, {1, Magenta}, {9, Magenta}, {11, Black}, {13, Magenta}, {19, Magenta}, {21, Black},
-                {23, Magenta}, {26, Magenta}});
+               {{0, clFuchsia}, {1, clFuchsia}, {9, clFuchsia}, {11, clBlack}, {13, clFuchsia}, {19, clFuchsia}, {21, clBlack},
+                {23, clFuchsia}, {26, clFuchsia}});
 }
 
 TEST_F(PasPaint, TextAfterACarriedCommentClosesIsScanned)
 {
-    ExpectInks("rest } if x", InBrace, {{0, Magenta}, {5, Magenta}, {7, Blue}, {10, Black}});
-    ExpectInks("no closer here if", InBrace, {{0, Magenta}, {15, Magenta}});
+    ExpectInks("rest } if x", InBrace, {{0, clFuchsia}, {5, clFuchsia}, {7, clBlue}, {10, clBlack}});
+    ExpectInks("no closer here if", InBrace, {{0, clFuchsia}, {15, clFuchsia}});
 }
 
 TEST_F(PasPaint, KeywordNeedsDelimitersAround)
 {
-    ExpectInks("Form1 end_ (end) x.end", 0, {{0, Black}, {6, Black}, {12, Blue}, {20, Blue}});
+    ExpectInks("Form1 end_ (end) x.end", 0, {{0, clBlack}, {6, clBlack}, {12, clBlue}, {20, clBlue}});
 }
 
 TEST_F(PasPaint, ScrolledLineShowsFromTheFirstVisibleColumn)
 {
     // Position 3: the keyword straddling it shows its tail in the first cell.
-    ExpectInks("begin 'abc'", 0, {{0, Blue}, {2, Blue}, {3, NoInk}, {4, Red}}, 3);
+    ExpectInks("begin 'abc'", 0, {{0, clBlue}, {2, clBlue}, {3, NoInk}, {4, clRed}}, 3);
     paint.Draw(pas, QStringLiteral("begin"), 0, 40);
     EXPECT_EQ(paint.InkSpan(), std::make_pair(-1, -1));
-    EXPECT_EQ(paint.Background(60), White);
+    EXPECT_EQ(paint.Background(60), clWhite);
 }
 
 TEST_F(PasPaint, RowIsFilledToTheRightEdgeAndTheGutterIsLeftAlone)
 {
     paint.Draw(pas, QStringLiteral("x"), 0);
-    EXPECT_EQ(TColorFromColor(paint.Image.pixelColor(paint.Image.width() - 1, 0)), White);
+    EXPECT_EQ(TColorFromColor(paint.Image.pixelColor(paint.Image.width() - 1, 0)), clWhite);
     EXPECT_EQ(TColorFromColor(paint.Image.pixelColor(TPaintFixture::Left - 1, 0)), TPaintFixture::Gutter);
 }
 
@@ -120,7 +118,7 @@ TEST_F(PasPaint, SelectionSegments)
         std::vector<bool> selected; // cells 0..5
     };
     auto sel = [](int from, int to, int flags, bool block = false) {
-        return TLineSelection{Navy, White, from, to, flags, block};
+        return TLineSelection{clNavy, clWhite, from, to, flags, block};
     };
     const Case cases[] = {
         {"within", sel(2, 4, selWithin), {false, false, true, true, false, false}},
@@ -135,15 +133,15 @@ TEST_F(PasPaint, SelectionSegments)
     for (const Case &c : cases) {
         paint.Draw(pas, QStringLiteral("if x"), 0, 1, &c.sel);
         for (int col = 0; col < 6; ++col)
-            EXPECT_EQ(paint.Background(col), c.selected[col] ? Navy : White) << c.name << " cell " << col;
+            EXPECT_EQ(paint.Background(col), c.selected[col] ? clNavy : clWhite) << c.name << " cell " << col;
         if (c.selected[0])
-            EXPECT_EQ(paint.Ink(0, {White, Blue, Black}), White) << c.name; // selected keyword in the sel. font colour
+            EXPECT_EQ(paint.Ink(0, {clWhite, clBlue, clBlack}), clWhite) << c.name; // selected keyword in the sel. font colour
         else
-            EXPECT_EQ(paint.Ink(0, {White, Blue, Black}), Blue) << c.name;
+            EXPECT_EQ(paint.Ink(0, {clWhite, clBlue, clBlack}), clBlue) << c.name;
     }
     const TLineSelection first = sel(2, 0, selFirst);
     paint.Draw(pas, QStringLiteral("if"), 0, 1, &first);
-    EXPECT_EQ(TColorFromColor(paint.Image.pixelColor(paint.Image.width() - 1, paint.ItemHeight - 1)), Navy);
+    EXPECT_EQ(TColorFromColor(paint.Image.pixelColor(paint.Image.width() - 1, paint.ItemHeight - 1)), clNavy);
 }
 
 TEST(TxtPaint, OneColourAndFullWidthSelection)
@@ -152,30 +150,54 @@ TEST(TxtPaint, OneColourAndFullWidthSelection)
     TFormatTXTHighlighter txt;
     paint.Draw(txt, QStringLiteral("begin { x 'y'"));
     for (int col : {0, 6, 11})
-        EXPECT_EQ(paint.Ink(col, {Red, Blue, Black}), Black) << col;
-    EXPECT_EQ(paint.Background(80), White);
+        EXPECT_EQ(paint.Ink(col, {clRed, clBlue, clBlack}), clBlack) << col;
+    EXPECT_EQ(paint.Background(80), clWhite);
 
     paint.Draw(txt, QStringLiteral("abc"), 0, 10);
     EXPECT_EQ(paint.InkSpan(), std::make_pair(-1, -1));
 
-    const TLineSelection whole{Navy, White, 0, 0, selMiddle, false};
+    const TLineSelection whole{clNavy, clWhite, 0, 0, selMiddle, false};
     paint.Draw(txt, QStringLiteral("ab"), 0, 1, &whole);
-    EXPECT_EQ(paint.Background(0), Navy);
-    EXPECT_EQ(paint.Background(50), Navy);
-    EXPECT_EQ(paint.Ink(1, {White, Black}), White);
+    EXPECT_EQ(paint.Background(0), clNavy);
+    EXPECT_EQ(paint.Background(50), clNavy);
+    EXPECT_EQ(paint.Ink(1, {clWhite, clBlack}), clWhite);
 
-    const TLineSelection within{Navy, White, 1, 5, selWithin, false};
+    const TLineSelection within{clNavy, clWhite, 1, 5, selWithin, false};
     paint.Draw(txt, QStringLiteral("abc"), 0, 1, &within);
-    EXPECT_EQ(paint.Background(0), White);
-    EXPECT_EQ(paint.Background(4), Navy); // past the text: still selection background
-    EXPECT_EQ(paint.Background(5), White);
-    EXPECT_EQ(paint.Ink(0, {White, Black}), Black);
-    EXPECT_EQ(paint.Ink(2, {White, Black}), White);
+    EXPECT_EQ(paint.Background(0), clWhite);
+    EXPECT_EQ(paint.Background(4), clNavy); // past the text: still selection background
+    EXPECT_EQ(paint.Background(5), clWhite);
+    EXPECT_EQ(paint.Ink(0, {clWhite, clBlack}), clBlack);
+    EXPECT_EQ(paint.Ink(2, {clWhite, clBlack}), clWhite);
 }
 
-TEST(HighlighterFactory, TypesWithoutTheirOwnHighlighterGetPlainText)
+TEST(HighlighterFactory, EachTypeGetsItsOwnHighlighter)
 {
-    EXPECT_NE(dynamic_cast<TFormatPASHighlighter *>(CreateFormatHighlighter(ftPas).get()), nullptr);
-    for (TFormatType type : {ftTxt, ftHtml, ftUni, ftWeb})
-        EXPECT_NE(dynamic_cast<TFormatTXTHighlighter *>(CreateFormatHighlighter(type).get()), nullptr) << type;
+    auto is = [](TFormatType type, auto *expected) {
+        return dynamic_cast<decltype(expected)>(CreateFormatHighlighter(type).get()) != nullptr;
+    };
+    EXPECT_TRUE(is(ftTxt, static_cast<TFormatTXTHighlighter *>(nullptr)));
+    EXPECT_TRUE(is(ftHtml, static_cast<TFormatHTMLHighlighter *>(nullptr)));
+    EXPECT_TRUE(is(ftPas, static_cast<TFormatPASHighlighter *>(nullptr)));
+    EXPECT_TRUE(is(ftUni, static_cast<TFormatUNIHighlighter *>(nullptr)));
+    EXPECT_TRUE(is(ftWeb, static_cast<TFormatWEBHighlighter *>(nullptr)));
+    EXPECT_TRUE(is(TFormatType(9), static_cast<TFormatTXTHighlighter *>(nullptr)));
+}
+
+TEST(Scanners, StopHandingOverTokensOnceTheSinkIsFull)
+{
+    // A painter past the right edge of a long line needs no more tokens.
+    const QString line = QStringLiteral("alpha beta gamma delta epsilon <a> <b> <c> <d> <e> <f> ").repeated(4);
+    for (TFormatType type : {ftPas, ftUni, ftWeb, ftHtml}) {
+        const auto highlighter = CreateFormatHighlighter(type);
+        const auto &scanning = dynamic_cast<const TScanningHighlighter &>(*highlighter);
+        TTokenRecorder all({});
+        scanning.ScanLine(line, 0, 0, all);
+        TTokenRecorder few({});
+        few.Limit = 3;
+        scanning.ScanLine(line, 0, 0, few);
+        EXPECT_LE(few.Count, 8) << type;
+        EXPECT_TRUE(all.Tokens.startsWith(few.Tokens)) << type;
+        EXPECT_GE(all.Count, 40) << type;
+    }
 }

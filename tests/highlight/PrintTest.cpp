@@ -2,6 +2,7 @@
 #include "FormatPASHighlighter.h"
 #include "FormatStyles.h"
 #include "FormatTXTHighlighter.h"
+#include "HighlighterFactory.h"
 #include "Lists.h"
 
 #include <QFontMetrics>
@@ -61,6 +62,14 @@ protected:
         process.start(program, args);
         process.waitForFinished(30000);
         return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    // The first page of PDF as a picture at 100 dots per inch.
+    QImage FirstPage(const QString &pdf)
+    {
+        Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
+        return QImage(dir.filePath(QStringLiteral("page.png")));
     }
 
     static int Pages(const QString &pdf)
@@ -172,9 +181,7 @@ TEST_F(Printing, PascalPrintsInTheScreenColours)
     TFormatPASHighlighter pas;
     const QString pdf = Print(pas, {QStringLiteral("begin 'WWWW' { WWWW"), QStringLiteral("WWWW } MMMM")});
     SetPasTokenStyles(TPasTokenStyles());
-    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                     QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
-    const QImage page(dir.filePath(QStringLiteral("page.png")));
+    const QImage page = FirstPage(pdf);
     ASSERT_FALSE(page.isNull());
     int red = 0, green = 0, blue = 0, black = 0;
     for (int y = 0; y < page.height(); ++y) {
@@ -190,6 +197,39 @@ TEST_F(Printing, PascalPrintsInTheScreenColours)
     EXPECT_GT(green, 20); // the comment over two lines
     EXPECT_GT(blue, 5);   // the keyword
     EXPECT_GT(black, 10); // header and the text after the comment closes
+}
+
+TEST_F(Printing, WebMarkupAndUniversalPrintInTheirScreenColours)
+{
+    struct Case {
+        TFormatType type;
+        QStringList lines;
+        std::vector<TColor> colours; // each must show up on the page
+    };
+    const Case cases[] = {
+        {ftWeb,
+         {QStringLiteral("<TABLE class=\"WWWW\">"), QStringLiteral("<!-- WWWW"),
+          QStringLiteral("WWWW --> <?php WWWW ?>"), QStringLiteral("/* WWWW */")},
+         {clBlue, clFuchsia, clRed, clPurple, clMaroon, clGray}},
+        {ftHtml, {QStringLiteral("<TABLE border=\"WWWW\""), QStringLiteral("WWWW>MMMM")}, {clBlue, clFuchsia, clRed, clGreen, clBlack}},
+        {ftUni, {QStringLiteral("TABLE { 'WWWW' /* WWWW"), QStringLiteral("WWWW */ MMMM")}, {clBlue, clNavy, clBlack}},
+    };
+    for (const Case &c : cases) {
+        const QImage page = FirstPage(Print(*CreateFormatHighlighter(c.type), c.lines));
+        ASSERT_FALSE(page.isNull());
+        for (TColor colour : c.colours) {
+            const QColor want = ColorFromTColor(colour);
+            int near = 0;
+            for (int y = 0; y < page.height(); ++y) {
+                for (int x = 0; x < page.width(); ++x) {
+                    const QColor p = page.pixelColor(x, y);
+                    near += std::abs(p.red() - want.red()) + std::abs(p.green() - want.green())
+                                + std::abs(p.blue() - want.blue()) < 100;
+                }
+            }
+            EXPECT_GT(near, 10) << c.type << " colour " << std::hex << colour;
+        }
+    }
 }
 
 TEST_F(Printing, AFontWiderThanThePageStillEnds)

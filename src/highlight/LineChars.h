@@ -1,0 +1,78 @@
+#pragma once
+// A stored line's characters, whether the line store keeps them as Latin-1
+// bytes or as UTF-16 units, so that line-state passes read either without
+// converting. The texts searched for are short ASCII delimiters.
+
+#include "TextCodec.h"
+
+#include <QStringView>
+
+#include <cstring>
+#include <string_view>
+
+inline char16_t CodeAt(const char *p, qsizetype i)
+{
+    return char16_t(uchar(p[i]));
+}
+
+inline char16_t CodeAt(const char16_t *p, qsizetype i)
+{
+    return p[i];
+}
+
+// Whether TEXT occurs in the N characters at P at position POS.
+template <typename Ch>
+bool OccursAt(const Ch *p, qsizetype n, qsizetype pos, std::u16string_view text)
+{
+    const auto size = qsizetype(text.size());
+    if (pos < 0 || n - pos < size)
+        return false;
+    for (qsizetype k = 0; k < size; ++k) {
+        if (CodeAt(p, pos + k) != text[k])
+            return false;
+    }
+    return true;
+}
+
+// The next position at or after FROM holding character C, or -1.
+inline qsizetype FindChar(const char *p, qsizetype n, qsizetype from, char16_t c)
+{
+    if (from >= n || c > 0xFF)
+        return -1;
+    const void *hit = std::memchr(p + from, int(c), size_t(n - from));
+    return hit ? static_cast<const char *>(hit) - p : -1;
+}
+
+inline qsizetype FindChar(const char16_t *p, qsizetype n, qsizetype from, char16_t c)
+{
+    return from >= n ? -1 : QStringView(p, n).indexOf(QChar(c), from);
+}
+
+// The last position holding character C, or -1.
+template <typename Ch>
+qsizetype FindLastChar(const Ch *p, qsizetype n, char16_t c)
+{
+    for (qsizetype i = n - 1; i >= 0; --i) {
+        if (CodeAt(p, i) == c)
+            return i;
+    }
+    return -1;
+}
+
+// The first position at or after FROM where TEXT occurs, or -1.
+template <typename Ch>
+qsizetype FindText(const Ch *p, qsizetype n, qsizetype from, std::u16string_view text)
+{
+    for (qsizetype i = FindChar(p, n, from, text.front()); i >= 0; i = FindChar(p, n, i + 1, text.front())) {
+        if (OccursAt(p, n, i, text))
+            return i;
+    }
+    return -1;
+}
+
+// FN(p, n) over the characters of LINE in the form they are stored.
+template <typename Fn>
+auto WithChars(const TLineView &line, Fn &&fn)
+{
+    return line.Narrow ? fn(line.Narrow, line.Size) : fn(line.Wide, line.Size);
+}
