@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <system_error>
 
 #include <fcntl.h>
@@ -71,11 +70,12 @@ public:
     }
     const TTextFileFormat &Format()
     {
-        if (!FFormat) {
+        if (!FFormatKnown) {
             TDiscardSink sink;
             FFormat = TextCodec::Decode(FBytes, sink);
+            FFormatKnown = true;
         }
-        return *FFormat;
+        return FFormat;
     }
     bool IsUtf8() { return Format().Encoding == TTextEncoding::Utf8; }
     // Where the text of line 0 begins: after a UTF-8 byte-order mark.
@@ -86,7 +86,8 @@ public:
 
 private:
     QByteArrayView FBytes;
-    std::optional<TTextFileFormat> FFormat;
+    bool FFormatKnown = false;
+    TTextFileFormat FFormat;
 };
 
 // Follows the hits through the file: the index, start and end of the line
@@ -130,7 +131,8 @@ private:
 struct TDecodedLine {
     qsizetype Start = -1; // the line's first byte in the file
     qsizetype From = 0;   // the first byte of its text (after a byte-order mark)
-    bool Ascii = true;
+    qsizetype End = 0;
+    bool Ascii = true;    // then Text stays empty: the bytes are the text
     QString Text;
 
     // The position of the hit at byte HIT in the line's text, from 0.
@@ -147,11 +149,10 @@ TDecodedLine DecodeLine(TByteText &File, qsizetype Start, qsizetype End)
     TDecodedLine line;
     line.Start = Start;
     line.From = Start;
+    line.End = End;
     line.Ascii = IsAsciiText(File.Data + Start, File.Data + End);
-    if (line.Ascii) {
-        line.Text = QString::fromLatin1(reinterpret_cast<const char *>(File.Data + Start), End - Start);
+    if (line.Ascii)
         return line;
-    }
     if (Start == 0)
         line.From = File.TextStart();
     const uchar *p = File.Data + line.From;
@@ -309,7 +310,13 @@ bool TFileMatcher::SearchRawBytes(QByteArrayView Bytes, const QString &FileName,
             line = DecodeLine(text, cursor.Start, cursor.LineEnd());
         if (hit < line.From)
             continue;
-        Lines.append(MakeResultLine(FileName, cursor.Index, line.Column(text, hit), line.Text, FText.size()));
+        const qsizetype column = line.Column(text, hit);
+        if (line.Ascii) {
+            const QLatin1StringView bytes(reinterpret_cast<const char *>(text.Data + line.From), line.End - line.From);
+            Lines.append(MakeResultLine(FileName, cursor.Index, column, bytes, FText.size()));
+        } else {
+            Lines.append(MakeResultLine(FileName, cursor.Index, column, line.Text, FText.size()));
+        }
     }
     return true;
 }

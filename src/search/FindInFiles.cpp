@@ -104,7 +104,9 @@ void TFindInFiles::Work()
         TFileOutcome outcome = matcher.SearchFile(file.FileName, file.LocalPath, FindCancelled);
         lock.lock();
         FOutcomes[index - FEmitted] = std::move(outcome);
-        FOutcomeReady.notify_all();
+        // The consumer waits for the file next in order only.
+        if (index == FEmitted)
+            FOutcomeReady.notify_all();
     }
     --FRunning;
     FOutcomeReady.notify_all();

@@ -5,6 +5,7 @@
 // before and "</B>" after the hit, every other "<" of the line doubled. The
 // marked text keeps the line's own tabs.
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 
@@ -13,6 +14,9 @@ QString MarkHit(QStringView Line, qsizetype Start, qsizetype Length);
 
 // The whole result line for a hit at START (from 0) of line LINEINDEX.
 QString MakeResultLine(QStringView FileName, int LineIndex, qsizetype Start, QStringView Line, qsizetype Length);
+// The same for a line of Latin-1 characters given as bytes.
+QString MakeResultLine(QStringView FileName, int LineIndex, qsizetype Start, QLatin1StringView Line,
+                       qsizetype Length);
 
 struct TResultFields {
     QString FileName;

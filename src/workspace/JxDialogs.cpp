@@ -36,5 +36,6 @@ TMainDialogs TMainDialogs::Standard(QWidget *parent)
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     };
+    dialogs.Exec = [](QDialog &dialog) { return dialog.exec(); };
     return dialogs;
 }

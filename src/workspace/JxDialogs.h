@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -31,6 +32,8 @@ struct TMainDialogs {
     std::function<int()> NewItem;
     // Sets up PRINTER; false on Cancel.
     std::function<bool(QPrinter &printer)> Print;
+    // Shows a search dialog modally and returns its result.
+    std::function<int(QDialog &dialog)> Exec;
 
     // The real dialogs, owned by PARENT.
     static TMainDialogs Standard(QWidget *parent);

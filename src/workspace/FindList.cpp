@@ -1,0 +1,172 @@
+#include "FindList.h"
+
+#include "ResultLine.h"
+#include "TaggedText.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractListModel>
+#include <QEvent>
+#include <QPainter>
+
+namespace {
+
+// "path (line+1: position): " of a result line, without copying the line.
+QString EntryPrefix(const QString &Line)
+{
+    const TResultFields fields = SplitResultLine(Line);
+    return fields.FileName + QStringLiteral(" (") + QString::number(qint64(fields.LineIndex) + 1) +
+           QStringLiteral(": ") + QString::number(fields.Position) + QStringLiteral("): ");
+}
+
+} // namespace
+
+class TFindListModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex &Parent) const override { return Parent.isValid() ? 0 : int(Lines.size()); }
+    QVariant data(const QModelIndex &Index, int Role) const override
+    {
+        if (Role != Qt::DisplayRole || Index.row() < 0 || Index.row() >= Lines.size())
+            return {};
+        return Lines.at(Index.row());
+    }
+    void Append(const QStringList &More)
+    {
+        if (More.isEmpty())
+            return;
+        beginInsertRows({}, int(Lines.size()), int(Lines.size() + More.size() - 1));
+        Lines += More;
+        endInsertRows();
+    }
+    void Clear()
+    {
+        beginResetModel();
+        Lines.clear();
+        endResetModel();
+    }
+    QStringList Lines;
+};
+
+class TFindListDelegate : public QAbstractItemDelegate {
+public:
+    explicit TFindListDelegate(QObject *Parent) : QAbstractItemDelegate(Parent) {}
+
+    void paint(QPainter *Painter, const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
+    {
+        const bool selected = Option.state & QStyle::State_Selected;
+        const QPalette &palette = Option.palette;
+        const QRect rect = Option.rect;
+        Painter->save();
+        Painter->fillRect(rect, palette.brush(selected ? QPalette::Highlight : QPalette::Base));
+        Painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        Painter->setFont(Widths().Font());
+        Painter->setClipRect(rect);
+        const QString line = Index.data().toString();
+        const QString prefix = EntryPrefix(line);
+        const int y = rect.top() + (rect.height() - Widths().LineHeight()) / 2;
+        Painter->drawText(QRectF(rect.left() + 2, y, rect.width(), Widths().LineHeight()),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, prefix);
+        const int x = rect.left() + 2 + int(Widths().Width(prefix, 0)) + 2;
+        DrawTaggedText(Painter, Widths(), x, y, SplitResultLine(line).MarkedText);
+        Painter->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return QSize(Extent, ItemHeight);
+    }
+
+    TTextWidths &Widths() const
+    {
+        if (!FWidths || FWidths->Font() != Font)
+            FWidths = std::make_unique<TTextWidths>(Font);
+        return *FWidths;
+    }
+    void Changed() { emit sizeHintChanged(QModelIndex()); }
+
+    QFont Font;
+    int ItemHeight = 19;
+    int Extent = 0;
+
+private:
+    mutable std::unique_ptr<TTextWidths> FWidths;
+};
+
+TFindList::TFindList(QWidget *Parent)
+    : QListView(Parent), FModel(new TFindListModel(this)), FDelegate(new TFindListDelegate(this))
+{
+    setObjectName(QStringLiteral("ListBox1"));
+    setModel(FModel);
+    setItemDelegate(FDelegate);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FDelegate->Font = font();
+}
+
+TFindList::~TFindList() = default;
+
+int TFindList::Count() const
+{
+    return int(FModel->Lines.size());
+}
+
+QString TFindList::Line(int Index) const
+{
+    return FModel->Lines.value(Index);
+}
+
+QStringList TFindList::Lines() const
+{
+    return FModel->Lines;
+}
+
+void TFindList::Clear()
+{
+    FModel->Clear();
+    UpdateFindListExtent();
+}
+
+void TFindList::Append(const QStringList &Lines)
+{
+    FModel->Append(Lines);
+}
+
+void TFindList::SetItemHeight(int Height)
+{
+    FDelegate->ItemHeight = Height;
+    FDelegate->Changed();
+}
+
+int TFindList::MarkedTextLeft(const QString &Line)
+{
+    return 2 + int(FDelegate->Widths().Width(EntryPrefix(Line), 0)) + 2;
+}
+
+int TFindList::EntryRight(const QString &Line)
+{
+    return DrawTaggedText(nullptr, FDelegate->Widths(), MarkedTextLeft(Line), 0, SplitResultLine(Line).MarkedText);
+}
+
+void TFindList::UpdateFindListExtent()
+{
+    int extent = 0;
+    for (const QString &line : std::as_const(FModel->Lines))
+        extent = std::max(extent, EntryRight(line));
+    FDelegate->Extent = extent;
+    FDelegate->Changed();
+}
+
+int TFindList::Extent() const
+{
+    return FDelegate->Extent;
+}
+
+void TFindList::changeEvent(QEvent *Event)
+{
+    if (Event->type() == QEvent::FontChange) {
+        FDelegate->Font = font();
+        UpdateFindListExtent();
+    }
+    QListView::changeEvent(Event);
+}
