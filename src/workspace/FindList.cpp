@@ -70,9 +70,11 @@ public:
         DrawTaggedText(Painter, Widths(), x, y, SplitResultLine(line).MarkedText);
         Painter->restore();
     }
+    // Entries reach at least across the view, so that a click anywhere in
+    // a row hits its entry and a selected row is marked to the edge.
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
     {
-        return QSize(Extent, ItemHeight);
+        return QSize(std::max(Extent, ViewWidth), ItemHeight);
     }
 
     TTextWidths &Widths() const
@@ -86,6 +88,7 @@ public:
     QFont Font;
     int ItemHeight = 19;
     int Extent = 0;
+    int ViewWidth = 0;
 
 private:
     mutable std::unique_ptr<TTextWidths> FWidths;
@@ -160,6 +163,15 @@ void TFindList::UpdateFindListExtent()
 int TFindList::Extent() const
 {
     return FDelegate->Extent;
+}
+
+void TFindList::resizeEvent(QResizeEvent *Event)
+{
+    QListView::resizeEvent(Event);
+    if (FDelegate->ViewWidth != viewport()->width()) {
+        FDelegate->ViewWidth = viewport()->width();
+        FDelegate->Changed();
+    }
 }
 
 void TFindList::changeEvent(QEvent *Event)

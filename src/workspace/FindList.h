@@ -40,6 +40,7 @@ public:
 
 protected:
     void changeEvent(QEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
 
 private:
     TFindListModel *FModel;
