@@ -11,6 +11,11 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           libqt6svg6 fonts-liberation fontconfig xvfb xauth poppler-utils)
 
+# The benchmarks search Debian's Free Pascal sources and compare with ripgrep.
+if [ "${1:-release}" = bench ]; then
+  packages+=(fpc-source ripgrep)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

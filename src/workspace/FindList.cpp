@@ -1,6 +1,5 @@
 #include "FindList.h"
 
-#include "ResultLine.h"
 #include "TaggedText.h"
 
 #include <QAbstractItemDelegate>
@@ -10,12 +9,37 @@
 
 namespace {
 
-// "path (line+1: position): " of a result line, without copying the line.
-QString EntryPrefix(const QString &Line)
+// The fields of a result line as views into it: laying out a long list
+// copies nothing.
+struct TEntryFields {
+    QStringView Path;
+    QString LineNumber; // the line index plus 1
+    QStringView Position;
+    QStringView Marked; // up to a tab of the line itself
+};
+
+TEntryFields SplitEntry(QStringView Line)
 {
-    const TResultFields fields = SplitResultLine(Line);
-    return fields.FileName + QStringLiteral(" (") + QString::number(qint64(fields.LineIndex) + 1) +
-           QStringLiteral(": ") + QString::number(fields.Position) + QStringLiteral("): ");
+    QStringView parts[4];
+    for (int i = 0; i < 4; ++i) {
+        const qsizetype tab = Line.indexOf(u'\t');
+        parts[i] = tab < 0 ? Line : Line.first(tab);
+        Line = tab < 0 ? QStringView() : Line.sliced(tab + 1);
+    }
+    return {parts[0], QString::number(parts[1].toLongLong() + 1), parts[2], parts[3]};
+}
+
+// "path (line+1: position): "
+QString EntryPrefix(const TEntryFields &Fields)
+{
+    return Fields.Path.toString() + QStringLiteral(" (") + Fields.LineNumber + QStringLiteral(": ") +
+           Fields.Position.toString() + QStringLiteral("): ");
+}
+
+qreal PrefixWidth(TTextWidths &Widths, const TEntryFields &Fields)
+{
+    return Widths.Width(Fields.Path, 0) + Widths.Width(u" (", 0) + Widths.Width(Fields.LineNumber, 0) +
+           Widths.Width(u": ", 0) + Widths.Width(Fields.Position, 0) + Widths.Width(u"): ", 0);
 }
 
 } // namespace
@@ -62,12 +86,12 @@ public:
         Painter->setFont(Widths().Font());
         Painter->setClipRect(rect);
         const QString line = Index.data().toString();
-        const QString prefix = EntryPrefix(line);
+        const TEntryFields fields = SplitEntry(line);
         const int y = rect.top() + (rect.height() - Widths().LineHeight()) / 2;
         Painter->drawText(QRectF(rect.left() + 2, y, rect.width(), Widths().LineHeight()),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, prefix);
-        const int x = rect.left() + 2 + int(Widths().Width(prefix, 0)) + 2;
-        DrawTaggedText(Painter, Widths(), x, y, SplitResultLine(line).MarkedText);
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, EntryPrefix(fields));
+        const int x = rect.left() + 2 + int(PrefixWidth(Widths(), fields)) + 2;
+        DrawTaggedText(Painter, Widths(), x, y, fields.Marked);
         Painter->restore();
     }
     // Entries reach at least across the view, so that a click anywhere in
@@ -143,12 +167,14 @@ void TFindList::SetItemHeight(int Height)
 
 int TFindList::MarkedTextLeft(const QString &Line)
 {
-    return 2 + int(FDelegate->Widths().Width(EntryPrefix(Line), 0)) + 2;
+    return 2 + int(PrefixWidth(FDelegate->Widths(), SplitEntry(Line))) + 2;
 }
 
 int TFindList::EntryRight(const QString &Line)
 {
-    return DrawTaggedText(nullptr, FDelegate->Widths(), MarkedTextLeft(Line), 0, SplitResultLine(Line).MarkedText);
+    const TEntryFields fields = SplitEntry(Line);
+    const int left = 2 + int(PrefixWidth(FDelegate->Widths(), fields)) + 2;
+    return DrawTaggedText(nullptr, FDelegate->Widths(), left, 0, fields.Marked);
 }
 
 void TFindList::UpdateFindListExtent()

@@ -9,9 +9,20 @@
 #include <algorithm>
 
 struct TTextWidths::TVariant {
-    explicit TVariant(const QFont &Font) : Metrics(Font), Bmp(0x10000, -1) {}
+    explicit TVariant(const QFont &Font) : Metrics(Font), Bmp(0x10000, -1)
+    {
+        for (char16_t c = 0; c < 0x100; ++c)
+            Bmp[c] = Metrics.horizontalAdvance(QChar(c));
+    }
+    qreal Width(char16_t C)
+    {
+        qreal &width = Bmp[C];
+        if (width < 0)
+            width = Metrics.horizontalAdvance(QChar(C));
+        return width;
+    }
     QFontMetricsF Metrics;
-    std::vector<qreal> Bmp; // -1 until measured
+    std::vector<qreal> Bmp; // -1 until measured; Latin-1 measured at once
 };
 
 TTextWidths::TTextWidths(const QFont &Font) : FFont(Font), FLineHeight(QFontMetrics(Font).height())
@@ -29,22 +40,25 @@ QFont TTextWidths::StyledFont(int Style) const
     return font;
 }
 
-qreal TTextWidths::CharWidth(char16_t C, int Style)
+TTextWidths::TVariant &TTextWidths::Variant(int Style)
 {
     std::unique_ptr<TVariant> &variant = FVariants[Style & (tsBold | tsItalic)];
     if (!variant)
         variant = std::make_unique<TVariant>(StyledFont(Style & (tsBold | tsItalic)));
-    qreal &width = variant->Bmp[C];
-    if (width < 0)
-        width = variant->Metrics.horizontalAdvance(QChar(C));
-    return width;
+    return *variant;
+}
+
+qreal TTextWidths::CharWidth(char16_t C, int Style)
+{
+    return Variant(Style).Width(C);
 }
 
 qreal TTextWidths::Width(QStringView Text, int Style)
 {
+    TVariant &variant = Variant(Style);
     qreal width = 0;
     for (const QChar c : Text)
-        width += CharWidth(c.unicode(), Style);
+        width += variant.Width(c.unicode());
     return width;
 }
 
@@ -85,41 +99,37 @@ public:
     // TEXT between tags: "<<" stands for "<"; words are split at spaces.
     void Segment(QStringView Text)
     {
-        QString word;
-        qreal width = 0;
-        bool pending = false; // a word after the last space
-        for (qsizetype i = 0; i < Text.size(); ++i) {
-            const char16_t c = Text[i].unicode();
-            if (c == u' ') {
-                EndWord(word, width);
-                FX += FWidths.CharWidth(u' ', FStyle);
-                pending = false;
-                continue;
-            }
-            if (c == u'<' && i + 1 < Text.size() && Text[i + 1] == u'<')
-                ++i;
-            width += FWidths.CharWidth(c, FStyle);
-            pending = true;
-            if (FCanvas)
-                word += QChar(c);
+        const qreal space = FWidths.CharWidth(u' ', FStyle);
+        for (qsizetype from = 0; from <= Text.size();) {
+            qsizetype to = Text.indexOf(u' ', from);
+            const bool last = to < 0;
+            if (last)
+                to = Text.size();
+            // A space at the very end leaves no word after it.
+            if (!last || to > from)
+                Word(Text.sliced(from, to - from));
+            if (last)
+                break;
+            FX += space;
+            from = to + 1;
         }
-        if (pending)
-            EndWord(word, width);
     }
 
-    void Tag(const QString &Tag)
+    // TAG is trimmed; letter case does not matter.
+    void Tag(QStringView Tag)
     {
+        const auto is = [Tag](const char *name) { return Tag.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
         const std::pair<const char *, int> switches[] = {{"B", tsBold}, {"I", tsItalic}, {"U", tsUnderline}};
         for (const auto &[name, bit] : switches) {
-            if (Tag == QLatin1String(name))
+            if (is(name))
                 FStyle |= bit;
-            else if (Tag == QLatin1Char('/') + QLatin1String(name))
+            else if (Tag.startsWith(u'/') && Tag.sliced(1).compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
                 FStyle &= ~bit;
         }
-        if (Tag.startsWith(QLatin1String("C="))) {
+        if (Tag.startsWith(QLatin1String("C="), Qt::CaseInsensitive)) {
             FSaved = FColor;
-            FColor = TagColor(Tag.mid(2));
-        } else if (Tag == QLatin1String("/C")) {
+            FColor = TagColor(Tag.sliced(2).toString().toUpper());
+        } else if (is("/C")) {
             FColor = FSaved;
         }
     }
@@ -132,19 +142,23 @@ public:
     }
 
 private:
-    void EndWord(QString &Word, qreal &Width)
+    // One word, its "<<" pairs standing for "<" (a segment holds no lone "<").
+    void Word(QStringView Text)
     {
-        if (FCanvas && !Word.isEmpty()) {
+        qreal width = FWidths.Width(Text, FStyle);
+        const bool doubled = Text.contains(u'<');
+        if (doubled)
+            width -= FWidths.CharWidth(u'<', FStyle) * qreal(Text.count(u'<') / 2);
+        if (FCanvas && !Text.isEmpty()) {
             FCanvas->setFont(FWidths.StyledFont(FStyle));
             FCanvas->setPen(FColor);
-            const QRectF box(FX, FY, Width, FWidths.LineHeight());
-            FCanvas->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, Word);
+            const QRectF box(FX, FY, width, FWidths.LineHeight());
+            const QString word = doubled ? UndoubleChar(Text.toString(), QStringLiteral("<<")) : Text.toString();
+            FCanvas->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, word);
             FCanvas->setFont(FWidths.StyledFont(FStartStyle));
         }
-        FX += Width;
+        FX += width;
         FRight = std::max(FRight, FX);
-        Word.clear();
-        Width = 0;
     }
 
     QPainter *FCanvas;
@@ -166,10 +180,9 @@ int DrawTaggedText(QPainter *Canvas, TTextWidths &Widths, int X, int Y, QStringV
     qsizetype start = 0;
     qsizetype i = 0;
     while (i < Text.size()) {
-        if (Text[i] != u'<') {
-            ++i;
-            continue;
-        }
+        i = Text.indexOf(u'<', i);
+        if (i < 0)
+            break;
         if (i + 1 < Text.size() && Text[i + 1] == u'<') {
             i += 2;
             continue;
@@ -177,7 +190,7 @@ int DrawTaggedText(QPainter *Canvas, TTextWidths &Widths, int X, int Y, QStringV
         writer.Segment(Text.sliced(start, i - start));
         const qsizetype close = Text.indexOf(u'>', i + 1);
         const qsizetype end = close < 0 ? Text.size() : close;
-        writer.Tag(Text.sliced(i + 1, end - i - 1).trimmed().toString().toUpper());
+        writer.Tag(Text.sliced(i + 1, end - i - 1).trimmed());
         start = i = close < 0 ? Text.size() : close + 1;
     }
     writer.Segment(Text.sliced(start));

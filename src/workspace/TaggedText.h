@@ -36,6 +36,7 @@ public:
 
 private:
     struct TVariant;
+    TVariant &Variant(int Style);
     QFont FFont;
     int FLineHeight;
     std::array<std::unique_ptr<TVariant>, 4> FVariants;
