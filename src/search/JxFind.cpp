@@ -1,5 +1,7 @@
 #include "JxFind.h"
 
+#include "DialogParts.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -16,9 +18,7 @@ TFindForm::TFindForm(TSearchSettings &Settings, QWidget *Parent)
     NeedSearchText(Button1);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    Finish({QStringLiteral("FindForm\t21300\tSimpleUser"), QStringLiteral("Label1\t21301\tSimpleUser"),
-            QStringLiteral("GroupBox1\t21302\tSimpleUser"), QStringLiteral("CheckBox1\t21303\tSimpleUser"),
-            QStringLiteral("CheckBox2\t21404\tSimpleUser"), QStringLiteral("GroupBox2\t21305\tSimpleUser"),
-            QStringLiteral("RadioButton1\t21306\tSimpleUser"), QStringLiteral("RadioButton2\t21307\tSimpleUser"),
-            QStringLiteral("Button1\t1001\tSimpleUser"), QStringLiteral("Button2\t1002\tSimpleUser")});
+    Finish(TextEntries({{"FindForm", 21300}, {"Label1", 21301}, {"GroupBox1", 21302}, {"CheckBox1", 21303},
+                        {"CheckBox2", 21404}, {"GroupBox2", 21305}, {"RadioButton1", 21306},
+                        {"RadioButton2", 21307}, {"Button1", 1001}, {"Button2", 1002}}));
 }

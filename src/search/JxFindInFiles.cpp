@@ -1,6 +1,7 @@
 #include "JxFindInFiles.h"
 
 #include "ControlUtils.h"
+#include "DialogParts.h"
 #include "FormManager.h"
 #include "LangStr.h"
 #include "SearchHistory.h"
@@ -19,28 +20,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-template <typename T>
-T *Named(QWidget *Parent, const char *Name, const char *Text = "")
-{
-    auto *widget = new T(QString::fromUtf8(Text), Parent);
-    widget->setObjectName(QLatin1String(Name));
-    return widget;
-}
-
-QComboBox *NewCombo(QWidget *Parent, const char *Name)
-{
-    auto *combo = new QComboBox(Parent);
-    combo->setObjectName(QLatin1String(Name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setMinimumWidth(220);
-    return combo;
-}
-
-} // namespace
-
 TFindInFilesForm::TFindInFilesForm(TSearchSettings &Settings, QWidget *Parent)
     : QDialog(Parent), FormManager1(new TFormManager(this)), FolderDialog1(this), FSettings(Settings),
       FHistories{THistoryFile(FindInFilesHistoryFile), THistoryFile(FilterHistoryFile),
@@ -55,14 +34,11 @@ TFindInFilesForm::TFindInFilesForm(TSearchSettings &Settings, QWidget *Parent)
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
-    QStringList texts;
-    for (const auto &[name, id] : std::initializer_list<std::pair<const char *, int>>{
-             {"FindInFilesForm", 21400}, {"Label1", 21401}, {"GroupBox1", 21402}, {"CheckBox1", 21403},
-             {"CheckBox2", 21404}, {"GroupBox2", 21406}, {"RadioButton1", 21407}, {"RadioButton2", 21408},
-             {"GroupBox3", 21409}, {"Label2", 21410}, {"Label3", 21411}, {"CheckBox3", 21412},
-             {"Button1", 1001}, {"Button2", 1002}})
-        texts << QStringLiteral("%1\t%2\tSimpleUser").arg(QLatin1String(name)).arg(id);
-    FormManager1->SetStrings(texts);
+    FormManager1->SetStrings(TextEntries({{"FindInFilesForm", 21400}, {"Label1", 21401}, {"GroupBox1", 21402},
+                                          {"CheckBox1", 21403}, {"CheckBox2", 21404}, {"GroupBox2", 21406},
+                                          {"RadioButton1", 21407}, {"RadioButton2", 21408}, {"GroupBox3", 21409},
+                                          {"Label2", 21410}, {"Label3", 21411}, {"CheckBox3", 21412},
+                                          {"Button1", 1001}, {"Button2", 1002}}));
     FormManager1->Loaded();
 
     FSettings.FindInFiles.Read(*FormManager1);
@@ -81,35 +57,32 @@ TFindInFilesForm::~TFindInFilesForm()
 
 void TFindInFilesForm::BuildLayout()
 {
-    Label1 = Named<QLabel>(this, "Label1", "Suche nach:");
-    ComboBox1 = NewCombo(this, "ComboBox1");
-    GroupBox1 = Named<QGroupBox>(this, "GroupBox1", "Optionen");
-    CheckBox1 = Named<QCheckBox>(GroupBox1, "CheckBox1", "Groß-/Kleinschreibung");
-    CheckBox2 = Named<QCheckBox>(GroupBox1, "CheckBox2", "Nur ganze Wörter");
-    GroupBox2 = Named<QGroupBox>(this, "GroupBox2", "Bedingung");
-    RadioButton1 = Named<QRadioButton>(GroupBox2, "RadioButton1", "In allen Dateien des Projekts suchen");
-    RadioButton2 = Named<QRadioButton>(GroupBox2, "RadioButton2", "In Verzeichnissen suchen");
-    GroupBox3 = Named<QGroupBox>(this, "GroupBox3", "Optionen für Verzeichnissuche");
-    Label2 = Named<QLabel>(GroupBox3, "Label2", "Dateifilter:");
-    ComboBox2 = NewCombo(GroupBox3, "ComboBox2");
-    Label3 = Named<QLabel>(GroupBox3, "Label3", "Verzeichnis:");
-    ComboBox3 = NewCombo(GroupBox3, "ComboBox3");
+    Label1 = NamedControl<QLabel>(this, "Label1", "Suche nach:");
+    ComboBox1 = NewHistoryCombo(this, "ComboBox1");
+    GroupBox1 = NamedControl<QGroupBox>(this, "GroupBox1", "Optionen");
+    CheckBox1 = NamedControl<QCheckBox>(GroupBox1, "CheckBox1", "Groß-/Kleinschreibung");
+    CheckBox2 = NamedControl<QCheckBox>(GroupBox1, "CheckBox2", "Nur ganze Wörter");
+    GroupBox2 = NamedControl<QGroupBox>(this, "GroupBox2", "Bedingung");
+    RadioButton1 = NamedControl<QRadioButton>(GroupBox2, "RadioButton1", "In allen Dateien des Projekts suchen");
+    RadioButton2 = NamedControl<QRadioButton>(GroupBox2, "RadioButton2", "In Verzeichnissen suchen");
+    GroupBox3 = NamedControl<QGroupBox>(this, "GroupBox3", "Optionen für Verzeichnissuche");
+    Label2 = NamedControl<QLabel>(GroupBox3, "Label2", "Dateifilter:");
+    ComboBox2 = NewHistoryCombo(GroupBox3, "ComboBox2");
+    Label3 = NamedControl<QLabel>(GroupBox3, "Label3", "Verzeichnis:");
+    ComboBox3 = NewHistoryCombo(GroupBox3, "ComboBox3");
     SpeedButton1 = new QToolButton(GroupBox3);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("..."));
-    CheckBox3 = Named<QCheckBox>(GroupBox3, "CheckBox3", "Unterverzeichnisse durchsuchen");
-    Button1 = Named<QPushButton>(this, "Button1", "&Ok");
-    Button2 = Named<QPushButton>(this, "Button2", "&Abbruch");
+    CheckBox3 = NamedControl<QCheckBox>(GroupBox3, "CheckBox3", "Unterverzeichnisse durchsuchen");
+    Button1 = NamedControl<QPushButton>(this, "Button1", "&Ok");
+    Button2 = NamedControl<QPushButton>(this, "Button2", "&Abbruch");
     Button1->setDefault(true);
     Label1->setBuddy(ComboBox1);
     Label2->setBuddy(ComboBox2);
     Label3->setBuddy(ComboBox3);
 
-    for (QGroupBox *group : {GroupBox1, GroupBox2}) {
-        auto *column = new QVBoxLayout(group);
-        for (QObject *child : group->children())
-            column->addWidget(qobject_cast<QWidget *>(child));
-    }
+    StackChildren(GroupBox1);
+    StackChildren(GroupBox2);
     auto *folder = new QGridLayout(GroupBox3);
     folder->addWidget(Label2, 0, 0);
     folder->addWidget(ComboBox2, 0, 1, 1, 2);

@@ -1,5 +1,6 @@
 #include "JxReplace.h"
 
+#include "DialogParts.h"
 #include "FormManager.h"
 #include "SearchHistory.h"
 #include "SearchSettings.h"
@@ -18,16 +19,14 @@ namespace {
 
 QRadioButton *AddRadio(QGroupBox *Group, const char *Name, const char *Text)
 {
-    auto *radio = new QRadioButton(QString::fromUtf8(Text), Group);
-    radio->setObjectName(QLatin1String(Name));
+    auto *radio = NamedControl<QRadioButton>(Group, Name, Text);
     Group->layout()->addWidget(radio);
     return radio;
 }
 
 QGroupBox *NewGroup(QWidget *Parent, const char *Name, const char *Title)
 {
-    auto *group = new QGroupBox(QString::fromUtf8(Title), Parent);
-    group->setObjectName(QLatin1String(Name));
+    auto *group = NamedControl<QGroupBox>(Parent, Name, Title);
     new QVBoxLayout(group);
     return group;
 }
@@ -38,15 +37,10 @@ TReplaceForm::TReplaceForm(TSearchSettings &Settings, QWidget *Parent)
     : TSearchDialog(Settings, QStringLiteral("ReplaceForm"), Parent), FReplaceHistory(ReplaceHistoryFile)
 {
     setWindowTitle(QStringLiteral("Ersetzen"));
-    Label2 = new QLabel(QStringLiteral("Ersetzen durch:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setEditable(true);
-    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
+    Label2 = NamedControl<QLabel>(this, "Label2", "Ersetzen durch:");
+    ComboBox2 = NewHistoryCombo(this, "ComboBox2");
     Label2->setBuddy(ComboBox2);
-    CheckBox3 = new QCheckBox(QStringLiteral("Bestätigung"), GroupBox1);
-    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
+    CheckBox3 = NamedControl<QCheckBox>(GroupBox1, "CheckBox3", "Bestätigung");
     static_cast<QVBoxLayout *>(GroupBox1->layout())->insertWidget(2, CheckBox3);
     GroupBox3 = NewGroup(this, "GroupBox3", "Bereich");
     RadioButton3 = AddRadio(GroupBox3, "RadioButton3", "Ganzer Text");
@@ -75,15 +69,12 @@ TReplaceForm::TReplaceForm(TSearchSettings &Settings, QWidget *Parent)
 
     FSettings.ReplaceText = FormManager1->ReadOption(QStringLiteral("ReplaceText"), FSettings.ReplaceText);
     FReplaceHistory.Load(*ComboBox2);
-    QStringList texts;
-    for (const auto &[name, id] : std::initializer_list<std::pair<const char *, int>>{
-             {"ReplaceForm", 21350}, {"Label1", 21351}, {"Label2", 21352}, {"GroupBox1", 21353},
-             {"CheckBox1", 21354}, {"CheckBox2", 21404}, {"CheckBox3", 21355}, {"GroupBox2", 21358},
-             {"RadioButton1", 21359}, {"RadioButton2", 21361}, {"GroupBox3", 21365}, {"RadioButton3", 21366},
-             {"RadioButton4", 21367}, {"GroupBox4", 21370}, {"RadioButton5", 21371}, {"RadioButton6", 21372},
-             {"Button1", 1001}, {"Button2", 21375}, {"Button3", 1002}})
-        texts << QStringLiteral("%1\t%2\tSimpleUser").arg(QLatin1String(name)).arg(id);
-    Finish(texts);
+    Finish(TextEntries({{"ReplaceForm", 21350}, {"Label1", 21351}, {"Label2", 21352}, {"GroupBox1", 21353},
+                        {"CheckBox1", 21354}, {"CheckBox2", 21404}, {"CheckBox3", 21355}, {"GroupBox2", 21358},
+                        {"RadioButton1", 21359}, {"RadioButton2", 21361}, {"GroupBox3", 21365},
+                        {"RadioButton3", 21366}, {"RadioButton4", 21367}, {"GroupBox4", 21370},
+                        {"RadioButton5", 21371}, {"RadioButton6", 21372}, {"Button1", 1001}, {"Button2", 21375},
+                        {"Button3", 1002}}));
 }
 
 TReplaceForm::~TReplaceForm()

@@ -1,5 +1,6 @@
 #include "SearchDialog.h"
 
+#include "DialogParts.h"
 #include "FormManager.h"
 #include "SearchHistory.h"
 #include "SearchSettings.h"
@@ -15,43 +16,21 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-template <typename T>
-T *Named(QWidget *Parent, const char *Name, const QString &Text = {})
-{
-    auto *widget = new T(Text, Parent);
-    widget->setObjectName(QLatin1String(Name));
-    return widget;
-}
-
-} // namespace
-
 TSearchDialog::TSearchDialog(TSearchSettings &Settings, const QString &Name, QWidget *Parent)
     : QDialog(Parent), FormManager1(new TFormManager(this)), FSettings(Settings), FHistory(FindHistoryFile)
 {
     setObjectName(Name);
-    Label1 = Named<QLabel>(this, "Label1", QStringLiteral("Suche nach:"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->setMinimumWidth(220);
+    Label1 = NamedControl<QLabel>(this, "Label1", "Suche nach:");
+    ComboBox1 = NewHistoryCombo(this, "ComboBox1");
     Label1->setBuddy(ComboBox1);
-    GroupBox1 = Named<QGroupBox>(this, "GroupBox1", QStringLiteral("Optionen"));
-    CheckBox1 = Named<QCheckBox>(GroupBox1, "CheckBox1", QStringLiteral("Groß-/Kleinschreibung"));
-    CheckBox2 = Named<QCheckBox>(GroupBox1, "CheckBox2", QStringLiteral("Nur ganze Wörter"));
-    GroupBox2 = Named<QGroupBox>(this, "GroupBox2", QStringLiteral("Richtung"));
-    RadioButton1 = Named<QRadioButton>(GroupBox2, "RadioButton1", QStringLiteral("Vorwärts"));
-    RadioButton2 = Named<QRadioButton>(GroupBox2, "RadioButton2", QStringLiteral("Rückwärts"));
-    for (QGroupBox *group : {GroupBox1, GroupBox2}) {
-        auto *column = new QVBoxLayout(group);
-        for (QObject *child : group->children()) {
-            if (auto *widget = qobject_cast<QWidget *>(child))
-                column->addWidget(widget);
-        }
-        column->addStretch();
-    }
+    GroupBox1 = NamedControl<QGroupBox>(this, "GroupBox1", "Optionen");
+    CheckBox1 = NamedControl<QCheckBox>(GroupBox1, "CheckBox1", "Groß-/Kleinschreibung");
+    CheckBox2 = NamedControl<QCheckBox>(GroupBox1, "CheckBox2", "Nur ganze Wörter");
+    GroupBox2 = NamedControl<QGroupBox>(this, "GroupBox2", "Richtung");
+    RadioButton1 = NamedControl<QRadioButton>(GroupBox2, "RadioButton1", "Vorwärts");
+    RadioButton2 = NamedControl<QRadioButton>(GroupBox2, "RadioButton2", "Rückwärts");
+    StackChildren(GroupBox1);
+    StackChildren(GroupBox2);
 
     FGrid = new QGridLayout;
     FGrid->addWidget(Label1, 0, 0);

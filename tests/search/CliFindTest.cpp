@@ -1,8 +1,8 @@
 // "tolvane-cli find" as scripts see it: the find list's lines on standard
 // output, skipped files on standard error, and the exit codes.
+#include "CliRun.h"
 #include "TestFiles.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -10,19 +10,9 @@
 
 namespace {
 
-struct TRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-TRun RunFind(const QStringList &args)
+TCliRun RunFind(const QStringList &args)
 {
-    QProcess process;
-    process.start(QStringLiteral(TOLVANE_CLI), QStringList{S("find")} + args);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return RunCli(QStringList{S("find")} + args);
 }
 
 TEST(CliFind, FolderSearchPrintsTheFindListLines)
@@ -34,14 +24,14 @@ TEST(CliFind, FolderSearchPrintsTheFindListLines)
     WriteFile(root + S("/sub/c.pas"), "Tags\tTag\n");
     ASSERT_EQ(symlink("/proc/self/mem", (root + S("/m.pas")).toLocal8Bit().constData()), 0);
 
-    const TRun run = RunFind({S("Tag"), S("--dir"), root + S("/./"), S("--filter"), S("*.pas"), S("--subdirs"),
+    const TCliRun run = RunFind({S("Tag"), S("--dir"), root + S("/./"), S("--filter"), S("*.pas"), S("--subdirs"),
                               S("--case"), S("--words")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.toStdString(), (root + S("/b.pas\t1\t15\t  if a<<b then <B>Tag</B>;\n") + root +
                            S("/sub/c.pas\t0\t6\tTags\t<B>Tag</B>\n")).toStdString());
     EXPECT_TRUE(run.err.contains(root + S("/m.pas"))) << run.err.toStdString();
 
-    const TRun flat = RunFind({S("tag"), S("--dir"), root});
+    const TCliRun flat = RunFind({S("tag"), S("--dir"), root});
     EXPECT_EQ(flat.out.toStdString(), (root + S("/a.inc\t0\t1\t<B>tag</B>\n") + root + S("/b.pas\t1\t15\t  if a<<b then <B>Tag</B>;\n")).toStdString());
     EXPECT_EQ(RunFind({S("nothing"), S("--dir"), root}).status, 0) << "no hits is no error";
 }
@@ -53,7 +43,7 @@ TEST(CliFind, ProjectSearchReadsTheProjectAndItsUnits)
     WriteFile(p + S("P.dpr"), "program P;\r\nuses U in 'U.pas', Gone in 'Gone.pas';\r\nbegin U.Run; end.\r\n");
     WriteFile(p + S("U.pas"), "unit U;\r\nprocedure Run;\r\n");
     WriteFile(p + S("U.dfm"), "object Run: TForm\r\n");
-    const TRun run = RunFind({S("run"), S("--project"), p + S("P.dpr")});
+    const TCliRun run = RunFind({S("run"), S("--project"), p + S("P.dpr")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, p + S("P.dpr\t2\t9\tbegin U.<B>Run</B>; end.\n") + p + S("U.pas\t1\t11\tprocedure <B>Run</B>;\n"));
 }
@@ -77,7 +67,7 @@ TEST(CliFind, ExitCodesForBadInput)
         {{S("--"), S("--dir"), S("--dir"), dir.path()}, 0},
     };
     for (const TCase &c : cases) {
-        const TRun run = RunFind(c.args);
+        const TCliRun run = RunFind(c.args);
         EXPECT_EQ(run.status, c.status) << c.args.join(u' ').toStdString() << ": " << run.err.toStdString();
         if (c.status != 0) {
             EXPECT_FALSE(run.err.isEmpty());

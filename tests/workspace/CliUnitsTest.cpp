@@ -2,27 +2,17 @@
 // tree's order, fields separated by tabs.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "CliRun.h"
 #include "TestFiles.h"
 
 namespace {
 
-struct TRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-TRun RunUnits(const QStringList &args)
+TCliRun RunUnits(const QStringList &args)
 {
-    QProcess process;
-    process.start(QStringLiteral(TOLVANE_CLI), QStringList{S("units")} + args);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return RunCli(QStringList{S("units")} + args);
 }
 
 TEST(CliUnits, OneLinePerUnitInTreeOrder)
@@ -34,7 +24,7 @@ TEST(CliUnits, OneLinePerUnitInTreeOrder)
     WriteFile(p + S("P.dpr"), "program P;\r\nuses\r\n  Gamma in 'Gamma;x.pas',\r\n  Beta in 'Beta.pas',\r\n"
                               "  Delta in 'D:\\Lib\\Delta.pas',\r\n  Alpha in 'Alpha.pas',\r\n"
                               "  Eps in 'Eps\r\nilon.pas';\r\n");
-    const TRun run = RunUnits({p + S("P.dpr")});
+    const TCliRun run = RunUnits({p + S("P.dpr")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QString expected = p + S("ALPHA.PAS\t1\t") + p + S("alpha.dfm\n") +
                              p + S("Beta.pas\t0\t\n") +
@@ -47,12 +37,12 @@ TEST(CliUnits, OneLinePerUnitInTreeOrder)
 TEST(CliUnits, ClearMessagesForBadInput)
 {
     QTemporaryDir dir;
-    const TRun missing = RunUnits({dir.path() + S("/Missing.dpr")});
+    const TCliRun missing = RunUnits({dir.path() + S("/Missing.dpr")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.err.contains(S("Missing.dpr"))) << missing.err.toStdString();
     EXPECT_TRUE(missing.out.isEmpty());
 
-    const TRun usage = RunUnits({});
+    const TCliRun usage = RunUnits({});
     EXPECT_EQ(usage.status, 2);
     EXPECT_TRUE(usage.err.contains(S("usage: tolvane-cli units PROJECT"))) << usage.err.toStdString();
 }
