@@ -248,6 +248,7 @@ TEST_F(SearchDialogs, WaitWindowRunsTheSearchAndCountsInItsCaption)
     EXPECT_EQ(list.size(), 3);
     EXPECT_EQ(wait.windowTitle(), QStringLiteral("Gefunden in 1 Dateien von 2 (3 Einträge)"));
     EXPECT_EQ(wait.Label2->text(), QStringLiteral("1 Dateien übersprungen"));
+    EXPECT_EQ(wait.Label1->text(), ShortenPath(dir.filePath(QStringLiteral("c.pas")), 471, wait.Label1->fontMetrics()));
     ASSERT_EQ(wait.SkippedFiles().size(), 1);
     EXPECT_TRUE(wait.SkippedFiles().first().startsWith(dir.filePath(QStringLiteral("c.pas"))));
 }

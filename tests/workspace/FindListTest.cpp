@@ -86,6 +86,9 @@ TEST(FindList, ScrollsSidewaysToItsWidestEntry)
     list.Append({QStringLiteral("/a\t0\t1\t<B>x</B>"), wide, QStringLiteral("/b\t0\t1\tshort")});
     list.UpdateFindListExtent();
     EXPECT_EQ(list.Extent(), list.EntryRight(wide));
+    TTextWidths widths(list.font());
+    EXPECT_EQ(list.MarkedTextLeft(wide), 2 + int(widths.Width(u"/src/a.pas (10: 1): ", 0)) + 2)
+        << "the prefix shows the line from 1";
     EXPECT_GT(list.Extent(), list.MarkedTextLeft(wide) + 1000);
     QApplication::processEvents();
     EXPECT_EQ(list.horizontalScrollBar()->maximum(), list.Extent() - list.viewport()->width());
