@@ -4,6 +4,7 @@
 #include "FindList.h"
 #include "GraphicTab.h"
 #include "JxFindInFiles.h"
+#include "JxReplace.h"
 #include "PagesFixture.h"
 #include "ProjectNodes.h"
 #include "ProjectTree.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -225,6 +227,44 @@ TEST_F(FindListWindowTest, ProjectSearchReadsTheProjectAndItsUnitsFromDisk)
     EXPECT_EQ(Form->ListBox1->Lines(),
               QStringList({Path(QStringLiteral("P.dpr")) + QStringLiteral("\t2\t7\tbegin <B>Run</B>; end."),
                            Path(QStringLiteral("U.pas")) + QStringLiteral("\t1\t11\tprocedure <B>Run</B>;")}));
+}
+
+TEST_F(FindListWindowTest, FindFindAgainAndReplaceWorkOnTheActivePage)
+{
+    Open(QStringLiteral("a.pas"), "ab x AB x ab\r\n");
+    TFormatEdit *memo = CurrentFrame->Memo;
+    memo->SelectBlock({0, 0}, {2, 0});
+    Form->Dialogs.Exec = [](QDialog &dialog) {
+        dialog.show();
+        dialog.accept();
+        return dialog.result();
+    };
+    Form->FindAction1Execute();
+    EXPECT_EQ(Form->SearchSettings.FindText, QStringLiteral("ab")) << "the selection is the search text";
+    EXPECT_EQ(Selection(), "0:5-0:7");
+    Form->Action(QStringLiteral("FindContinueAction1"))->trigger();
+    EXPECT_EQ(Selection(), "0:10-0:12");
+    Form->Action(QStringLiteral("FindContinueAction1"))->trigger();
+    EXPECT_EQ(Errors, QStringList(QStringLiteral("Suche beendet.")));
+
+    // Replace with a selection works in it and asks before each hit.
+    Form->SearchSettings.ReplaceText = QStringLiteral("Q");
+    memo->SelectBlock({0, 0}, {9, 0});
+    Form->Dialogs.Exec = [](QDialog &dialog) {
+        auto &form = dynamic_cast<TReplaceForm &>(dialog);
+        form.show();
+        EXPECT_TRUE(form.RadioButton4->isChecked());
+        form.ComboBox1->setEditText(QStringLiteral("ab"));
+        form.ComboBox2->setEditText(QStringLiteral("Q"));
+        form.CheckBox3->setChecked(true);
+        form.Button2->click();
+        return form.result();
+    };
+    Answers = {QMessageBox::Yes, QMessageBox::Yes};
+    Form->ReplaceAction1Execute();
+    EXPECT_EQ(memo->TextLine(0), QStringLiteral("Q x Q x ab"));
+    EXPECT_EQ(Asked.size(), 2);
+    EXPECT_TRUE(CurrentFrame->HasChanged);
 }
 
 TEST_F(FindListWindowTest, SearchCommandStates)
