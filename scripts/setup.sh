@@ -33,6 +33,10 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n li
 if [ "$kind" = fuzz ]; then
   packages+=(clang libclang-rt-dev)
 fi
+# The benchmarks search Debian's Free Pascal sources and compare with ripgrep.
+if [ "$kind" = bench ]; then
+  packages+=(fpc-source ripgrep)
+fi
 
 install_missing() {
   local missing=() p

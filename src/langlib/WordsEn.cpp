@@ -205,6 +205,10 @@ constexpr StringEntry Entries[] = {
     {21415, u"%d files found"},
     {21416, u"%d items"},
     {21417, u"Found in %d files of %d"},
+    // Find in files beyond the original table.
+    {21418, u"%d files skipped"},
+    {21419, u"The folder \"%s\" does not exist."},
+    {21420, u"%d files could not be read and were skipped:"},
     {21600, u"New"},
     {21601, u"Project"},
     {21602, u"File"},

@@ -44,5 +44,6 @@ TMainDialogs TMainDialogs::Standard(QWidget *parent)
     };
     dialogs.EditConfig = [](TEditForm &form) { return form.exec() == QDialog::Accepted; };
     dialogs.Options = [](TOptionsForm &form) { return form.exec() == QDialog::Accepted; };
+    dialogs.Exec = [](QDialog &dialog) { return dialog.exec(); };
     return dialogs;
 }

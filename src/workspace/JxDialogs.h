@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 class TEditForm;
@@ -39,6 +40,8 @@ struct TMainDialogs {
     std::function<bool(TEditForm &form)> EditConfig;
     // Shows the options dialog FORM; true when it was closed with OK.
     std::function<bool(TOptionsForm &form)> Options;
+    // Shows a search dialog modally and returns its result.
+    std::function<int(QDialog &dialog)> Exec;
 
     // The real dialogs, owned by PARENT.
     static TMainDialogs Standard(QWidget *parent);

@@ -6,6 +6,7 @@
 #include "AppPaths.h"
 #include "JxAbout.h"
 #include "FormManager.h"
+#include "FindList.h"
 #include "FlatButtonPanel.h"
 #include "FormatEdit.h"
 #include "FormatStyles.h"
@@ -90,6 +91,7 @@ TMainForm::TMainForm(const QStringList &arguments, QWidget *parent)
     ConnectCommands();
     ConnectTree();
     ConnectTabs();
+    ConnectSearch();
     connect(FormManager1, &TFormManager::LanguageChange, this, &TMainForm::FormManager1LanguageChange);
     FormManager1->SetStrings(WindowTextEntries());
     FormManager1->Loaded();
@@ -162,7 +164,12 @@ void TMainForm::CreateLayout()
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->setSpacing(0);
     centralLayout->addWidget(FlatButtonPanel1);
-    centralLayout->addWidget(FSplitter, 1);
+    auto *bottomSplitter = new QSplitter(Qt::Vertical, this);
+    bottomSplitter->addWidget(FSplitter);
+    bottomSplitter->addWidget(CreateFindPanel());
+    bottomSplitter->setStretchFactor(0, 1);
+    bottomSplitter->setSizes({600, 101});
+    centralLayout->addWidget(bottomSplitter, 1);
     setCentralWidget(central);
 
     static const int widths[4] = {80, 80, 80, 50};
@@ -303,6 +310,7 @@ void TMainForm::ApplyIconTitleFont()
     // Qt already gives every window the desktop's general font; only the
     // find list's row height follows from it.
     FFindListItemHeight = QFontMetrics(font()).height() + 8;
+    ListBox1->SetItemHeight(FFindListItemHeight);
 }
 
 void TMainForm::ReadStyleFile()

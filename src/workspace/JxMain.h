@@ -3,6 +3,7 @@
 // their tab strip, the commands and the status bar.
 
 #include "JxDialogs.h"
+#include "SearchSettings.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -18,6 +19,7 @@ class QSplitter;
 class QStackedWidget;
 class QTreeWidgetItem;
 class TEditFrame;
+class TFindList;
 class TFlatButtonPanel;
 class TFormManager;
 class TFormatEdit;
@@ -41,8 +43,12 @@ public:
     TGraphicTab *GraphicTab1 = nullptr;
     TFlatButtonPanel *FlatButtonPanel1 = nullptr;
     QStackedWidget *PageControl1 = nullptr;
+    // The find list at the bottom of the window.
+    TFindList *ListBox1 = nullptr;
     // The questions and dialogs of the commands; tests replace them.
     TMainDialogs Dialogs;
+    // FindText, ReplaceText, FindMask and the find-in-files settings.
+    TSearchSettings SearchSettings;
 
     // The command of NAME ("SaveAction1", ...).
     QAction *Action(const QString &name) const { return FActions.value(name); }
@@ -53,8 +59,8 @@ public:
     void SetToolBarVisible(bool visible);
     bool ProjectPanelShowing() const { return FProjectPanelShowing; }
     void SetProjectPanelShowing(bool showing) { FProjectPanelShowing = showing; }
-    bool FindPanelShowing() const { return FFindPanelShowing; }
-    void SetFindPanelShowing(bool showing) { FFindPanelShowing = showing; }
+    bool FindPanelShowing() const;
+    void SetFindPanelShowing(bool showing);
 
     // The first argument as an absolute path, or empty.
     QString CommandLineFile() const { return FCommandLineFile; }
@@ -141,6 +147,15 @@ public:
     bool CompileRunning() const;
     void OptionsAction1Execute();
     void LineNumbersAction1Execute();
+    // Search commands (JxSearch.cpp).
+    void FindAction1Execute();
+    void FindContinueAction1Execute();
+    void ReplaceAction1Execute();
+    void FindInFilesAction1Execute();
+    void DeleteFindListAction1Execute();
+    void FindListAction1Execute();
+    // Opens the file of the selected find list entry with its hit selected.
+    void ListBox1DblClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -158,6 +173,12 @@ private:
     void ConnectTree();
     void ConnectTabs();
     void ConnectTools();
+    void ConnectSearch();
+    QWidget *CreateFindPanel();
+    // Runs the find in files the dialog's settings describe.
+    void RunFindInFiles();
+    void OpenHitThroughTree(QTreeWidgetItem *node, int line, int position);
+    void SelectFindHit(int line, int position);
     QStringList WindowTextEntries() const;
     void FormManager1LanguageChange();
     void ApplyIconTitleFont();
@@ -202,6 +223,8 @@ private:
     QMenu *FRecentMenu = nullptr;
     QLabel *FStatusPanels[4] = {};
     QSplitter *FSplitter = nullptr;
+    QWidget *FFindPanel = nullptr;
+    QMenu *FFindListMenu = nullptr;
     QWidget *FStripPanel = nullptr;
     QToolButton *FPageListButton = nullptr;
     TPopupControl *FPageList = nullptr;
@@ -209,7 +232,6 @@ private:
     QString FCommandLineFile;
     QString FLastOpenFolder;
     bool FProjectPanelShowing = true;
-    bool FFindPanelShowing = true;
     bool FShownOnce = false;
     int FFindListItemHeight = 19;
     // Suppresses the tab strip's change handler while pages are rearranged.

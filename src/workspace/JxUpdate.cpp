@@ -2,6 +2,7 @@
 // to the active page's editor.
 #include "JxMain.h"
 
+#include "FindList.h"
 #include "FormatEdit.h"
 #include "JxFrame.h"
 #include "JxVariables.h"
@@ -75,6 +76,8 @@ void TMainForm::UpdateActions()
     for (const char *name : {"SelectAllAction1", "FindAction1", "FindContinueAction1"})
         enable(name, hasText);
     enable("ReplaceAction1", writable && hasText);
+    enable("DeleteFindListAction1", FindPanelShowing() && ListBox1->Count() > 0);
+    Action(QStringLiteral("FindListAction1"))->setChecked(FindPanelShowing());
     enable("ReadOnlyAction1", page);
     Action(QStringLiteral("ReadOnlyAction1"))->setChecked(memo && memo->ReadOnly());
     enable("CountLinesAction1", projectExists);
@@ -85,10 +88,7 @@ void TMainForm::UpdateActions()
     // No left file can be chosen yet, so the dual view's "with %s" entry stays hidden.
     Action(QStringLiteral("RightDualFileAction1"))->setVisible(false);
     // Commands whose windows and panels come later stay off until then.
-    for (const char *name : {"FindAction1", "FindContinueAction1", "ReplaceAction1", "FindInFilesAction1",
-                             "DeleteFindListAction1",
-                             "ManagerAction1", "FindListAction1", "DualViewAction1", "LeftDualFileAction1",
-                             "RightDualFileAction1",
+    for (const char *name : {"ManagerAction1", "DualViewAction1", "LeftDualFileAction1", "RightDualFileAction1",
                              "PopupFileAction1", "StayOnTopAction1", "ContentAction1"})
         enable(name, false);
 }

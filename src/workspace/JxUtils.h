@@ -1,27 +1,10 @@
 #pragma once
-// Message and control helpers of the workspace and its windows.
+// Message helpers of the workspace and its windows.
 
 #include <QMessageBox>
 #include <QString>
 
 class QWidget;
-
-// Whether WIDGET and every widget it sits in are visible (shown, not hidden).
-bool IsShowing(const QWidget *widget);
-
-// Whether the mouse cursor lies within WIDGET's rectangle on the screen.
-bool IsMouseOver(const QWidget *widget);
-
-// Whether the modifier KEY is held down at this moment, as the window system
-// reports it rather than as the last queued event said.
-bool IsKeyDown(Qt::KeyboardModifier key);
-
-// Enables or disables WIDGET and recolours it: a label's text becomes the
-// window-text or the grey-text colour; an edit field, text box, combo box,
-// list or spin box gets the base colour with text colour when enabled and
-// the button colour with grey text when disabled (a combo box also loses its
-// text selection). Other widgets are only enabled or disabled.
-void SetControlEnabled(QWidget *widget, bool enabled);
 
 // The owner of message boxes: the active window, else the main window, else
 // none (the box then belongs to the application).

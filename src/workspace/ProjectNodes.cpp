@@ -7,6 +7,8 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QCollator>
+#include <QFileInfo>
 #include <QTreeWidget>
 
 #include <array>
@@ -174,6 +176,23 @@ QTreeWidgetItem *ProjectNode(QTreeWidget *tree)
 {
     QTreeWidgetItem *root = tree->topLevelItem(0);
     return root && root->childCount() > 0 ? root->child(0) : nullptr;
+}
+
+QStringList ProjectSearchFiles(QTreeWidget *tree)
+{
+    QStringList files;
+    const QTreeWidgetItem *project = ProjectNode(tree);
+    if (!project)
+        return files;
+    const auto add = [&files](const QTreeWidgetItem *node) {
+        const TNodeData *data = NodeData(node);
+        if (data && QFileInfo(data->FileName).isFile())
+            files.append(data->FileName);
+    };
+    add(project);
+    for (int u = 0; u < project->childCount(); ++u)
+        add(project->child(u));
+    return files;
 }
 
 QTreeWidgetItem *AddProjectNode(QTreeWidget *tree, const QString &projectFile, TEditFrame *frame)

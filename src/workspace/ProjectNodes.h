@@ -7,6 +7,7 @@
 #include "CaptionOrder.h"
 #include "JxTypes.h"
 
+#include <QStringList>
 #include <QTreeWidgetItem>
 
 #include <functional>
@@ -85,6 +86,11 @@ void FreeTreeNodes(QTreeWidgetItem *node);
 // none when no project is loaded or nothing matches.
 QTreeWidgetItem *FindNodeByFrame(QTreeWidget *tree, const TEditFrame *frame);
 QTreeWidgetItem *FindNodeByFile(QTreeWidget *tree, const QString &fileName);
+
+// The files the project search reads, in order: the project file, then
+// each unit directly below it (form files are not searched), leaving out
+// those that do not exist. Empty when no project is loaded.
+QStringList ProjectSearchFiles(QTreeWidget *tree);
 
 // After pages were saved under new names: every unit node linked to a page
 // takes FILENAMEOF(its page) as file name, with caption and icon to match;

@@ -1,0 +1,141 @@
+// Find in files for scripts and measurements: the result lines exactly as
+// the find list holds them, one per line, without escaping.
+#include "CliCommands.h"
+#include "FindInFiles.h"
+#include "ProjectNodes.h"
+#include "ProjectReader.h"
+
+#include <QFileInfo>
+#include <QStringEncoder>
+#include <QTreeWidget>
+
+#include <cstdio>
+
+namespace {
+
+struct TFindArguments {
+    QString Text;
+    QString Project;
+    QString Folder;
+    QString Filters;
+    bool HasFilters = false;
+    bool SubFolders = false;
+    bool MatchCase = false;
+    bool WholeWords = false;
+};
+
+// False on anything but exactly one text and one of --project and --dir.
+bool ParseFindArguments(QStringList args, TFindArguments &parsed)
+{
+    bool haveText = false;
+    while (!args.isEmpty()) {
+        const QString arg = args.takeFirst();
+        const bool takesValue = arg == QLatin1String("--project") || arg == QLatin1String("--dir")
+                                || arg == QLatin1String("--filter");
+        if (takesValue && args.isEmpty())
+            return false;
+        if (arg == QLatin1String("--project"))
+            parsed.Project = args.takeFirst();
+        else if (arg == QLatin1String("--dir"))
+            parsed.Folder = args.takeFirst();
+        else if (arg == QLatin1String("--filter")) {
+            parsed.Filters = args.takeFirst();
+            parsed.HasFilters = true;
+        } else if (arg == QLatin1String("--subdirs"))
+            parsed.SubFolders = true;
+        else if (arg == QLatin1String("--case"))
+            parsed.MatchCase = true;
+        else if (arg == QLatin1String("--words"))
+            parsed.WholeWords = true;
+        else if (arg == QLatin1String("--") && !args.isEmpty() && !haveText) {
+            parsed.Text = args.takeFirst();
+            haveText = true;
+        } else if (arg.startsWith(u'-') || haveText)
+            return false;
+        else {
+            parsed.Text = arg;
+            haveText = true;
+        }
+    }
+    const bool project = !parsed.Project.isEmpty(), folder = !parsed.Folder.isEmpty();
+    const bool folderOnly = parsed.HasFilters || parsed.SubFolders;
+    return haveText && project != folder && !(project && folderOnly);
+}
+
+// The project search's files; false with ERROR when the project cannot be read.
+bool ProjectFiles(const QString &projectArgument, QStringList &files, QString &error)
+{
+    const QString projectFile = QFileInfo(projectArgument).absoluteFilePath();
+    const TProjectRead read = ReadProjectUnits(projectFile);
+    if (!read.Ok) {
+        error = read.Error;
+        return false;
+    }
+    QTreeWidget tree;
+    FillProjectTree(&tree, projectFile, read.Units);
+    files = ProjectSearchFiles(&tree);
+    return true;
+}
+
+// Writes the result lines as UTF-8 through one growing buffer.
+void WriteOutcomes(const std::vector<TFileOutcome> &outcomes, QByteArray &buffer)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    for (const TFileOutcome &outcome : outcomes) {
+        if (outcome.Skipped) {
+            CliCommands::Err() << "tolvane-cli: skipped " << outcome.FileName << ": " << outcome.Reason << Qt::endl;
+            continue;
+        }
+        for (const QString &line : outcome.Lines) {
+            const qsizetype used = buffer.size();
+            buffer.resize(used + encoder.requiredSpace(line.size()) + 1);
+            char *end = encoder.appendToBuffer(buffer.data() + used, line);
+            *end++ = '\n';
+            buffer.resize(end - buffer.constData());
+        }
+    }
+    if (buffer.size() > (1 << 20)) {
+        fwrite(buffer.constData(), 1, buffer.size(), stdout);
+        buffer.clear();
+    }
+}
+
+int RunFind(const QStringList &args)
+{
+    TFindArguments parsed;
+    if (!ParseFindArguments(args, parsed))
+        return CliCommands::UsageError(QStringLiteral("find"));
+    TFindInFiles search({parsed.Text, parsed.MatchCase, parsed.WholeWords, 0});
+    if (!parsed.Project.isEmpty()) {
+        QStringList files;
+        QString error;
+        if (!ProjectFiles(parsed.Project, files, error)) {
+            CliCommands::Err() << "tolvane-cli: " << error << Qt::endl;
+            return 1;
+        }
+        search.StartFiles(files);
+    } else {
+        if (!QFileInfo(parsed.Folder).isDir()) {
+            CliCommands::Err() << "tolvane-cli: no such folder: " << parsed.Folder << Qt::endl;
+            return 1;
+        }
+        search.StartFolder(parsed.Folder, parsed.Filters, parsed.SubFolders);
+    }
+    QByteArray buffer;
+    for (;;) {
+        const TFindBatch batch = search.Take(true);
+        WriteOutcomes(batch.Files, buffer);
+        if (batch.Finished)
+            break;
+    }
+    fwrite(buffer.constData(), 1, buffer.size(), stdout);
+    fflush(stdout);
+    return 0;
+}
+
+const bool registered = CliCommands::Add(
+    {QStringLiteral("find"),
+     QStringLiteral("TEXT (--project FILE | --dir DIR [--filter \"*.pas;*.dfm\"] [--subdirs]) [--case] [--words]"),
+     &RunFind});
+
+} // namespace

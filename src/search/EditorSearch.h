@@ -1,0 +1,39 @@
+#pragma once
+// The search and replace drivers of the find and replace dialogs and of
+// "Weitersuchen", working on one editor through its public interface.
+// Positions follow the editor's text positions, in which every line ends
+// with CR LF.
+
+#include <QMessageBox>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class TFormatEdit;
+
+// The messages a driver shows; the main window passes its own boxes.
+struct TSearchPrompts {
+    std::function<void(const QString &Text)> Info;
+    // Yes, No or Cancel.
+    std::function<QMessageBox::StandardButton(const QString &Text)> Ask;
+};
+
+// Selects the next hit of FINDTEXT after the selection start (or the last
+// one ending before it, searching backward) by the rules of MASK; says
+// "Suche beendet." when there is none. A selected hit equal to FINDTEXT in
+// any case is stepped over, so that repeating the search moves on.
+void FindInEditor(TFormatEdit &Editor, const QString &FindText, int32_t FindMask, const TSearchPrompts &Prompts);
+
+// Replaces the first hit in the range MASK chooses, or every hit when MASK
+// holds fmReplaceAll (then ReplaceAllInEditor), asking first when MASK holds
+// fmConfirm. Shows nothing when it ends.
+void ReplaceInEditor(TFormatEdit &Editor, const QString &FindText, const QString &ReplaceText, int32_t FindMask,
+                     const TSearchPrompts &Prompts);
+
+// "Alles Ersetzen": every hit in the range, each replacement searched for
+// after (forward) or before (backward) the previous one. It ends when the
+// search finds no more, never by a position that an empty replacement could
+// make look like the end.
+void ReplaceAllInEditor(TFormatEdit &Editor, const QString &FindText, const QString &ReplaceText, int32_t FindMask,
+                        const TSearchPrompts &Prompts);

@@ -1,0 +1,144 @@
+#include "FindInFiles.h"
+
+#include <QFile>
+
+TFindInFiles::TFindInFiles(const TFindInFilesOptions &Options) : FOptions(Options)
+{
+    if (FOptions.Threads <= 0)
+        FOptions.Threads = int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+TFindInFiles::~TFindInFiles()
+{
+    Cancel();
+    for (std::thread &thread : FThreads)
+        thread.join();
+}
+
+void TFindInFiles::StartFolder(const QString &Folder, const QString &Filters, bool SubFolders)
+{
+    {
+        std::lock_guard lock(FMutex);
+        FRunning = 1;
+    }
+    FThreads.emplace_back([this, walk = TFolderWalk(Folder, TFileFilter(Filters), SubFolders)] {
+        walk.Run(
+            FindCancelled, [this](TWalkFile &&file) { AddFile(std::move(file)); },
+            [this](const QString &path, const QString &reason) {
+                TFileOutcome outcome;
+                outcome.FileName = path;
+                outcome.Skipped = true;
+                outcome.Reason = reason;
+                std::lock_guard lock(FMutex);
+                FFiles.push_back({path, {}});
+                FOutcomes.emplace_back(std::move(outcome));
+                FWorkReady.notify_one();
+                FOutcomeReady.notify_all();
+            });
+        WalkDone();
+    });
+    StartWorkers();
+}
+
+void TFindInFiles::StartFiles(const QStringList &FileNames)
+{
+    {
+        std::lock_guard lock(FMutex);
+        for (const QString &name : FileNames)
+            FFiles.push_back({name, QFile::encodeName(name)});
+        FOutcomes.resize(FFiles.size());
+        FWalkDone = true;
+    }
+    StartWorkers();
+}
+
+void TFindInFiles::StartWorkers()
+{
+    {
+        std::lock_guard lock(FMutex);
+        FRunning += FOptions.Threads;
+    }
+    for (int i = 0; i < FOptions.Threads; ++i)
+        FThreads.emplace_back([this] { Work(); });
+}
+
+void TFindInFiles::AddFile(TWalkFile &&File)
+{
+    std::lock_guard lock(FMutex);
+    FFiles.push_back(std::move(File));
+    FOutcomes.emplace_back();
+    FWorkReady.notify_one();
+}
+
+void TFindInFiles::WalkDone()
+{
+    std::lock_guard lock(FMutex);
+    FWalkDone = true;
+    --FRunning;
+    FWorkReady.notify_all();
+    FOutcomeReady.notify_all();
+}
+
+void TFindInFiles::Cancel()
+{
+    FindCancelled = true;
+    std::lock_guard lock(FMutex);
+    FWorkReady.notify_all();
+    FOutcomeReady.notify_all();
+}
+
+void TFindInFiles::Work()
+{
+    TFileMatcher matcher(FOptions.Text, FOptions.MatchCase, FOptions.WholeWords);
+    std::unique_lock lock(FMutex);
+    for (;;) {
+        FWorkReady.wait(lock, [this] { return FindCancelled || FNext < FFiles.size() || FWalkDone; });
+        if (FindCancelled || FNext >= FFiles.size())
+            break;
+        const size_t index = FNext++;
+        // Skip entries the walk already settled (folders it could not list).
+        if (FOutcomes[index - FEmitted])
+            continue;
+        const TWalkFile file = FFiles[index];
+        lock.unlock();
+        TFileOutcome outcome = matcher.SearchFile(file.FileName, file.LocalPath, FindCancelled);
+        lock.lock();
+        FOutcomes[index - FEmitted] = std::move(outcome);
+        // The consumer waits for the file next in order only.
+        if (index == FEmitted)
+            FOutcomeReady.notify_all();
+    }
+    --FRunning;
+    FOutcomeReady.notify_all();
+}
+
+bool TFindInFiles::FinishedLocked() const
+{
+    if (FStopped)
+        return true;
+    if (FindCancelled)
+        return FRunning == 0;
+    return FWalkDone && FEmitted == FFiles.size();
+}
+
+TFindBatch TFindInFiles::Take(bool Block)
+{
+    TFindBatch batch;
+    std::unique_lock lock(FMutex);
+    for (;;) {
+        while (!FStopped && !FOutcomes.empty() && FOutcomes.front()) {
+            TFileOutcome &outcome = *FOutcomes.front();
+            if (outcome.Cancelled) {
+                FStopped = true;
+                break;
+            }
+            batch.Files.push_back(std::move(outcome));
+            FOutcomes.pop_front();
+            ++FEmitted;
+        }
+        batch.Finished = FinishedLocked();
+        if (!Block || !batch.Files.empty() || batch.Finished)
+            return batch;
+        FOutcomeReady.wait(lock);
+    }
+}

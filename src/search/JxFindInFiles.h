@@ -1,0 +1,68 @@
+#pragma once
+// TFindInFilesForm: the "In Dateien suchen" dialog. It reads the eight
+// find-in-files settings and the three histories when created and writes
+// them when destroyed; closed with OK it takes every control's value. A
+// folder search needs a folder: with the field empty, OK asks for one, and a
+// folder that does not exist is named and the dialog stays.
+
+#include "FolderDialog.h"
+#include "SearchHistory.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class TFormManager;
+struct TSearchSettings;
+
+class TFindInFilesForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFindInFilesForm(TSearchSettings &Settings, QWidget *Parent = nullptr);
+    ~TFindInFilesForm() override;
+
+    TFormManager *FormManager1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QComboBox *ComboBox1 = nullptr; // search text
+    QGroupBox *GroupBox1 = nullptr;
+    QCheckBox *CheckBox1 = nullptr; // match case
+    QCheckBox *CheckBox2 = nullptr; // whole words
+    QGroupBox *GroupBox2 = nullptr;
+    QRadioButton *RadioButton1 = nullptr; // the project's files
+    QRadioButton *RadioButton2 = nullptr; // folders
+    QGroupBox *GroupBox3 = nullptr;
+    QLabel *Label2 = nullptr;
+    QComboBox *ComboBox2 = nullptr; // file filters
+    QLabel *Label3 = nullptr;
+    QComboBox *ComboBox3 = nullptr; // folder
+    QToolButton *SpeedButton1 = nullptr;
+    QCheckBox *CheckBox3 = nullptr; // subfolders
+    QPushButton *Button1 = nullptr; // OK
+    QPushButton *Button2 = nullptr; // cancel
+    TFolderDialog FolderDialog1;
+    // Names a folder that does not exist; the main window passes its box.
+    std::function<void(const QString &Text)> ShowError;
+
+    void done(int Result) override;
+
+protected:
+    void showEvent(QShowEvent *Event) override;
+
+private:
+    void BuildLayout();
+    void UpdateControls();
+    void SpeedButton1Click();
+    // False when the folder search has no usable folder yet.
+    bool FolderReady();
+
+    TSearchSettings &FSettings;
+    // Search texts, filters and folders; each remembers its file's encoding.
+    THistoryFile FHistories[3];
+};

@@ -1,0 +1,105 @@
+#include "ResultLine.h"
+
+#include "FormatUtils.h"
+
+#include <QStringList>
+
+namespace {
+
+// Result lines are built for every hit, so each is written in one piece.
+template <typename Char>
+qsizetype CountLess(const Char *P, qsizetype Size)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < Size; ++i)
+        count += P[i] == Char('<');
+    return count;
+}
+
+template <typename Char>
+char16_t *CopyDoubled(char16_t *Out, const Char *P, qsizetype Size)
+{
+    for (qsizetype i = 0; i < Size; ++i) {
+        const char16_t c = char16_t(std::make_unsigned_t<Char>(P[i]));
+        if (c == u'<')
+            *Out++ = u'<';
+        *Out++ = c;
+    }
+    return Out;
+}
+
+char16_t *CopyAscii(char16_t *Out, const char *Text)
+{
+    while (*Text)
+        *Out++ = char16_t(*Text++);
+    return Out;
+}
+
+// VALUE is never negative here.
+char16_t *CopyNumber(char16_t *Out, qint64 Value)
+{
+    char16_t digits[20];
+    int n = 0;
+    do {
+        digits[n++] = char16_t(u'0' + Value % 10);
+        Value /= 10;
+    } while (Value > 0);
+    while (n > 0)
+        *Out++ = digits[--n];
+    return Out;
+}
+
+template <typename Char>
+QString Compose(QStringView FileName, int LineIndex, qsizetype Start, const Char *Line, qsizetype Size,
+                qsizetype Length, bool Prefix)
+{
+    const qsizetype prefixSize = Prefix ? FileName.size() + 3 + 2 * 20 : 0;
+    QString out(prefixSize + Size + CountLess(Line, Size) + 7, Qt::Uninitialized);
+    char16_t *const begin = reinterpret_cast<char16_t *>(out.data());
+    char16_t *p = begin;
+    if (Prefix) {
+        p = std::copy(FileName.utf16(), FileName.utf16() + FileName.size(), p);
+        *p++ = u'\t';
+        p = CopyNumber(p, LineIndex);
+        *p++ = u'\t';
+        p = CopyNumber(p, Start + 1);
+        *p++ = u'\t';
+    }
+    p = CopyDoubled(p, Line, Start);
+    p = CopyAscii(p, "<B>");
+    p = CopyDoubled(p, Line + Start, Length);
+    p = CopyAscii(p, "</B>");
+    p = CopyDoubled(p, Line + Start + Length, Size - Start - Length);
+    out.truncate(p - begin);
+    return out;
+}
+
+} // namespace
+
+QString MarkHit(QStringView Line, qsizetype Start, qsizetype Length)
+{
+    return Compose({}, 0, Start, Line.utf16(), Line.size(), Length, false);
+}
+
+QString MakeResultLine(QStringView FileName, int LineIndex, qsizetype Start, QStringView Line, qsizetype Length)
+{
+    return Compose(FileName, LineIndex, Start, Line.utf16(), Line.size(), Length, true);
+}
+
+QString MakeResultLine(QStringView FileName, int LineIndex, qsizetype Start, QLatin1StringView Line,
+                       qsizetype Length)
+{
+    return Compose(FileName, LineIndex, Start, Line.data(), Line.size(), Length, true);
+}
+
+TResultFields SplitResultLine(const QString &Line)
+{
+    QStringList parts;
+    SplitText(Line, QStringLiteral("\t"), parts);
+    TResultFields fields;
+    fields.FileName = parts.value(0);
+    fields.LineIndex = parts.value(1).toInt();
+    fields.Position = parts.value(2).toInt();
+    fields.MarkedText = parts.value(3);
+    return fields;
+}

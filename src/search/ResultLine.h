@@ -1,0 +1,30 @@
+#pragma once
+// The result line of find in files, as the find list holds it: four fields
+// separated by tabs - the file's path, the line index from 0, the hit's
+// position in the line from 1 (UTF-16 units), and the line marked with "<B>"
+// before and "</B>" after the hit, every other "<" of the line doubled. The
+// marked text keeps the line's own tabs.
+
+#include <QLatin1StringView>
+#include <QString>
+#include <QStringView>
+
+// LINE with its LENGTH characters from START (from 0) marked as the hit.
+QString MarkHit(QStringView Line, qsizetype Start, qsizetype Length);
+
+// The whole result line for a hit at START (from 0) of line LINEINDEX.
+QString MakeResultLine(QStringView FileName, int LineIndex, qsizetype Start, QStringView Line, qsizetype Length);
+// The same for a line of Latin-1 characters given as bytes.
+QString MakeResultLine(QStringView FileName, int LineIndex, qsizetype Start, QLatin1StringView Line,
+                       qsizetype Length);
+
+struct TResultFields {
+    QString FileName;
+    int LineIndex = 0;
+    int Position = 0;
+    QString MarkedText;
+};
+
+// The first four tab-separated fields of LINE; a marked text that held tabs
+// keeps only its part before the first one. Missing fields are empty or 0.
+TResultFields SplitResultLine(const QString &Line);

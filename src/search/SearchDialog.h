@@ -1,0 +1,74 @@
+#pragma once
+// TSearchDialog: what the find and the replace dialog share - the search
+// text with its history, the case and whole-word options and the direction,
+// the shared values FindText and FindMask read when the dialog is created
+// and written when it is destroyed, and the OK buttons that need a search
+// text. Each dialog is created for one use.
+
+#include "SearchHistory.h"
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class TFormManager;
+struct TSearchSettings;
+
+class TSearchDialog : public QDialog {
+    Q_OBJECT
+public:
+    ~TSearchDialog() override;
+
+    TFormManager *FormManager1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QCheckBox *CheckBox1 = nullptr;
+    QCheckBox *CheckBox2 = nullptr;
+    QGroupBox *GroupBox2 = nullptr;
+    QRadioButton *RadioButton1 = nullptr;
+    QRadioButton *RadioButton2 = nullptr;
+
+protected:
+    // NAME is the dialog's object name; the search history comes from
+    // "jxfind.dat".
+    TSearchDialog(TSearchSettings &Settings, const QString &Name, QWidget *Parent);
+
+    // The grid the dialog fills: row 0 holds the search text.
+    QGridLayout *Grid() const { return FGrid; }
+    QPushButton *AddButton(const QString &Name, const QString &Caption);
+    // The buttons that need a search text.
+    void NeedSearchText(QPushButton *Button);
+    // Finishes the window once every control exists: texts, fixed size.
+    void Finish(const QStringList &TextEntries);
+
+    // On show: the controls from the shared values.
+    void showEvent(QShowEvent *Event) override;
+    // On close with a result that acts: histories, then the shared values.
+    virtual void ShowValues();
+    virtual void TakeValues(int Result);
+    virtual bool Acts(int Result) const = 0;
+    void done(int Result) override;
+
+    // Sets BUTTON from BIT of MASK / BIT of the mask from BUTTON.
+    static void ShowBit(QAbstractButton *Button, int32_t Mask, int32_t Bit);
+    static int32_t BitOf(const QAbstractButton *Button, int32_t Bit);
+
+    TSearchSettings &FSettings;
+
+private:
+    void UpdateButtons();
+
+    THistoryFile FHistory;
+    QGridLayout *FGrid = nullptr;
+    QList<QPushButton *> FNeedText;
+    QWidget *FButtonRow = nullptr;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The matching rules shared by the editor search and find in files. Without
+// match case only the ASCII letters a-z fold to A-Z; umlauts and every other
+// character compare as they are. A whole word is a hit with no ASCII letter
+// directly before or after it: digits, "_" and all characters above code 127
+// count as non-letters.
+
+#include <QString>
+#include <QStringView>
+
+inline bool IsAsciiLetter(char32_t C)
+{
+    return ((C | 0x20u) - u'a') < 26u;
+}
+
+inline char16_t AsciiUpper(char16_t C)
+{
+    return C >= u'a' && C <= u'z' ? char16_t(C - 32) : C;
+}
+
+// TEXT with a-z made A-Z and nothing else changed.
+QString AsciiUpper(QStringView Text);
+
+// Whether the LENGTH characters at position P (from 1) of S stand as a whole
+// word; false when P < 1.
+bool IsWholeWord(QStringView S, qsizetype P, qsizetype Length);

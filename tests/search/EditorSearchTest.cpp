@@ -1,0 +1,163 @@
+// The editor search drivers on a real editor: find forward and backward,
+// single replacements with their questions, and replace all.
+#include "EditorSearch.h"
+#include "FormatEdit.h"
+#include "SearchSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+class EditorSearchTest : public ::testing::Test {
+protected:
+    EditorSearchTest()
+    {
+        Prompts.Info = [this](const QString &text) { Shown << text; };
+        Prompts.Ask = [this](const QString &text) {
+            Shown << text;
+            if (Answers.empty())
+                return QMessageBox::Cancel;
+            const QMessageBox::StandardButton answer = Answers.front();
+            Answers.pop_front();
+            return answer;
+        };
+    }
+    // TEXT with the selection [FROM, FROM + LENGTH) in text positions.
+    void Set(const char *text, int from = 0, int length = 0)
+    {
+        Memo.SetText(QString::fromUtf8(text));
+        Memo.SelectBlock(Memo.PosToPoint(from), Memo.PosToPoint(from + length));
+        if (length == 0)
+            Memo.SetSelPoint(Memo.PosToPoint(from));
+    }
+    // "start+length" of the selection.
+    std::string Selection() const
+    {
+        return std::to_string(Memo.SelStart()) + "+" + std::to_string(Memo.SelLength());
+    }
+    std::string Text() const
+    {
+        QString text = Memo.Text();
+        text.chop(2);
+        return text.toStdString();
+    }
+
+    TFormatEdit Memo;
+    TSearchPrompts Prompts;
+    QStringList Shown;
+    std::deque<QMessageBox::StandardButton> Answers;
+};
+
+TEST_F(EditorSearchTest, FindSelectsTheNextHit)
+{
+    struct TCase {
+        const char *what;
+        const char *text;
+        int from, length;
+        const char *find;
+        int mask;
+        const char *selection; // "" when "Suche beendet." is shown
+    } const cases[] = {
+        {"from the caret inside a word", "begin x begin", 2, 0, "begin", fmForward, "8+5"},
+        {"at the caret", "begin", 0, 0, "begin", fmForward, "0+5"},
+        {"a selected hit is stepped over in any case", "BEGIN begin", 0, 5, "begin", fmForward | fmMatchCase, "6+5"},
+        {"overlapping hit after the selected one", "aaaa", 0, 2, "aa", fmForward, "1+2"},
+        {"ASCII folding", "x FOO", 0, 0, "foo", fmForward, "2+3"},
+        {"no umlaut folding", "\xc3\x84rger", 0, 0, "\xc3\xa4r", fmForward, ""},
+        {"whole words", "Tags xTag Tag1", 0, 0, "Tag", fmForward | fmWholeWords, "10+3"},
+        {"whole words with underscores", "Tags _Tag_", 0, 0, "Tag", fmForward | fmWholeWords, "6+3"},
+        {"backward", "ab ab ab", 7, 0, "ab", fmBackward, "3+2"},
+        {"neither direction bit searches backward", "ab ab ab", 7, 0, "ab", 0, "3+2"},
+        {"backward skips a hit reaching past the start", "abab", 3, 0, "ab", fmBackward, "0+2"},
+        {"backward from the start", "ab", 0, 0, "ab", fmBackward, ""},
+        {"across lines", "a\r\nxy\r\nxy", 0, 0, "xy", fmForward, "3+2"},
+        {"an empty text is never found", "abc", 0, 0, "", fmForward, ""},
+    };
+    for (const TCase &c : cases) {
+        Set(c.text, c.from, c.length);
+        const std::string before = Selection();
+        Shown.clear();
+        FindInEditor(Memo, QString::fromUtf8(c.find), c.mask, Prompts);
+        if (*c.selection) {
+            EXPECT_EQ(Selection(), c.selection) << c.what;
+            EXPECT_TRUE(Shown.isEmpty()) << c.what;
+        } else {
+            EXPECT_EQ(Selection(), before) << c.what;
+            EXPECT_EQ(Shown, QStringList(QStringLiteral("Suche beendet."))) << c.what;
+        }
+    }
+}
+
+TEST_F(EditorSearchTest, ReplaceChangesOneHitInItsRange)
+{
+    struct TCase {
+        const char *what;
+        const char *text;
+        int from, length;
+        int mask;
+        std::initializer_list<QMessageBox::StandardButton> answers;
+        const char *result;
+    } const cases[] = {
+        {"from the text start", "a x a", 4, 0, fmForward, {}, "b x a"},
+        {"from the cursor", "a x a", 1, 0, fmForward | fmFromCursor, {}, "a x b"},
+        {"backward from the cursor", "a x a x", 6, 0, fmFromCursor, {}, "a x b x"},
+        {"in the selection", "a a a", 1, 3, fmForward | fmSelection, {}, "a b a"},
+        {"an empty selection changes nothing", "a a", 0, 0, fmForward | fmSelection, {}, "a a"},
+        {"confirmed", "a", 0, 0, fmForward | fmConfirm, {QMessageBox::Yes}, "b"},
+        {"No stops", "a a", 0, 0, fmForward | fmConfirm, {QMessageBox::No}, "a a"},
+        {"Cancel stops", "a a", 0, 0, fmForward | fmConfirm, {QMessageBox::Cancel}, "a a"},
+    };
+    for (const TCase &c : cases) {
+        Set(c.text, c.from, c.length);
+        Answers.assign(c.answers.begin(), c.answers.end());
+        Shown.clear();
+        ReplaceInEditor(Memo, QStringLiteral("a"), QStringLiteral("b"), c.mask, Prompts);
+        EXPECT_EQ(Text(), c.result) << c.what;
+        EXPECT_EQ(Shown.size(), qsizetype(c.answers.size())) << c.what;
+    }
+    Set("a");
+    Shown.clear();
+    Answers = {QMessageBox::Yes};
+    ReplaceInEditor(Memo, QStringLiteral("a"), QStringLiteral("b"), fmForward | fmConfirm, Prompts);
+    EXPECT_EQ(Shown, QStringList(QStringLiteral("Diese Vorkommen von a ersetzen?")));
+}
+
+TEST_F(EditorSearchTest, ReplaceAllCases)
+{
+    struct TCase {
+        const char *what;
+        const char *text;
+        const char *find, *replace;
+        int mask;
+        std::initializer_list<QMessageBox::StandardButton> answers;
+        const char *result;
+    } const cases[] = {
+        {"a replacement holding the search text", "aaa", "a", "aa", fmForward, {}, "aaaaaa"},
+        {"an empty replacement at the first position", "aXaXa", "a", "", fmForward, {}, "XX"},
+        {"an empty replacement of the whole text", "aaaa", "a", "", fmForward, {}, ""},
+        {"an empty replacement backward", "aXaXa", "a", "", 0, {}, "XX"},
+        {"backward replaces what the replacement joins", "aab", "ab", "b", 0, {}, "b"},
+        {"forward does not", "aab", "ab", "b", fmForward, {}, "ab"},
+        {"across lines", "ab\r\nab", "b", "cc", fmForward, {}, "acc\r\nacc"},
+        {"whole words", "Tag Tags Tag1", "Tag", "X", fmForward | fmWholeWords, {}, "X Tags X1"},
+        {"whole words look at the replaced text", "-a-a", "-a", "1", fmForward | fmWholeWords, {}, "11"},
+        {"No skips the hit", "a a a", "a", "b", fmForward | fmConfirm,
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes}, "b a b"},
+        {"Cancel stops at once", "a a a", "a", "b", fmForward | fmConfirm,
+         {QMessageBox::Yes, QMessageBox::Cancel}, "b a a"},
+        {"within the selection only", "a a a a", "a", "bb", fmForward | fmSelection, {}, "a bb bb a"},
+    };
+    for (const TCase &c : cases) {
+        Set(c.text);
+        if (c.mask & fmSelection)
+            Memo.SelectBlock(Memo.PosToPoint(2), Memo.PosToPoint(5));
+        Answers.assign(c.answers.begin(), c.answers.end());
+        ReplaceInEditor(Memo, QString::fromUtf8(c.find), QString::fromUtf8(c.replace), c.mask | fmReplaceAll,
+                        Prompts);
+        EXPECT_EQ(Text(), c.result) << c.what;
+    }
+}
+
+} // namespace

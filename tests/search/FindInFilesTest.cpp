@@ -1,0 +1,139 @@
+// The engine over real folders: the order of files, the folders it leaves
+// alone, files that cannot be read, FIFOs, link loops and cancelling.
+#include "FindInFiles.h"
+#include "TestFiles.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::vector<TFileOutcome> Drain(TFindInFiles &search)
+{
+    std::vector<TFileOutcome> all;
+    for (;;) {
+        TFindBatch batch = search.Take(true);
+        for (TFileOutcome &outcome : batch.Files)
+            all.push_back(std::move(outcome));
+        if (batch.Finished)
+            return all;
+    }
+}
+
+QStringList Names(const std::vector<TFileOutcome> &outcomes, const QString &root)
+{
+    QStringList names;
+    for (const TFileOutcome &outcome : outcomes)
+        names << outcome.FileName.mid(root.size() + 1) + (outcome.Skipped ? QStringLiteral(" (skipped)") : QString());
+    return names;
+}
+
+class FindInFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(Dir.isValid()); }
+    QString Path(const char *name) const { return Dir.filePath(QString::fromUtf8(name)); }
+    std::vector<TFileOutcome> SearchFolder(const char *text, const QString &filters, int threads = 2)
+    {
+        TFindInFiles search({QString::fromUtf8(text), false, false, threads});
+        search.StartFolder(Dir.path(), filters, true);
+        return Drain(search);
+    }
+    QTemporaryDir Dir;
+};
+
+TEST_F(FindInFilesTest, FilesComeFirstThenFoldersInCaseInsensitiveOrder)
+{
+    for (const char *name : {"b.pas", "A.pas", "c.TXT", ".hidden.pas", "Sub/z.pas", "sub2/y.pas", "aa/x.pas",
+                             ".git/HEAD.pas", "aa/.svn/e.pas", "aa/deep/w.pas"})
+        WriteFile(Path(name), "hit\n");
+    const std::vector<TFileOutcome> outcomes = SearchFolder("hit", QStringLiteral("*.pas"));
+    EXPECT_EQ(Names(outcomes, Dir.path()),
+              QStringList({".hidden.pas", "A.pas", "b.pas", "aa/x.pas", "aa/deep/w.pas", "Sub/z.pas", "sub2/y.pas"}));
+    ASSERT_FALSE(outcomes.empty());
+    EXPECT_EQ(outcomes[1].Lines, QStringList(Path("A.pas") + QStringLiteral("\t0\t1\t<B>hit</B>")));
+}
+
+TEST_F(FindInFilesTest, FiltersWithStarDotStarSearchEveryFile)
+{
+    for (const char *name : {"Makefile", "a.pas", "b.x"})
+        WriteFile(Path(name), "hit\n");
+    EXPECT_EQ(Names(SearchFolder("hit", QStringLiteral(" *.*;*.pas ")), Dir.path()),
+              QStringList({"a.pas", "b.x", "Makefile"}));
+    EXPECT_EQ(Names(SearchFolder("hit", QStringLiteral("*.pas;*.x")), Dir.path()), QStringList({"a.pas", "b.x"}));
+}
+
+TEST_F(FindInFilesTest, AnUnreadableFileIsSkippedAndTheSearchGoesOn)
+{
+    WriteFile(Path("a.pas"), "hit\n");
+    WriteFile(Path("z.pas"), "hit\n");
+    // Reading one's own memory at offset 0 fails even for root.
+    ASSERT_EQ(symlink("/proc/self/mem", Path("m.pas").toLocal8Bit().constData()), 0);
+    const std::vector<TFileOutcome> outcomes = SearchFolder("hit", QString());
+    EXPECT_EQ(Names(outcomes, Dir.path()), QStringList({"a.pas", "m.pas (skipped)", "z.pas"}));
+    ASSERT_EQ(outcomes.size(), 3u);
+    EXPECT_FALSE(outcomes[1].Reason.isEmpty());
+    EXPECT_EQ(outcomes[2].Lines.size(), 1);
+}
+
+TEST_F(FindInFilesTest, NeitherFifosNorLinkedFoldersAreEntered)
+{
+    WriteFile(Path("sub/a.pas"), "hit\n");
+    ASSERT_EQ(mkfifo(Path("fifo.pas").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_EQ(symlink("..", Path("sub/loop").toLocal8Bit().constData()), 0);
+    ASSERT_EQ(symlink("a.pas", Path("sub/link.pas").toLocal8Bit().constData()), 0);
+    EXPECT_EQ(Names(SearchFolder("hit", QString()), Dir.path()), QStringList({"sub/a.pas", "sub/link.pas"}));
+
+    // Named directly (a project unit), a FIFO is refused without blocking.
+    TFindInFiles search({QStringLiteral("hit"), false, false, 1});
+    search.StartFiles({Path("fifo.pas")});
+    const std::vector<TFileOutcome> outcomes = Drain(search);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(outcomes[0].Skipped);
+}
+
+TEST_F(FindInFilesTest, AMissingFolderIsReported)
+{
+    TFindInFiles search({QStringLiteral("x"), false, false, 1});
+    search.StartFolder(Path("missing"), QString(), true);
+    const std::vector<TFileOutcome> outcomes = Drain(search);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(outcomes[0].Skipped);
+    EXPECT_EQ(outcomes[0].FileName, Path("missing"));
+}
+
+TEST_F(FindInFilesTest, CancellingKeepsAnOrderedPrefix)
+{
+    QStringList all;
+    for (int i = 0; i < 400; ++i) {
+        const QString name = QStringLiteral("f%1.pas").arg(i, 3, 10, QLatin1Char('0'));
+        WriteFile(Dir.filePath(name), QByteArray(2000, 'x') + "\nhit\n");
+        all << name;
+    }
+    TFindInFiles search({QStringLiteral("hit"), false, false, 2});
+    search.StartFolder(Dir.path(), QString(), false);
+    std::vector<TFileOutcome> outcomes;
+    TFindBatch first = search.Take(true);
+    for (TFileOutcome &outcome : first.Files)
+        outcomes.push_back(std::move(outcome));
+    search.Cancel();
+    for (TFileOutcome &outcome : Drain(search))
+        outcomes.push_back(std::move(outcome));
+    const QStringList names = Names(outcomes, Dir.path());
+    EXPECT_EQ(names, all.mid(0, names.size()));
+    for (const TFileOutcome &outcome : outcomes)
+        EXPECT_EQ(outcome.Lines.size(), 1) << "only files searched to the end are handed over";
+}
+
+TEST(FindInFilesPaths, TheFolderPrefixIsAbsoluteAndClean)
+{
+    EXPECT_EQ(SearchFolderPrefix(QStringLiteral("/")), QString());
+    EXPECT_EQ(SearchFolderPrefix(QStringLiteral("/usr/share/")), QStringLiteral("/usr/share"));
+    EXPECT_EQ(SearchFolderPrefix(QStringLiteral("/usr/./lib/../share")), QStringLiteral("/usr/share"));
+    EXPECT_TRUE(SearchFolderPrefix(QStringLiteral("rel")).endsWith(QStringLiteral("/rel")));
+    EXPECT_TRUE(SearchFolderPrefix(QStringLiteral("rel")).startsWith(u'/'));
+}
+
+} // namespace

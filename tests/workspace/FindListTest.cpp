@@ -1,0 +1,312 @@
+// The find list: its markup, its sideways extent, the opening of a hit by a
+// double-click, find in files from the main window's command, and the states
+// of the search commands.
+#include "FindList.h"
+#include "GraphicTab.h"
+#include "JxFindInFiles.h"
+#include "JxReplace.h"
+#include "PagesFixture.h"
+#include "ProjectNodes.h"
+#include "ProjectTree.h"
+#include "TaggedText.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+TEST(TaggedText, MeasuresAndRestoresAsTheMarkupSays)
+{
+    TTextWidths widths(QFont(QStringLiteral("Liberation Sans"), 10));
+    const auto right = [&](const char *text) { return DrawTaggedText(nullptr, widths, 10, 0, QString::fromUtf8(text)); };
+    const auto width = [&](const char *text, int style) { return int(10 + widths.Width(QString::fromUtf8(text), style)); };
+    EXPECT_EQ(right(""), 15);
+    EXPECT_EQ(right("a<<b"), width("a<b", 0) + 5);
+    EXPECT_EQ(right("a<b>c</b>"), int(10 + widths.Width(u"a", 0) + widths.Width(u"c", tsBold)) + 5);
+    EXPECT_EQ(right("a<B"), width("a", 0) + 5) << "a tag without its end takes the rest";
+    EXPECT_EQ(right("a  b"), width("a  b", 0) + 5) << "runs of spaces keep their width";
+    EXPECT_EQ(right("a "), width("a", 0) + 5) << "a space at the end reaches no further";
+    EXPECT_EQ(right(" a"), width(" a", 0) + 5);
+    EXPECT_EQ(right("<unknown>x"), width("x", 0) + 5);
+    EXPECT_EQ(TagColor(QStringLiteral("TEAL")), QColor(0, 128, 128));
+    EXPECT_EQ(TagColor(QStringLiteral("65280")), QColor(0, 255, 0));
+    EXPECT_EQ(TagColor(QStringLiteral("x1")), QColor(1, 0, 0));
+
+    QImage image(200, 20, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    painter.setFont(widths.Font());
+    DrawTaggedText(&painter, widths, 0, 0, u"<C=RED>x</C><B>y");
+    EXPECT_EQ(painter.pen().color(), QColor(Qt::black));
+    EXPECT_FALSE(painter.font().bold());
+    DrawTaggedText(&painter, widths, 0, 0, u"<c=red><c=blue>x");
+    EXPECT_EQ(painter.pen().color(), QColor(Qt::red)) << "the colour before the last C= tag";
+}
+
+// Dark pixels of the list's first row.
+int Ink(const QStringList &lines)
+{
+    TFindList list;
+    list.resize(600, 80);
+    list.Append(lines);
+    list.UpdateFindListExtent();
+    list.show();
+    QApplication::processEvents();
+    const QImage image = list.viewport()->grab().toImage();
+    int ink = 0;
+    for (int y = 0; y < 19; ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128;
+    }
+    return ink;
+}
+
+TEST(FindList, ShowsTheMarkedHitInBold)
+{
+    const int plain = Ink({QStringLiteral("/a.pas\t0\t1\tMMMM WWWW")});
+    const int marked = Ink({QStringLiteral("/a.pas\t0\t1\t<B>MMMM</B> WWWW")});
+    EXPECT_GT(plain, 0);
+    EXPECT_GT(marked, plain + plain / 20);
+}
+
+TEST(FindList, ScrollsSidewaysToItsWidestEntry)
+{
+    TFindList list;
+    list.resize(200, 100);
+    list.show();
+    EXPECT_EQ(list.Extent(), 0);
+    const QString wide = QStringLiteral("/src/a.pas\t9\t1\t<B>x</B>") + QString(300, u'w');
+    list.Append({QStringLiteral("/a\t0\t1\t<B>x</B>"), wide, QStringLiteral("/b\t0\t1\tshort")});
+    list.UpdateFindListExtent();
+    EXPECT_EQ(list.Extent(), list.EntryRight(wide));
+    TTextWidths widths(list.font());
+    EXPECT_EQ(list.MarkedTextLeft(wide), 2 + int(widths.Width(u"/src/a.pas (10: 1): ", 0)) + 2)
+        << "the prefix shows the line from 1";
+    EXPECT_GT(list.Extent(), list.MarkedTextLeft(wide) + 1000);
+    QApplication::processEvents();
+    EXPECT_EQ(list.horizontalScrollBar()->maximum(), list.Extent() - list.viewport()->width());
+    list.Clear();
+    EXPECT_EQ(list.Extent(), 0);
+    EXPECT_EQ(list.Count(), 0);
+}
+
+class FindListWindowTest : public TPagesTest {
+protected:
+    // Puts LINES in the find list and double-clicks the entry at ROW.
+    void DoubleClick(const QStringList &lines, int row, const QString &searchText)
+    {
+        Form->SearchSettings.FindInFiles.Text = searchText;
+        Form->ListBox1->Clear();
+        Form->ListBox1->Append(lines);
+        Form->show();
+        QApplication::processEvents();
+        const QRect rect = Form->ListBox1->visualRect(Form->ListBox1->model()->index(row, 0));
+        // A double-click arrives as press, release, double-click, release.
+        QTest::mouseClick(Form->ListBox1->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(Form->ListBox1->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseRelease(Form->ListBox1->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    std::string Selection() const
+    {
+        const TFormatEdit *memo = CurrentFrame->Memo;
+        return std::to_string(memo->BlockStart().Y) + ":" + std::to_string(memo->BlockStart().X) + "-" +
+               std::to_string(memo->BlockEnd().Y) + ":" + std::to_string(memo->BlockEnd().X);
+    }
+};
+
+TEST_F(FindListWindowTest, ADoubleClickOpensTheFileWithTheHitSelected)
+{
+    const QString file = Write(QStringLiteral("a.pas"), "unit A;\r\n  if a<b then Tag;\r\n");
+    DoubleClick({file + QStringLiteral("\t1\t15\t  if a<<b then <B>Tag</B>;")}, 0, QStringLiteral("Tag"));
+    ASSERT_NE(CurrentFrame, nullptr);
+    EXPECT_EQ(CurrentFrame->FileName, file);
+    EXPECT_EQ(Selection(), "1:14-1:17");
+    EXPECT_FALSE(CurrentFrame->IsProject);
+    EXPECT_FALSE(CurrentFrame->HasChanged);
+
+    // Again: the page that shows the file is activated, not opened twice.
+    Form->NewAction1Execute();
+    DoubleClick({file + QStringLiteral("\t0\t1\t<B>unit</B> A;")}, 0, QStringLiteral("unit"));
+    EXPECT_EQ(Form->PageCount(), 1);
+    EXPECT_EQ(Selection(), "0:0-0:4");
+}
+
+TEST_F(FindListWindowTest, ProjectHitsOpenThroughTheTree)
+{
+    Write(QStringLiteral("U.pas"), "unit U;\r\nprocedure Run;\r\n");
+    QString error;
+    ASSERT_TRUE(Form->TreeView1->LoadProject(
+        Write(QStringLiteral("P.dpr"), "program P;\r\nuses U in 'U.pas';\r\nbegin Run; end.\r\n"), error));
+    QTreeWidgetItem *unit = ProjectNode(Form->TreeView1)->child(0);
+    // The path as the search wrote it may differ in case.
+    DoubleClick({Path(QStringLiteral("u.PAS")) + QStringLiteral("\t1\t11\tprocedure <B>Run</B>;")}, 0,
+                QStringLiteral("Run"));
+    ASSERT_NE(CurrentFrame, nullptr);
+    EXPECT_EQ(NodeData(unit)->EditFrame, CurrentFrame);
+    EXPECT_EQ(Form->TreeView1->currentItem(), unit);
+    EXPECT_TRUE(CurrentFrame->IsProject);
+    EXPECT_EQ(Selection(), "1:10-1:13");
+
+    DoubleClick({Path(QStringLiteral("P.dpr")) + QStringLiteral("\t2\t7\tbegin <B>Run</B>; end.")}, 0,
+                QStringLiteral("Run"));
+    EXPECT_EQ(CurrentFrame->FileName, Path(QStringLiteral("P.dpr")));
+    EXPECT_EQ(Form->TreeView1->currentItem(), ProjectNode(Form->TreeView1));
+    EXPECT_EQ(Selection(), "2:6-2:9");
+}
+
+TEST_F(FindListWindowTest, AHitInADeletedFileLeavesAnEmptyPageNamedAfterIt)
+{
+    DoubleClick({Path(QStringLiteral("gone.pas")) + QStringLiteral("\t0\t1\t<B>x</B>")}, 0, QStringLiteral("x"));
+    ASSERT_NE(CurrentFrame, nullptr);
+    EXPECT_EQ(Form->GraphicTab1->TabStrings(), QStringList(QStringLiteral("gone.pas")));
+    EXPECT_TRUE(CurrentFrame->FileName.isEmpty()) << "a save must not bring the file back empty";
+    EXPECT_TRUE(CurrentFrame->Memo->IsTextEmpty());
+    EXPECT_TRUE(Errors.isEmpty());
+}
+
+TEST_F(FindListWindowTest, FindInFilesFillsTheListAndNamesSkippedFiles)
+{
+    Write(QStringLiteral("b.pas"), "Tag x Tag\r\n");
+    Write(QStringLiteral("a.pas"), "no\r\nTag\r\n");
+    ASSERT_EQ(symlink("/proc/self/mem", Path(QStringLiteral("m.pas")).toLocal8Bit().constData()), 0);
+    Form->SetFindPanelShowing(false);
+    Form->Dialogs.Exec = [this](QDialog &dialog) {
+        auto &form = dynamic_cast<TFindInFilesForm &>(dialog);
+        form.show();
+        form.ComboBox1->setEditText(QStringLiteral("tag"));
+        form.RadioButton2->setChecked(true);
+        form.ComboBox2->setEditText(QStringLiteral("*.pas"));
+        form.ComboBox3->setEditText(Dir.path());
+        form.accept();
+        return form.result();
+    };
+    Form->FindInFilesAction1Execute();
+    EXPECT_EQ(Form->ListBox1->Lines(),
+              QStringList({Path(QStringLiteral("a.pas")) + QStringLiteral("\t1\t1\t<B>Tag</B>"),
+                           Path(QStringLiteral("b.pas")) + QStringLiteral("\t0\t1\t<B>Tag</B> x Tag"),
+                           Path(QStringLiteral("b.pas")) + QStringLiteral("\t0\t7\tTag x <B>Tag</B>")}));
+    EXPECT_TRUE(Form->FindPanelShowing());
+    EXPECT_GT(Form->ListBox1->Extent(), 0);
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors.first().startsWith(QStringLiteral("1 Dateien konnten nicht gelesen werden")));
+    EXPECT_TRUE(Errors.first().contains(Path(QStringLiteral("m.pas"))));
+    EXPECT_TRUE(Form->Action(QStringLiteral("DeleteFindListAction1"))->isEnabled());
+    Form->Action(QStringLiteral("DeleteFindListAction1"))->trigger();
+    EXPECT_EQ(Form->ListBox1->Count(), 0);
+    EXPECT_FALSE(Form->Action(QStringLiteral("DeleteFindListAction1"))->isEnabled());
+}
+
+TEST_F(FindListWindowTest, ProjectSearchReadsTheProjectAndItsUnitsFromDisk)
+{
+    Write(QStringLiteral("U.pas"), "unit U;\r\nprocedure Run;\r\n");
+    QString error;
+    ASSERT_TRUE(Form->TreeView1->LoadProject(
+        Write(QStringLiteral("P.dpr"), "program P;\r\nuses U in 'U.pas', Gone in 'Gone.pas';\r\nbegin Run; end.\r\n"),
+        error));
+    Form->OpenFileByName(Path(QStringLiteral("U.pas")));
+    CurrentFrame->Memo->InsertText(QStringLiteral("Run "), 0); // unsaved: not searched
+    Form->Dialogs.Exec = [](QDialog &dialog) {
+        auto &form = dynamic_cast<TFindInFilesForm &>(dialog);
+        form.show();
+        form.RadioButton1->setChecked(true);
+        form.accept();
+        return form.result();
+    };
+    CurrentFrame->Memo->SelectBlock({0, 0}, {3, 0});
+    Form->FindInFilesAction1Execute();
+    EXPECT_EQ(Form->SearchSettings.FindInFiles.Text, QStringLiteral("Run")) << "the selection is the search text";
+    EXPECT_EQ(Form->ListBox1->Lines(),
+              QStringList({Path(QStringLiteral("P.dpr")) + QStringLiteral("\t2\t7\tbegin <B>Run</B>; end."),
+                           Path(QStringLiteral("U.pas")) + QStringLiteral("\t1\t11\tprocedure <B>Run</B>;")}));
+}
+
+TEST_F(FindListWindowTest, FindFindAgainAndReplaceWorkOnTheActivePage)
+{
+    Open(QStringLiteral("a.pas"), "ab x AB x ab\r\n");
+    TFormatEdit *memo = CurrentFrame->Memo;
+    memo->SelectBlock({0, 0}, {2, 0});
+    Form->Dialogs.Exec = [](QDialog &dialog) {
+        dialog.show();
+        dialog.accept();
+        return dialog.result();
+    };
+    Form->FindAction1Execute();
+    EXPECT_EQ(Form->SearchSettings.FindText, QStringLiteral("ab")) << "the selection is the search text";
+    EXPECT_EQ(Selection(), "0:5-0:7");
+    Form->Action(QStringLiteral("FindContinueAction1"))->trigger();
+    EXPECT_EQ(Selection(), "0:10-0:12");
+    Form->Action(QStringLiteral("FindContinueAction1"))->trigger();
+    EXPECT_EQ(Errors, QStringList(QStringLiteral("Suche beendet.")));
+
+    // Replace with a selection works in it and asks before each hit.
+    Form->SearchSettings.ReplaceText = QStringLiteral("Q");
+    memo->SelectBlock({0, 0}, {9, 0});
+    Form->Dialogs.Exec = [](QDialog &dialog) {
+        auto &form = dynamic_cast<TReplaceForm &>(dialog);
+        form.show();
+        EXPECT_TRUE(form.RadioButton4->isChecked());
+        form.ComboBox1->setEditText(QStringLiteral("ab"));
+        form.ComboBox2->setEditText(QStringLiteral("Q"));
+        form.CheckBox3->setChecked(true);
+        form.Button2->click();
+        return form.result();
+    };
+    Answers = {QMessageBox::Yes, QMessageBox::Yes};
+    Form->ReplaceAction1Execute();
+    EXPECT_EQ(memo->TextLine(0), QStringLiteral("Q x Q x ab"));
+    EXPECT_EQ(Asked.size(), 2);
+    EXPECT_TRUE(CurrentFrame->HasChanged);
+}
+
+TEST_F(FindListWindowTest, SearchCommandStates)
+{
+    struct TSituation {
+        const char *what;
+        std::function<void()> setUp;
+        std::initializer_list<const char *> enabled;
+    } const situations[] = {
+        {"no page", [] {}, {"FindInFilesAction1", "FindListAction1"}},
+        {"a page with text", [this] { Open(QStringLiteral("a.pas")); },
+         {"FindAction1", "FindContinueAction1", "ReplaceAction1", "FindInFilesAction1", "FindListAction1"}},
+        {"a read-only page",
+         [this] {
+             Open(QStringLiteral("a.pas"));
+             Form->ReadOnlyAction1Execute();
+         },
+         {"FindAction1", "FindContinueAction1", "FindInFilesAction1", "FindListAction1"}},
+        {"an empty page", [this] { Form->NewPage(QStringLiteral("x")); }, {"FindInFilesAction1", "FindListAction1"}},
+        {"a filled find list", [this] { Form->ListBox1->Append({QStringLiteral("/a\t0\t1\t<B>x</B>")}); },
+         {"FindInFilesAction1", "FindListAction1", "DeleteFindListAction1"}},
+        {"a filled find list hidden",
+         [this] {
+             Form->ListBox1->Append({QStringLiteral("/a\t0\t1\t<B>x</B>")});
+             Form->Action(QStringLiteral("FindListAction1"))->trigger();
+         },
+         {"FindInFilesAction1", "FindListAction1"}},
+    };
+    const char *commands[] = {"FindAction1", "FindContinueAction1", "ReplaceAction1", "FindInFilesAction1",
+                              "DeleteFindListAction1", "FindListAction1"};
+    for (const TSituation &situation : situations) {
+        SCOPED_TRACE(situation.what);
+        Form->CloseAllAction1Execute();
+        Form->ListBox1->Clear();
+        Form->SetFindPanelShowing(true);
+        situation.setUp();
+        Form->UpdateActions();
+        const std::set<std::string> enabled(situation.enabled.begin(), situation.enabled.end());
+        for (const char *name : commands)
+            EXPECT_EQ(Form->Action(QLatin1String(name))->isEnabled(), enabled.count(name) == 1) << name;
+        EXPECT_EQ(Form->Action(QStringLiteral("FindListAction1"))->isChecked(), Form->FindPanelShowing());
+    }
+}
+
+} // namespace
