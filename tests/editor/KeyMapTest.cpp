@@ -184,7 +184,7 @@ TEST_F(KeyMapTest, TypingStopsAtTheLineLimit)
     EXPECT_EQ(edit.Lines().LineLength(0), edit.CharCount());
     const int groups = edit.UndoList().NextGroup();
     Type(QStringLiteral("c"));
-    EXPECT_GT(edit.UndoList().NextGroup(), groups); // the group closed although nothing was typed
+    EXPECT_EQ(edit.UndoList().NextGroup(), groups); // nothing typed, no group used up
 }
 
 TEST_F(KeyMapTest, PagesKeepTheCaretRow)

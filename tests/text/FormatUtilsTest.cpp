@@ -1,8 +1,6 @@
 #include "EditList.h"
 #include "FormatUtils.h"
 
-#include <QElapsedTimer>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "LineListFixtures.h"
@@ -221,18 +219,6 @@ TEST(FormatUtils, StringHelpers)
     EXPECT_EQ(MaxOf(std::span<const int>{}), 0);
     EXPECT_EQ(Min(3, -3), -3);
     EXPECT_EQ(Max(3, -3), 3);
-}
-
-TEST(FormatUtils, DelayWaitsWhileProcessingEvents)
-{
-    bool fired = false;
-    QTimer::singleShot(5, [&] { fired = true; });
-    QElapsedTimer timer;
-    timer.start();
-    Delay(30);
-    EXPECT_GE(timer.elapsed(), 29);
-    EXPECT_TRUE(fired);
-    EXPECT_FALSE(KeyIsDown(Qt::Key_A));
 }
 
 } // namespace

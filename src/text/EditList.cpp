@@ -90,12 +90,26 @@ void TEditList::Touch(int First, int Last)
     FTouchedLast = qMax(FTouchedLast, Last);
 }
 
-void TEditList::StoreLines(int First, int RemoveCount, const QStringList &Lines, std::vector<TLineBreak> Breaks)
+void TEditList::StoreLines(int First, int RemoveCount, const QStringList &Lines, std::vector<TLineBreak> Breaks,
+                           int SpliceAt)
 {
     Changing();
-    Touch(First, First + qMax(int(Lines.size()), 1) - 1);
-    FStore.Replace(First, RemoveCount, Lines, Breaks);
+    const int removed = qBound(0, RemoveCount, Count() - First);
+    const int added = int(Lines.size());
+    Touch(First, First + qMax(added, 1) - 1);
+    FStore.Replace(First, removed, Lines, Breaks);
+    const int at = SpliceAt < 0 ? First + qMin(removed, added) : SpliceAt;
+    if (added > removed)
+        FWords.InsertRange(at, added - removed);
+    else
+        FWords.DeleteRange(at, removed - added);
     Changed();
+}
+
+void TEditList::ResetWords()
+{
+    FWords.Clear();
+    FWords.AllocBy(Count());
 }
 
 void TEditList::Put(int Index, const QString &S)
@@ -134,6 +148,7 @@ void TEditList::Clear()
     Changing();
     TouchAll();
     FStore.Clear();
+    FWords.Clear();
     Changed();
 }
 
@@ -144,6 +159,7 @@ void TEditList::Assign(const TEditList &Source)
     BeginUpdate();
     TouchAll();
     FStore = Source.FStore;
+    FWords = Source.FWords;
     FFormat = Source.FFormat;
     EndUpdate();
 }
@@ -169,6 +185,7 @@ void TEditList::SetText(const QString &S)
     FStore.Clear();
     TextCodec::SplitLines(S, [&](QStringView line, TLineBreak) { FStore.AddUtf16(line, FFormat.LineBreak); });
     FStore.ReleaseSpare();
+    ResetWords();
     Changed();
 }
 
@@ -212,7 +229,12 @@ void TEditList::ReplaceText(int Pos, int Len, const QString &S)
     for (int i = first; i < next; ++i)
         old.push_back(FStore.Break(i));
     const QStringList lines = SplitToList(local);
-    StoreLines(first, next - first, lines, InheritBreaks(old, lines.size(), FFormat.LineBreak));
+    // Whole lines inserted or removed before a line leave that line its word.
+    const bool wholeLines = Pos == PositionOfLine(first) && (Len > 0 || !S.isEmpty())
+                         && (S.isEmpty() || S.endsWith(u'\n') || S.endsWith(u'\r'))
+                         && (Len == 0 || TextRange(Pos + Len - 1, 1) == QLatin1String("\n"));
+    StoreLines(first, next - first, lines, InheritBreaks(old, lines.size(), FFormat.LineBreak),
+               wholeLines ? first : -1);
 }
 
 bool TEditList::Decode(QByteArrayView Bytes)
@@ -231,6 +253,7 @@ bool TEditList::Decode(QByteArrayView Bytes)
     // The last line had no break on disk; lines added below it later give it the file's own.
     if (!FFormat.FinalLineBreak && Count() > 0)
         FStore.SetBreak(Count() - 1, FFormat.LineBreak);
+    ResetWords();
     Changed();
     return true;
 }

@@ -1,7 +1,7 @@
 #include "WordMoves.h"
 
 #include "EditList.h"
-#include "FormatUtils.h"
+#include "WordDelimiters.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@ TEST(EditDocument, StartsWithOneEmptyLineAndOneWord)
 {
     TEditDocument doc;
     EXPECT_EQ(doc.Lines().Count(), 1);
-    EXPECT_EQ(doc.Marks().Count(), 1);
+    EXPECT_EQ(doc.Words().Count(), 1);
     EXPECT_FALSE(doc.UndoList().CanUndo());
 }
 
@@ -36,18 +36,21 @@ TEST(EditDocument, EditsRecordUndoAndRestoreTheCaret)
     doc.SetCaret({3, 0});
     doc.InsertText("\r\nnew", {3, 0}, false);
     EXPECT_EQ(doc.Caret(), (TPoint{3, 1}));
-    EXPECT_EQ(doc.Marks().Count(), 3);
+    EXPECT_EQ(doc.Words().Count(), 3);
     doc.Select({0, 0}, {1, 2}, false);
     doc.DeleteText({0, 0}, {1, 2}, false);
     EXPECT_EQ(doc.Lines().Text(), "wo\r\n");
     EXPECT_FALSE(doc.Selected());
     ASSERT_TRUE(doc.Undo());
     EXPECT_EQ(doc.Lines().Text(), "one\r\nnew\r\ntwo\r\n");
-    EXPECT_EQ(doc.Caret(), (TPoint{3, 1}));
+    // The selection the deletion started from comes back.
+    EXPECT_TRUE(doc.Selected());
+    EXPECT_EQ(doc.SelText(), "one\r\nne");
+    EXPECT_EQ(doc.Caret(), (TPoint{1, 2}));
     ASSERT_TRUE(doc.Undo());
     EXPECT_EQ(doc.Lines().Text(), "one\r\ntwo\r\n");
     EXPECT_EQ(doc.Caret(), (TPoint{3, 0}));
-    EXPECT_EQ(doc.Marks().Count(), 2);
+    EXPECT_EQ(doc.Words().Count(), 2);
     EXPECT_FALSE(doc.Undo());
     ASSERT_TRUE(doc.Redo());
     ASSERT_TRUE(doc.Redo());
