@@ -45,7 +45,7 @@ TEST(EditDocument, EditsRecordUndoAndRestoreTheCaret)
     EXPECT_EQ(doc.Lines().Text(), "one\r\nnew\r\ntwo\r\n");
     // The selection the deletion started from comes back.
     EXPECT_TRUE(doc.Selected());
-    EXPECT_EQ(doc.SelText(), "one\r\nne");
+    EXPECT_EQ(doc.SelText(), "one\r\nnew\r\nt");
     EXPECT_EQ(doc.Caret(), (TPoint{1, 2}));
     ASSERT_TRUE(doc.Undo());
     EXPECT_EQ(doc.Lines().Text(), "one\r\ntwo\r\n");
