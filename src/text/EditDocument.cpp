@@ -32,6 +32,7 @@ TEditDocument::TEditDocument()
 quint64 TEditDocument::Open(bool Records, bool Continue)
 {
     if (FDepth++ == 0) {
+        FStartSel = FSel;
         FLines.ResetTouchedLines();
         FOldCount = FLines.Count();
         FLines.BeginUpdate();
@@ -118,7 +119,9 @@ QString TEditDocument::SelText() const
 void TEditDocument::Record(const QString &S, TPoint P, quint8 Flag, bool Block)
 {
     FUndoList.AddChange(S, P, FSel.Caret, Flag, Block);
-    FUndoList.Newest()->SetBefore(FSel);
+    // What Undo restores is the state before the whole command, whatever
+    // the command did before its first record.
+    FUndoList.Newest()->SetBefore(FStartSel);
 }
 
 void TEditDocument::PadLineTo(TPoint P)

@@ -120,6 +120,7 @@ private:
     TEditList FLines;
     TUndoList FUndoList;
     TSelection FSel;
+    TSelection FStartSel; // FSel when the outermost command began
     TClock FClock;
     int FDepth = 0;
     std::vector<quint64> FGroups;
