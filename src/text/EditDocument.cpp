@@ -159,7 +159,7 @@ void TEditDocument::InsertStream(const QString &S, TPoint P)
 
 void TEditDocument::InsertText(const QString &S, TPoint P, bool Block)
 {
-    if (S.isEmpty())
+    if (S.isEmpty() || !Fits(2 * S.size() + qint64(qMax(P.X, 0)) * CountRows(S)))
         return;
     TDocumentCommand command(*this);
     if (Block) {
@@ -196,6 +196,8 @@ void TEditDocument::DeleteText(TPoint A, TPoint B, bool Block)
 
 void TEditDocument::ReplaceText(TPoint A, TPoint B, const QString &S)
 {
+    if (!Fits(2 * S.size() + qMax(A.X, 0)))
+        return;
     TDocumentCommand command(*this);
     DeleteText(A, B, false);
     FSel.Caret = A;
@@ -238,6 +240,9 @@ void TEditDocument::PasteBlock(const QString &S)
 void TEditDocument::InsertAtCaret(const QString &S, bool Block, bool Select)
 {
     const QString text = NormalizeLineBreaks(S);
+    const int rows = Block ? CountRows(text) : 1;
+    if (!Fits(text.size() + qint64(qMax(FSel.Caret.X, 0)) * rows + 2 * rows))
+        return;
     TDocumentCommand command(*this);
     DeleteSelection();
     if (text.isEmpty())
@@ -256,7 +261,7 @@ void TEditDocument::InsertAtCaret(const QString &S, bool Block, bool Select)
 
 void TEditDocument::InsertInLine(int X, int Y, const QString &S)
 {
-    if (Y < 0 || Y >= FLines.Count() || X < 0 || S.isEmpty())
+    if (Y < 0 || Y >= FLines.Count() || X < 0 || S.isEmpty() || !Fits(S.size() + X))
         return;
     TDocumentCommand command(*this);
     QString line = FLines.Strings(Y);
@@ -280,7 +285,7 @@ void TEditDocument::DeleteInLine(int X, int Y, int Len)
 
 void TEditDocument::ReplaceLine(int Y, const QString &S)
 {
-    if (Y < 0 || Y >= FLines.Count() || FLines.Strings(Y) == S)
+    if (Y < 0 || Y >= FLines.Count() || FLines.Strings(Y) == S || !Fits(S.size()))
         return;
     TDocumentCommand command(*this);
     Record(FLines.Strings(Y), TPoint{0, Y}, ufInLine | ufReplace, false);

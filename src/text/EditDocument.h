@@ -15,6 +15,7 @@
 #include "FormatUndo.h"
 #include "TextSelection.h"
 
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -96,6 +97,10 @@ public:
     bool Indent(bool In, int WorkChars);
     // Typed characters after this start a new undo group.
     void BreakTypingRun() { FRunOpen = false; }
+    // Text positions are 32-bit: an edit that would grow the text (every
+    // line counted with CR LF) past the limit is refused whole.
+    static constexpr qint64 MaxTextLength = INT_MAX;
+    void SetMaxTextLength(qint64 Value) { FMaxTextLength = Value; }
     void SetClock(TClock Clock) { FClock = std::move(Clock); }
 
     // False when there was nothing to replay. Undo restores the caret and
@@ -116,12 +121,15 @@ private:
     void PasteBlock(const QString &S);
     void JoinLines(int Y, const QString &Joined, TPoint Record);
     bool TypingRunGoesOn() const;
+    // Whether the text may grow by Extra characters.
+    bool Fits(qint64 Extra) const { return FLines.TextLength() + Extra <= FMaxTextLength; }
 
     TEditList FLines;
     TUndoList FUndoList;
     TSelection FSel;
     TSelection FStartSel; // FSel when the outermost command began
     TClock FClock;
+    qint64 FMaxTextLength = MaxTextLength;
     int FDepth = 0;
     std::vector<quint64> FGroups;
     int FOldCount = 1;

@@ -35,6 +35,8 @@ bool TEditDocument::TypingRunGoesOn() const
 
 bool TEditDocument::TypeChar(QChar Key, int WorkChars)
 {
+    if (!Fits(std::max(0, FSel.Caret.X - FLines.LineLength(FSel.Caret.Y)) + (Key == u'\t' ? 3 : 1)))
+        return false;
     const quint64 state = FUndoList.StateId();
     {
         TDocumentCommand command(*this, true, TypingRunGoesOn());
@@ -135,7 +137,7 @@ bool TEditDocument::DeleteChar(int WorkChars)
         FLines.Put(caret.Y, QString(s).remove(caret.X, 1));
         return true;
     }
-    if (caret.Y >= FLines.Count() - 1)
+    if (caret.Y >= FLines.Count() - 1 || !Fits(caret.X))
         return false;
     const QString below = FLines.Strings(caret.Y + 1);
     if (s.size() + below.size() > WorkChars)
@@ -156,6 +158,8 @@ void TEditDocument::BreakLine()
     TPoint &caret = FSel.Caret;
     const QString s = FLines.Strings(caret.Y);
     const int indent = caret.X > 0 ? IndentOfLine(FLines, caret.Y, caret.X) : 0;
+    if (!Fits(2 + indent))
+        return;
     Record(QStringLiteral("\r\n") + Spaces(indent), TPoint{std::min(caret.X, int(s.size())), caret.Y}, ufInsert,
            false);
     if (caret.X > 0) {

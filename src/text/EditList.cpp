@@ -237,14 +237,20 @@ void TEditList::ReplaceText(int Pos, int Len, const QString &S)
                wholeLines ? first : -1);
 }
 
+bool TEditList::SizeFits(qint64 Size)
+{
+    if (Size <= MaxFileSize)
+        return true;
+    FError = QStringLiteral("The file holds %1 bytes; files of more than %2 bytes cannot be edited.")
+                 .arg(Size)
+                 .arg(MaxFileSize);
+    return false;
+}
+
 bool TEditList::Decode(QByteArrayView Bytes)
 {
-    if (Bytes.size() > MaxFileSize) {
-        FError = QStringLiteral("The file holds %1 bytes; files of more than %2 bytes cannot be edited.")
-                     .arg(Bytes.size())
-                     .arg(MaxFileSize);
+    if (!SizeFits(Bytes.size()))
         return false;
-    }
     Changing();
     TouchAll();
     FStore.Clear();
@@ -289,9 +295,14 @@ bool TEditList::Encode(QByteArray &Out)
 
 bool TEditList::LoadBytes(QIODevice &Stream)
 {
-    const QByteArray bytes = Stream.readAll();
+    // A device that cannot be read is refused before anything is read.
     if (!Stream.isReadable()) {
-        FError = Stream.errorString();
+        FError = Stream.errorString().isEmpty() ? QStringLiteral("The stream cannot be read.") : Stream.errorString();
+        return false;
+    }
+    const QByteArray bytes = Stream.readAll();
+    if (const auto *file = qobject_cast<QFileDevice *>(&Stream); file && file->error() != QFileDevice::NoError) {
+        FError = file->errorString();
         return false;
     }
     return Decode(bytes);
@@ -332,9 +343,10 @@ bool TEditList::LoadFromFile(const QString &FileName)
         FError = QStringLiteral("Cannot open \"%1\": %2").arg(FileName, file.errorString());
         return false;
     }
-    // Mapping spares a copy of the whole file; devices that cannot be mapped are read.
-    if (const uchar *data = file.size() > 0 ? file.map(0, file.size()) : nullptr)
-        return Decode(QByteArrayView(data, file.size()));
+    // Read, not mapped: a mapped file that shrinks while it is decoded
+    // would end the program with a bus error.
+    if (!SizeFits(file.size()))
+        return false;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         FError = QStringLiteral("Cannot read \"%1\": %2").arg(FileName, file.errorString());

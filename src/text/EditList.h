@@ -117,6 +117,8 @@ private:
     void Changing();
     void Changed();
     bool LoadBytes(QIODevice &Stream);
+    // False, with the error set, for more than MaxFileSize bytes.
+    bool SizeFits(qint64 Size);
     bool WriteBytes(QIODevice &Stream);
     void Touch(int First, int Last);
     void TouchAll() { Touch(0, INT_MAX); }

@@ -209,6 +209,8 @@ TEST(FormatUtils, StringHelpers)
 {
     EXPECT_EQ(HexDigitsOnly("  $1fZ-A0 "), "1fA0");
     EXPECT_EQ(HexDigitsOnly(" xyz "), "0");
+    // Characters beyond Latin-1, full-width and Arabic-Indic digits among them, are no hex digits.
+    EXPECT_EQ(HexDigitsOnly(QString::fromUtf8("\uFF41\u0663b\u0141")), "b");
     EXPECT_EQ(ControlCharsToSpaces(QString("a\tb\x01") + QChar(0)), "a b  ");
     EXPECT_EQ(TrimTrailingBlanks("ab \t\x01"), "ab");
     EXPECT_EQ(IfThen(true, 1, 2), 1);
