@@ -10,6 +10,11 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           libqt6svg6 fonts-liberation fontconfig xvfb xauth poppler-utils)
+kind=${1:-release}
+# The benchmarks measure the editor against a peer component built on the same Qt.
+if [ "$kind" = bench ]; then
+  packages+=(libqscintilla2-qt6-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,7 +27,6 @@ if ((${#missing[@]})); then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-kind=${1:-release}
 case "$kind" in
   release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
   test)    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_TESTS=ON -DTOLVANE_SANITIZE=ON) ;;

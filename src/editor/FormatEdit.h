@@ -11,9 +11,7 @@
 #include "FormatColor.h"
 #include "FormatHighlighter.h"
 #include "FormatType.h"
-#include "IntHelpers.h"
-#include "LineWord.h"
-#include "TextEditing.h"
+#include "FormatUtils.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>

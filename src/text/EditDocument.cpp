@@ -9,11 +9,6 @@
 
 namespace {
 
-QString Spaces(int Count)
-{
-    return QString(std::max(Count, 0), u' ');
-}
-
 int CountRows(const QString &T)
 {
     QStringList rows;

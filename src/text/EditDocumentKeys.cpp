@@ -9,23 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QString Spaces(int Count)
-{
-    return QString(std::max(Count, 0), u' ');
-}
-
-int LeadingBlanks(const QString &S)
-{
-    int n = 0;
-    while (n < S.size() && S[n].unicode() <= 32)
-        ++n;
-    return n;
-}
-
-} // namespace
-
 
 bool TEditDocument::TypingRunGoesOn() const
 {

@@ -218,8 +218,13 @@ void TEditList::ReplaceText(int Pos, int Len, const QString &S)
     Len = qBound(0, Len, total - Pos);
     const int first = LineAtPosition(Pos);
     const int last = qMin(Len > 0 ? LineAtPosition(Pos + Len - 1) : first, Count() - 1);
-    QString local = JoinLines(first, last);
-    local.replace(Pos - PositionOfLine(first), Len, S);
+    // Only the start of the first line and the end of the last are kept, so
+    // a long deletion costs no copy of what it deletes.
+    QString local = S;
+    if (first <= last) {
+        local.prepend(JoinLines(first, first).left(Pos - PositionOfLine(first)));
+        local.append(QStringView(JoinLines(last, last)).mid(Pos + Len - PositionOfLine(last)));
+    }
     int next = qMax(last + 1, first);
     while (next < Count() && EndsOpen(local, Strings(next))) {
         local.append(Strings(next++));

@@ -132,6 +132,19 @@ QString NormalizeLineBreaks(const QString &S)
     return out;
 }
 
+int LeadingBlanks(const QString &S)
+{
+    int n = 0;
+    while (n < S.size() && S[n].unicode() <= 32)
+        ++n;
+    return n;
+}
+
+QString Spaces(int Count)
+{
+    return QString(std::max(Count, 0), u' ');
+}
+
 QString TrimTrailingBlanks(const QString &S)
 {
     qsizetype n = S.size();

@@ -26,3 +26,7 @@ bool WrapLongLines(TEditList &Lines, int MaxLen);
 QString NormalizeLineBreaks(const QString &S);
 // Removes every character with a code of 32 or below from the end of S.
 QString TrimTrailingBlanks(const QString &S);
+// The number of characters with a code of 32 or below at the start of S.
+int LeadingBlanks(const QString &S);
+// Count spaces; none for a count below 1.
+QString Spaces(int Count);
