@@ -54,8 +54,8 @@ bool KeepsSelection(int Key)
 void TFormatEdit::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers shift = ShiftState(event->modifiers());
-    // Any other key ends a run of typed characters that undo together.
-    if (!TypesText(event->text(), shift))
+    // Any other key but a modifier ends a run of typed characters that undo together.
+    if (!IsModifierKey(event->key()) && !TypesText(event->text(), shift))
         FDoc.BreakTypingRun();
     KeyDown(event->key(), shift);
     for (QChar c : event->text())

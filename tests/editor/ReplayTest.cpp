@@ -29,7 +29,10 @@ protected:
         process.start(QCoreApplication::applicationDirPath() + "/tolvane-cli",
                       QStringList{"replay", dir.filePath("in.pas"), dir.filePath("script.txt"), out} + Extra);
         EXPECT_TRUE(process.waitForFinished(60000));
-        TRun run{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+        TRun run;
+        run.Exit = process.exitCode();
+        run.Out = process.readAllStandardOutput();
+        run.Err = process.readAllStandardError();
         QFile saved(out);
         run.SavedExists = saved.open(QIODevice::ReadOnly);
         run.Saved = saved.readAll();

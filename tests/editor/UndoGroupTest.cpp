@@ -95,7 +95,9 @@ TEST_F(UndoGroupTest, EveryActionOfTheTableIsOneStep)
 TEST_F(UndoGroupTest, TypedRunsJoinUntilAPauseACaretMoveOrAnotherKey)
 {
     edit.SetText(Doc({""}));
-    Type("abc");
+    Type("ab");
+    Key(Qt::Key_Shift, Qt::ShiftModifier); // a modifier is no other key
+    Key(Qt::Key_C, Qt::ShiftModifier, "c");
     FNow += 1000; // a pause of a second still joins
     Type("d");
     FNow += 1001;
