@@ -17,9 +17,10 @@ namespace {
 
 TFormatEdit &Editor()
 {
-    static std::unique_ptr<TFormatEdit> edit;
+    // Never deleted: the application object goes first at exit.
+    static TFormatEdit *edit = nullptr;
     if (!edit) {
-        edit = std::make_unique<TFormatEdit>();
+        edit = new TFormatEdit;
         edit->SetFormatType(ftPas);
         edit->resize(1000, 700);
         edit->show();

@@ -8,10 +8,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace EditSpeed {
 
@@ -122,23 +124,27 @@ struct TEditorCalls {
 inline void RunCase(benchmark::State &State, const TEditorCalls &Calls, TOp Op, TWhere Where, int Phase)
 {
     const auto act = [&] { Calls.Act(Op); };
+    std::vector<double> times;
     for (auto _ : State) {
         Calls.Prepare(Op, Where);
         QApplication::processEvents();
+        double time = 0;
         if (Phase == 0) {
-            State.SetIterationTime(Timed(act));
+            time = Timed(act);
             Timed(Calls.Undo);
-            continue;
+        } else {
+            Timed(act);
+            time = Timed(Calls.Undo);
+            if (Phase == 2) {
+                time = Timed(Calls.Redo);
+                Timed(Calls.Undo);
+            }
         }
-        Timed(act);
-        const double undo = Timed(Calls.Undo);
-        if (Phase == 1) {
-            State.SetIterationTime(undo);
-            continue;
-        }
-        State.SetIterationTime(Timed(Calls.Redo));
-        Timed(Calls.Undo);
+        State.SetIterationTime(time);
+        times.push_back(time);
     }
+    std::sort(times.begin(), times.end());
+    State.counters["median_ms"] = times.empty() ? 0 : 1000 * times[times.size() / 2];
 }
 
 // Registers every case as PREFIX/op/where/phase.

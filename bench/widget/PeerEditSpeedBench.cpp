@@ -18,12 +18,11 @@ namespace {
 
 QsciScintilla &Editor()
 {
-    static std::unique_ptr<QsciScintilla> edit;
-    static std::unique_ptr<QsciLexerPascal> lexer;
+    // Never deleted: the application object goes first at exit.
+    static QsciScintilla *edit = nullptr;
     if (!edit) {
-        edit = std::make_unique<QsciScintilla>();
-        lexer = std::make_unique<QsciLexerPascal>();
-        edit->setLexer(lexer.get());
+        edit = new QsciScintilla;
+        edit->setLexer(new QsciLexerPascal(edit));
         edit->setEolMode(QsciScintilla::EolWindows);
         edit->resize(1000, 700);
         edit->show();

@@ -338,11 +338,13 @@ void TFormatEdit::Replay(bool Forward)
 {
     const TViewCommand command(*this);
     StopCaret();
+    const bool selected = Sel().Selected;
+    const int oldCount = LineCount();
     if (Forward)
         FDoc.Redo();
     else
         FDoc.Undo();
-    ShowEdit();
+    ShowChange(oldCount, selected);
 }
 
 bool TFormatEdit::Print(const QString &Title, QPrinter &Printer)

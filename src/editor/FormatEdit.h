@@ -250,7 +250,7 @@ private:
     // After a command of the document (FormatEditCommands.cpp).
     void DocumentChanged();
     // Recomputes the line states of the changed lines First..Last and below
-    // until they agree again; true when a state changed.
+    // until they agree again; true when a state below Last changed.
     bool RecomputeStates(int First, int Last);
     // Lets the caret reach the end of lines an edit made longer than CharCount.
     void GrowWorkChars(int First, int Last);
@@ -259,6 +259,9 @@ private:
     // Caret into view, scroll bars, whole repaint: the closing steps of the
     // commands that may change many lines.
     void ShowEdit();
+    // The closing steps after a change of the lines from OldCount lines, with
+    // or without a selection before it: only what changed is painted.
+    void ShowChange(int OldCount, bool Selected);
     // Marks (FormatEditMarks.cpp).
     void MarksChanged();
     void ToggleMark(int Line);

@@ -28,12 +28,12 @@ bool TFormatEdit::RecomputeStates(int First, int Last)
     const int last = LineCount() - 1;
     First = std::clamp(First, 0, last);
     Last = std::clamp(Last, First, last);
-    bool changed = FFormatHighlighter->LineOptions(FDoc.Lines(), FDoc.Words(), First, Last, true);
+    // The changed lines are painted again by every command anyway; only a
+    // state that changed below them asks for more.
+    FFormatHighlighter->LineOptions(FDoc.Lines(), FDoc.Words(), First, Last, true);
     // Below the change, the words moved with their lines: the pass stops
     // where the states agree again.
-    if (Last < last)
-        changed = FFormatHighlighter->LineOptions(FDoc.Lines(), FDoc.Words(), Last + 1, last, false) || changed;
-    return changed;
+    return Last < last && FFormatHighlighter->LineOptions(FDoc.Lines(), FDoc.Words(), Last + 1, last, false);
 }
 
 void TFormatEdit::GrowWorkChars(int First, int Last)
@@ -58,6 +58,28 @@ void TFormatEdit::ShowEdit()
 {
     MakeCaretVisible();
     UpdateScrollBars();
+}
+
+void TFormatEdit::ShowChange(int OldCount, bool Selected)
+{
+    // Fewer lines may leave the view past the end: the full closing steps.
+    if (LineCount() < OldCount || Selected || Sel().Selected) {
+        ShowEdit();
+        return;
+    }
+    // Only what changed is painted again: the rows of the change, or from
+    // there down when lines came.
+    const TEditChange change = FDoc.LastChange();
+    if (MakeCaretVisible() || FStatesChanged)
+        RepaintAll();
+    else if (LineCount() != OldCount)
+        RepaintLines(change.First, FTopIndex + FShowItems);
+    else if (change.Changed())
+        RepaintLines(change.First, change.Last);
+    if (FShowLineNumbers && LineCount() != OldCount)
+        RepaintGutterLines(change.First, FTopIndex + FShowItems);
+    SetScrollRanges();
+    PlaceCaret();
 }
 
 // --- The selection --------------------------------------------------------------

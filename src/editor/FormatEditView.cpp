@@ -267,6 +267,11 @@ void TFormatEdit::SetBar(QScrollBar &Bar, int Maximum, int Page, int Value)
     // cost more than the edit. Such changes are made without a repaint.
     // The scroll area's own reaction to a new range (laying out its bars
     // and viewport again) is spared too, since nothing it shows changes.
+    if (Bar.minimum() == 0 && Bar.maximum() == Maximum && Bar.pageStep() == Page && Bar.singleStep() == 1
+        && Bar.value() == Value)
+        return;
+    // Enabling updates again repaints the bar once, but without the scroll
+    // area's relayout.
     const bool sameLook = Bar.minimum() == 0 && Bar.value() == Value && (Bar.maximum() > 0) == (Maximum > 0)
                           && ThumbRect(Bar, Bar.maximum(), Bar.pageStep(), Bar.value())
                                  == ThumbRect(Bar, Maximum, Page, Value);

@@ -2,6 +2,7 @@
 // and selection before, the text, caret and selection after, and the undo
 // record the key wrote; Undo then brings the text back.
 #include "InputFixture.h"
+#include "KeyState.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -202,6 +203,12 @@ TEST_F(KeyMapTest, TypingStopsAtTheLineLimit)
     const int groups = edit.UndoList().NextGroup();
     Type(QStringLiteral("c"));
     EXPECT_EQ(edit.UndoList().NextGroup(), groups); // nothing typed, no group used up
+}
+
+TEST(KeyState, OnlyModifierKeysReportTheirState)
+{
+    EXPECT_FALSE(KeyIsDown(Qt::Key_A));
+    EXPECT_FALSE(KeyIsDown(Qt::Key_Shift)); // nobody holds it in the tests
 }
 
 TEST_F(KeyMapTest, PagesKeepTheCaretRow)
