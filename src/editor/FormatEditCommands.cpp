@@ -62,13 +62,13 @@ void TFormatEdit::ShowEdit()
 
 void TFormatEdit::ShowChange(int OldCount, bool Selected)
 {
-    // Fewer lines may leave the view past the end: the full closing steps.
-    if (LineCount() < OldCount || Selected || Sel().Selected) {
+    // A view left past the end by fewer lines takes the full closing steps.
+    if (FTopIndex > MaxTopIndex() || Selected || Sel().Selected) {
         ShowEdit();
         return;
     }
     // Only what changed is painted again: the rows of the change, or from
-    // there down when lines came.
+    // there down when lines came or went.
     const TEditChange change = FDoc.LastChange();
     if (MakeCaretVisible() || FStatesChanged)
         RepaintAll();
