@@ -29,8 +29,15 @@ function(tolvane_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE tolvane_test_main ${T_LIBS})
   add_test(NAME ${name} COMMAND ${name})
+  tolvane_test_environment(${name})
+endfunction()
+
+# The environment of every test, including those that run a program of the
+# build through a script: the offscreen platform, leak detection with the
+# suppressions for system libraries, and stack traces for undefined behaviour.
+function(tolvane_test_environment name)
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1"
     TIMEOUT 600)
 endfunction()
 

@@ -33,9 +33,10 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n li
 if [ "$kind" = fuzz ]; then
   packages+=(clang libclang-rt-dev)
 fi
-# The benchmarks search Debian's Free Pascal sources and compare with ripgrep.
+# The benchmarks search Debian's Free Pascal sources and compare with
+# ripgrep, and measure the editor against a peer component on the same Qt.
 if [ "$kind" = bench ]; then
-  packages+=(fpc-source ripgrep)
+  packages+=(fpc-source ripgrep libqscintilla2-qt6-dev)
 fi
 
 install_missing() {

@@ -119,18 +119,20 @@ TEditDocument &MillionLines()
     static bool filled = false;
     if (!filled) {
         doc.Lines().SetText(PascalText(1000000));
-        doc.SyncMarks();
         filled = true;
     }
     return doc;
 }
 
-// What a typed key does: one group holding the insertion's record.
+// A typed key or Enter, as the editor runs it.
 void Type(TEditDocument &Doc, const QString &S, TPoint P)
 {
-    Doc.UndoList().BeginAddChange();
-    Doc.InsertText(S, P, false);
-    Doc.UndoList().EndAddChange();
+    Doc.SetCaret(P);
+    Doc.BreakTypingRun();
+    if (S == QLatin1String("\r\n"))
+        Doc.BreakLine();
+    else
+        Doc.TypeChar(S[0], 1024);
 }
 
 // Walks down the lines so that no line grows without bound.
@@ -177,10 +179,10 @@ void BM_UndoGroupOf10000StreamRecords(benchmark::State &State)
     TEditDocument &doc = MillionLines();
     for (auto _ : State) {
         State.PauseTiming();
-        doc.UndoList().BeginAddChange();
+        doc.BeginGroup();
         for (int i = 0; i < 10000; ++i)
             doc.InsertText(i % 10 == 0 ? QStringLiteral("\r\n") : QStringLiteral("y"), {i % 7, 300000 + i * 50}, false);
-        doc.UndoList().EndAddChange();
+        doc.EndGroup();
         State.ResumeTiming();
         doc.Undo();
     }

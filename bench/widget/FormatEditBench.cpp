@@ -3,6 +3,8 @@
 // thumb drag to the middle and one wheel notch.
 #include "FormatEdit.h"
 
+#include "EditSpeedFixture.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QScrollBar>
@@ -14,44 +16,20 @@
 
 namespace {
 
-// About 100 MB in 3 million lines of varied Pascal, comments spanning lines included.
-QString LargeFile()
-{
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("large.pas"));
-    if (QFile::exists(path))
-        return path;
-    static const char *const body[] = {
-        "  { a comment that spans\r\n", "    two lines }\r\n", "procedure TForm1.Button1Click(Sender: TObject);\r\n",
-        "var\r\n", "  I: Integer; S: string;\r\n", "begin\r\n", "  for I := 0 to 99 do S := S + 'x''y' + #13#10;\r\n",
-        "  (* star comment *) if Assigned(Sender) then Caption := IntToStr(I);\r\n", "end;\r\n",
-        "// line comment with some words in it to make the line long enough\r\n",
-    };
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    QByteArray chunk;
-    for (int i = 0; i < 3000; ++i)
-        for (const char *line : body)
-            chunk += line;
-    for (int i = 0; i < 100; ++i)
-        file.write(chunk);
-    return path;
-}
-
 std::unique_ptr<TFormatEdit> OpenLarge()
 {
     auto edit = std::make_unique<TFormatEdit>();
     edit->SetFormatType(ftPas);
     edit->resize(1280, 1000);
     edit->show();
-    edit->Lines().LoadFromFile(LargeFile());
+    edit->Lines().LoadFromFile(EditSpeed::LargeFile());
     QApplication::processEvents();
     return edit;
 }
 
 void BM_OpenLargeFile(benchmark::State &state)
 {
-    const QString path = LargeFile();
+    const QString path = EditSpeed::LargeFile();
     for (auto _ : state) {
         TFormatEdit edit;
         edit.SetFormatType(ftPas);

@@ -1,10 +1,21 @@
-// Subcommands of the editor core: the load/save round trip and what the
-// loader found in a file.
+// Subcommands of the editor: the load/save round trip, what the loader
+// found in a file, and replaying an editing script in an editor window.
 #include "CliCommands.h"
+#include "BlockClipboard.h"
 #include "EditList.h"
+#include "FileKinds.h"
+#include "FormatEdit.h"
 #include "TextCodec.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMimeData>
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -59,6 +70,242 @@ int RunInfo(const QStringList &args)
     return 0;
 }
 
+// --- replay ---------------------------------------------------------------------------
+
+// A script line that cannot be run: its message names the problem.
+struct TScriptError {
+    QString Message;
+};
+
+// TEXT with \n, \t and \\ resolved.
+QString Unescape(const QString &Text)
+{
+    QString out;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        if (Text[i] != u'\\') {
+            out += Text[i];
+            continue;
+        }
+        const QChar next = i + 1 < Text.size() ? Text[i + 1] : QChar();
+        if (next == u'n')
+            out += u'\n';
+        else if (next == u't')
+            out += u'\t';
+        else if (next == u'\\')
+            out += u'\\';
+        else
+            throw TScriptError{QStringLiteral("unknown escape \\%1 (\\n, \\t and \\\\ are known)").arg(next)};
+        ++i;
+    }
+    return out;
+}
+
+struct TKeyName {
+    const char *Name;
+    int Key;
+    const char *Text;
+};
+
+// X key names as xdotool writes them; single letters and digits are handled apart.
+constexpr TKeyName kKeyNames[] = {
+    {"Return", Qt::Key_Return, "\r"}, {"KP_Enter", Qt::Key_Enter, "\r"}, {"BackSpace", Qt::Key_Backspace, "\b"},
+    {"Delete", Qt::Key_Delete, ""}, {"Tab", Qt::Key_Tab, "\t"}, {"Escape", Qt::Key_Escape, ""},
+    {"Insert", Qt::Key_Insert, ""}, {"Left", Qt::Key_Left, ""}, {"Right", Qt::Key_Right, ""},
+    {"Up", Qt::Key_Up, ""}, {"Down", Qt::Key_Down, ""}, {"Home", Qt::Key_Home, ""}, {"End", Qt::Key_End, ""},
+    {"Prior", Qt::Key_PageUp, ""}, {"Page_Up", Qt::Key_PageUp, ""}, {"Next", Qt::Key_PageDown, ""},
+    {"Page_Down", Qt::Key_PageDown, ""}, {"space", Qt::Key_Space, " "}, {"comma", Qt::Key_Comma, ","},
+    {"period", Qt::Key_Period, "."}, {"semicolon", Qt::Key_Semicolon, ";"}, {"colon", Qt::Key_Colon, ":"},
+    {"minus", Qt::Key_Minus, "-"}, {"plus", Qt::Key_Plus, "+"}, {"equal", Qt::Key_Equal, "="},
+    {"slash", Qt::Key_Slash, "/"}, {"backslash", Qt::Key_Backslash, "\\"}, {"apostrophe", Qt::Key_Apostrophe, "'"},
+    {"quotedbl", Qt::Key_QuoteDbl, "\""}, {"parenleft", Qt::Key_ParenLeft, "("}, {"parenright", Qt::Key_ParenRight, ")"},
+    {"bracketleft", Qt::Key_BracketLeft, "["}, {"bracketright", Qt::Key_BracketRight, "]"},
+    {"braceleft", Qt::Key_BraceLeft, "{"}, {"braceright", Qt::Key_BraceRight, "}"}, {"less", Qt::Key_Less, "<"},
+    {"greater", Qt::Key_Greater, ">"}, {"underscore", Qt::Key_Underscore, "_"},
+    {"numbersign", Qt::Key_NumberSign, "#"}, {"dollar", Qt::Key_Dollar, "$"}, {"percent", Qt::Key_Percent, "%"},
+    {"ampersand", Qt::Key_Ampersand, "&"}, {"asterisk", Qt::Key_Asterisk, "*"}, {"exclam", Qt::Key_Exclam, "!"},
+    {"question", Qt::Key_Question, "?"}, {"at", Qt::Key_At, "@"}, {"bar", Qt::Key_Bar, "|"},
+    {"asciicircum", Qt::Key_AsciiCircum, "^"}, {"asciitilde", Qt::Key_AsciiTilde, "~"}, {"grave", Qt::Key_QuoteLeft, "`"},
+};
+
+// One key press as the user makes it: a key name after any of ctrl+, shift+ and alt+.
+QKeyEvent KeyEventOf(const QString &Spec)
+{
+    Qt::KeyboardModifiers mods;
+    QString name = Spec;
+    for (;;) {
+        if (name.startsWith(QLatin1String("ctrl+")) && name.size() > 5)
+            mods |= Qt::ControlModifier;
+        else if (name.startsWith(QLatin1String("shift+")) && name.size() > 6)
+            mods |= Qt::ShiftModifier;
+        else if (name.startsWith(QLatin1String("alt+")) && name.size() > 4)
+            mods |= Qt::AltModifier;
+        else
+            break;
+        name = name.mid(name.indexOf(u'+') + 1);
+    }
+    int key = 0;
+    QString text;
+    if (name.size() == 1 && name[0].unicode() < 128 && name[0].isLetterOrNumber()) {
+        key = name[0].toUpper().unicode();
+        text = mods.testFlag(Qt::ShiftModifier) ? name.toUpper() : name;
+        if (name[0].isUpper())
+            mods |= Qt::ShiftModifier;
+    } else {
+        const auto *it = std::find_if(std::begin(kKeyNames), std::end(kKeyNames),
+                                      [&](const TKeyName &k) { return name == QLatin1String(k.Name); });
+        if (it == std::end(kKeyNames))
+            throw TScriptError{QStringLiteral("unknown key '%1'").arg(Spec)};
+        key = it->Key;
+        text = QString::fromLatin1(it->Text);
+    }
+    // Ctrl types nothing; the key map still sees the key.
+    if (mods.testFlag(Qt::ControlModifier))
+        text.clear();
+    return QKeyEvent(QEvent::KeyPress, key, mods, text);
+}
+
+class TReplay {
+public:
+    explicit TReplay(TFormatEdit &Edit)
+        : FEdit(Edit)
+    {
+    }
+
+    // Runs one script line; the command word, or nothing for a blank or comment line.
+    std::optional<QString> Run(const QString &Line)
+    {
+        if (Line.trimmed().isEmpty() || Line.startsWith(u'#'))
+            return std::nullopt;
+        const qsizetype space = Line.indexOf(u' ');
+        const QString word = Line.left(space < 0 ? Line.size() : space);
+        const QString rest = space < 0 ? QString() : Line.mid(space + 1);
+        if (word == QLatin1String("caret")) {
+            const TPoint p = Point(Numbers(rest, 2), 0);
+            FEdit.SelectBlock(p, p);
+            FEdit.SetSelPoint(p);
+        } else if (word == QLatin1String("select") || word == QLatin1String("block")) {
+            const QList<int> n = Numbers(rest, 4);
+            const TPoint a = Point(n, 0), b = Point(n, 2);
+            if (word == QLatin1String("block"))
+                FEdit.SelectColumns(a, b);
+            else
+                FEdit.SelectBlock(a, b);
+        } else if (word == QLatin1String("insert") || word == QLatin1String("blockinsert")) {
+            Paste(Unescape(rest), word == QLatin1String("blockinsert"));
+        } else if (word == QLatin1String("delete") && rest.isEmpty()) {
+            FEdit.DeleteSelText();
+        } else if (word == QLatin1String("key") && !rest.isEmpty() && !rest.contains(u' ')) {
+            QKeyEvent event = KeyEventOf(rest);
+            QApplication::sendEvent(&FEdit, &event);
+        } else if (word == QLatin1String("undo") && rest.isEmpty()) {
+            FEdit.Undo();
+        } else if (word == QLatin1String("redo") && rest.isEmpty()) {
+            FEdit.Redo();
+        } else {
+            throw TScriptError{QStringLiteral("unknown command or arguments: %1").arg(Line)};
+        }
+        return word;
+    }
+
+private:
+    static QList<int> Numbers(const QString &Text, int Count)
+    {
+        const QStringList parts = Text.split(u' ', Qt::SkipEmptyParts);
+        QList<int> numbers;
+        for (const QString &part : parts) {
+            bool ok = false;
+            numbers.append(part.toInt(&ok));
+            if (!ok)
+                throw TScriptError{QStringLiteral("'%1' is no number").arg(part)};
+        }
+        if (numbers.size() != Count)
+            throw TScriptError{QStringLiteral("%1 numbers expected").arg(Count)};
+        return numbers;
+    }
+    // Line and column from N at At; a line past the last or a negative value is out of range.
+    TPoint Point(const QList<int> &N, int At) const
+    {
+        const TPoint p{N[At + 1], N[At]};
+        if (p.Y < 0 || p.X < 0 || p.Y >= FEdit.Lines().Count())
+            throw TScriptError{QStringLiteral("line %1 column %2 is out of range").arg(p.Y).arg(p.X)};
+        return p;
+    }
+    void Paste(const QString &Text, bool Block)
+    {
+        const QString text = NormalizeLineBreaks(Text);
+        auto *mime = new QMimeData;
+        mime->setText(text);
+        if (Block)
+            BlockClipboard::SetClipboardBlock(*mime, true, text);
+        QApplication::clipboard()->setMimeData(mime);
+        FEdit.PasteFromClipBoard();
+    }
+
+    TFormatEdit &FEdit;
+};
+
+// The script's lines, LF or CR LF ended; false when it cannot be read.
+bool ReadScript(const QString &FileName, QStringList &Lines)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    Lines = QString::fromUtf8(bytes).split(u'\n');
+    for (QString &line : Lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    return true;
+}
+
+int RunReplay(const QStringList &arguments)
+{
+    QStringList args = arguments;
+    const bool times = args.removeAll(QStringLiteral("--times")) > 0;
+    if (args.size() != 3)
+        return CliCommands::UsageError(QStringLiteral("replay"));
+    QStringList script;
+    if (!ReadScript(args[1], script)) {
+        CliCommands::Err() << "tolvane-cli replay: cannot read " << args[1] << Qt::endl;
+        return 1;
+    }
+    TFormatEdit edit;
+    edit.SetFormatType(FormatTypeOf(args[0]));
+    edit.resize(1000, 700);
+    edit.show();
+    if (!edit.Lines().LoadFromFile(args[0])) {
+        CliCommands::Err() << "tolvane-cli replay: " << edit.Lines().ErrorString() << Qt::endl;
+        return 1;
+    }
+    QApplication::processEvents();
+    TReplay replay(edit);
+    for (int i = 0; i < script.size(); ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            const std::optional<QString> word = replay.Run(script[i]);
+            // The time runs until the view has been painted again.
+            QApplication::processEvents();
+            if (word && times)
+                CliCommands::Out() << *word << '\t' << timer.nsecsElapsed() / 1000 << '\n';
+        } catch (const TScriptError &error) {
+            CliCommands::Err() << "tolvane-cli replay: " << args[1] << ':' << i + 1 << ": " << error.Message
+                               << Qt::endl;
+            return 2;
+        }
+    }
+    if (!edit.Lines().SaveToFile(args[2])) {
+        CliCommands::Err() << "tolvane-cli replay: " << edit.Lines().ErrorString() << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
+
+const bool registeredReplay =
+    CliCommands::Add({"replay", "FILE SCRIPT OUT [--times]", &RunReplay});
 const bool registeredResave = CliCommands::Add({"resave", "IN OUT", &RunResave});
 const bool registeredInfo = CliCommands::Add({"info", "FILE", &RunInfo});
 

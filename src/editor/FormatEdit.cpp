@@ -11,8 +11,7 @@
 
 TFormatEdit::TFormatEdit(QWidget *parent)
     : QAbstractScrollArea(parent),
-      FFormatHighlighter(CreateFormatHighlighter(ftTxt)),
-      FLines(std::make_unique<TEditList>())
+      FFormatHighlighter(CreateFormatHighlighter(ftTxt))
 {
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
@@ -25,11 +24,9 @@ TFormatEdit::TFormatEdit(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SetBorderStyle(bsSingle);
 
-    FLines->Add(QString());
-    FMarks.AllocBy(FLines->Count());
-    AttachLineEvents(false);
-    FLines->OnLoadFromStream = [this](TEditList *) { LinesBeforeLoad(); };
-    FLines->OnSaveToStream = [this](TEditList *) { LinesBeforeSave(); };
+    AttachLineEvents();
+    FDoc.Lines().OnLoadFromStream = [this](TEditList *) { LinesBeforeLoad(); };
+    FDoc.Lines().OnSaveToStream = [this](TEditList *) { LinesBeforeSave(); };
 
     QFont editorFont(QStringLiteral("Courier New"));
     editorFont.setPointSize(10);
@@ -41,95 +38,71 @@ TFormatEdit::TFormatEdit(QWidget *parent)
 TFormatEdit::~TFormatEdit()
 {
     // The list outlives nothing that could still call back into the editor.
-    FLines->OnChanging = nullptr;
-    FLines->OnChange = nullptr;
-    FLines->OnLoadFromStream = nullptr;
-    FLines->OnSaveToStream = nullptr;
+    FDoc.Lines().OnChanging = nullptr;
+    FDoc.Lines().OnChange = nullptr;
+    FDoc.Lines().OnLoadFromStream = nullptr;
+    FDoc.Lines().OnSaveToStream = nullptr;
 }
 
 // --- The update protocol -----------------------------------------------------
 
-void TFormatEdit::DetachLineEvents(bool Record)
+void TFormatEdit::AttachLineEvents()
 {
-    if (Record)
-        LinesChanging();
-    FLines->OnChanging = nullptr;
-    FLines->OnChange = nullptr;
-}
-
-void TFormatEdit::AttachLineEvents(bool Notify)
-{
-    FLines->OnChanging = [this](TEditList *) { LinesChanging(); };
-    FLines->OnChange = [this](TEditList *) { LinesChanged(); };
-    if (Notify)
-        LinesChanged();
-}
-
-void TFormatEdit::LinesChanging()
-{
-    if (!FUpdate)
-        return;
-    if (FOperationState == 0)
-        FUndoList.AddChange(FLines->Text(), TPoint{0, 0}, FCaretPoint, ufReplace, false);
-    FOperationState = 0;
+    FDoc.Lines().OnChange = [this](TEditList *) { LinesChanged(); };
 }
 
 void TFormatEdit::LinesChanged()
 {
-    if (FLines->Count() == 0) {
-        // Adding the line raises the events again; they must not recurse.
-        DetachLineEvents(false);
-        FLines->Add(QString());
-        AttachLineEvents(false);
+    if (FDoc.Lines().Count() == 0) {
+        // Adding the line raises the event again; it must not recurse.
+        FDoc.Lines().OnChange = nullptr;
+        FDoc.Lines().Add(QString());
+        AttachLineEvents();
     }
-    if (FLines->Count() != FMarks.Count())
-        FMarks.AllocBy(FLines->Count());
+    if (FDoc.Editing()) {
+        DocumentChanged();
+        return;
+    }
     RecomputeLeftFrame();
     if (OnChange)
         OnChange(this);
     if (!FUpdate)
         return;
     ClearSelection();
-    FFormatHighlighter->LineOptions(*FLines, FMarks, 0, FLines->Count() - 1, true);
+    FFormatHighlighter->LineOptions(FDoc.Lines(), FDoc.Words(), 0, FDoc.Lines().Count() - 1, true);
     // Lines longer than CharCount are kept whole (cutting them would be
     // saved and corrupt the file); the working width grows instead.
     RecomputeWorkChars();
-    FUndoList.Clear();
+    FDoc.UndoList().Clear();
+    FDoc.BreakTypingRun();
     MakeCaretVisible();
     ResizeHandling();
 }
 
 void TFormatEdit::ResetToStart()
 {
-    FSelected = false;
-    FSelBlock = false;
-    FCaretPoint = FFromPoint = FToPoint = TPoint{0, 0};
+    Sel() = TSelection();
     FLeftIndex = 0;
     FTopIndex = 0;
-    FUndoList.Clear();
+    FDoc.UndoList().Clear();
+    FDoc.BreakTypingRun();
 }
 
 void TFormatEdit::LinesBeforeLoad()
 {
     ResetToStart();
-    FOperationState = 1;
 }
 
 void TFormatEdit::LinesBeforeSave()
 {
-    FUndoList.Clear();
+    FDoc.UndoList().Clear();
 }
 
 void TFormatEdit::BeginUpdate(bool Flag)
 {
-    if (Flag) {
-        LinesChanging();
-        FUpdate = false;
-    } else {
-        FUpdate = false;
-        LinesChanging();
-        FUndoList.BeginAddChange();
-    }
+    FUpdate = false;
+    if (!Flag)
+        FDoc.UndoList().BeginAddChange();
 }
 
 void TFormatEdit::EndUpdate(bool Flag)
@@ -138,25 +111,17 @@ void TFormatEdit::EndUpdate(bool Flag)
         FUpdate = true;
         LinesChanged();
     } else {
-        FUndoList.EndAddChange();
+        FDoc.UndoList().EndAddChange();
         LinesChanged();
         FUpdate = true;
     }
 }
 
-void TFormatEdit::UpdateLineStates(int FirstLine, int LastLine, bool All)
-{
-    if (FFormatHighlighter->LineOptions(*FLines, FMarks, FirstLine, FLines->Count() - 1, All))
-        RepaintAll();
-    else
-        RepaintLines(FirstLine, LastLine);
-}
-
 void TFormatEdit::RecomputeWorkChars()
 {
     int longest = 0;
-    for (int i = 0, count = FLines->Count(); i < count; ++i)
-        longest = std::max(longest, FLines->LineLength(i));
+    for (int i = 0, count = FDoc.Lines().Count(); i < count; ++i)
+        longest = std::max(longest, FDoc.Lines().LineLength(i));
     FLongestLine = longest;
     FWorkChars = std::max(FCharCount, FLongestLine);
 }
@@ -165,30 +130,30 @@ void TFormatEdit::RecomputeWorkChars()
 
 void TFormatEdit::SetLines(const TEditList &Source)
 {
-    FLines->Assign(Source);
+    FDoc.Lines().Assign(Source);
 }
 
 QString TFormatEdit::Text() const
 {
-    return FLines->Text();
+    return FDoc.Lines().Text();
 }
 
 void TFormatEdit::SetText(const QString &Value)
 {
     // Comparing lengths first spares building the text for most changes.
-    if (Value.size() == FLines->TextLength() && Value == FLines->Text())
+    if (Value.size() == FDoc.Lines().TextLength() && Value == FDoc.Lines().Text())
         return;
-    FLines->SetText(Value);
+    FDoc.Lines().SetText(Value);
 }
 
 QString TFormatEdit::TextLine(int Index) const
 {
-    return FLines->Strings(Index);
+    return FDoc.Lines().Strings(Index);
 }
 
 bool TFormatEdit::IsTextEmpty() const
 {
-    return FLines->Count() == 1 && FLines->LineLength(0) == 0;
+    return FDoc.Lines().Count() == 1 && FDoc.Lines().LineLength(0) == 0;
 }
 
 // --- Selection and caret ------------------------------------------------------
@@ -201,37 +166,28 @@ void TFormatEdit::FireSelectionChange()
 
 void TFormatEdit::ClearSelection()
 {
-    FFromPoint = FCaretPoint;
-    FToPoint = FCaretPoint;
-    FSelected = false;
-    FSelBlock = false;
+    Sel().From = Sel().Caret;
+    Sel().To = Sel().Caret;
+    Sel().Selected = false;
+    Sel().Block = false;
     viewport()->setCursor(Qt::IBeamCursor);
 }
 
 bool TFormatEdit::GetSelBounds(TPoint &Start, TPoint &Stop) const
 {
-    if (!FSelected)
-        return false;
-    if (FSelBlock) {
-        Start = TopLeftPoint(FFromPoint, FToPoint);
-        Stop = BottomRightPoint(FFromPoint, FToPoint);
-    } else {
-        Start = FirstPoint(FFromPoint, FToPoint);
-        Stop = LastPoint(FFromPoint, FToPoint);
-    }
-    return true;
+    return Sel().Bounds(Start, Stop);
 }
 
 TPoint TFormatEdit::BlockStart() const
 {
-    TPoint start = FCaretPoint, stop = FCaretPoint;
+    TPoint start = Sel().Caret, stop = Sel().Caret;
     GetSelBounds(start, stop);
     return start;
 }
 
 TPoint TFormatEdit::BlockEnd() const
 {
-    TPoint start = FCaretPoint, stop = FCaretPoint;
+    TPoint start = Sel().Caret, stop = Sel().Caret;
     GetSelBounds(start, stop);
     return stop;
 }
@@ -239,30 +195,37 @@ TPoint TFormatEdit::BlockEnd() const
 void TFormatEdit::SelectBlock(TPoint FromPoint, TPoint ToPoint)
 {
     const auto clamp = [this](TPoint p) {
-        return TPoint{std::clamp(p.X, 0, FWorkChars), std::clamp(p.Y, 0, FLines->Count() - 1)};
+        return TPoint{std::clamp(p.X, 0, FWorkChars), std::clamp(p.Y, 0, FDoc.Lines().Count() - 1)};
     };
-    FFromPoint = clamp(FromPoint);
-    FToPoint = clamp(ToPoint);
-    FSelected = !SamePoint(FFromPoint, FToPoint);
-    FSelBlock = false;
-    if (FSelected)
-        FCaretPoint = FToPoint;
+    Sel().From = clamp(FromPoint);
+    Sel().To = clamp(ToPoint);
+    Sel().Selected = !SamePoint(Sel().From, Sel().To);
+    Sel().Block = false;
+    if (Sel().Selected)
+        Sel().Caret = Sel().To;
     MakeCaretVisible();
     UpdateScrollBars();
     FireSelectionChange();
 }
 
+void TFormatEdit::SelectColumns(TPoint FromPoint, TPoint ToPoint)
+{
+    SelectBlock(FromPoint, ToPoint);
+    Sel().Block = Sel().Selected;
+    RepaintAll();
+}
+
 void TFormatEdit::SelectAll()
 {
-    const int last = FLines->Count() - 1;
-    SelectBlock(TPoint{0, 0}, TPoint{FLines->LineLength(last), last});
+    const int last = FDoc.Lines().Count() - 1;
+    SelectBlock(TPoint{0, 0}, TPoint{FDoc.Lines().LineLength(last), last});
 }
 
 void TFormatEdit::SetSelPoint(TPoint Value)
 {
-    if (SamePoint(Value, FCaretPoint) || Value.X > FWorkChars || Value.Y > FLines->Count() - 1)
+    if (SamePoint(Value, Sel().Caret) || Value.X > FWorkChars || Value.Y > FDoc.Lines().Count() - 1)
         return;
-    FCaretPoint = Value;
+    Sel().Caret = Value;
     if (MakeCaretVisible())
         RepaintAll();
     SetScrollRanges();
@@ -273,23 +236,23 @@ int TFormatEdit::SelStart() const
 {
     TPoint start, stop;
     if (GetSelBounds(start, stop))
-        return PointToTextPos(*FLines, start);
-    return PointToTextPos(*FLines, FCaretPoint);
+        return PointToTextPos(FDoc.Lines(), start);
+    return PointToTextPos(FDoc.Lines(), Sel().Caret);
 }
 
 void TFormatEdit::SetSelStart(int Value)
 {
-    const int length = FLines->TextLength();
+    const int length = FDoc.Lines().TextLength();
     int v = std::min(Value, length);
     if (v == length)
         v -= 2;
     if (v < 0 || v > length)
         return;
-    if (v > 0 && FLines->TextRange(v - 1, 1) == QLatin1String("\r"))
+    if (v > 0 && FDoc.Lines().TextRange(v - 1, 1) == QLatin1String("\r"))
         v -= 1;
     TPoint a, b;
-    RangeToPoints(*FLines, a, b, 0, v);
-    FCaretPoint = a;
+    RangeToPoints(FDoc.Lines(), a, b, 0, v);
+    Sel().Caret = a;
     if (MakeCaretVisible())
         RepaintAll();
     SetScrollRanges();
@@ -298,61 +261,47 @@ void TFormatEdit::SetSelStart(int Value)
 
 int TFormatEdit::SelLength() const
 {
-    if (!FSelected || FSelBlock)
+    if (!Sel().Selected || Sel().Block)
         return 0;
     int len = 0, pos = 0;
-    PointsToRange(*FLines, FirstPoint(FFromPoint, FToPoint), LastPoint(FFromPoint, FToPoint), len, pos);
+    PointsToRange(FDoc.Lines(), FirstPoint(Sel().From, Sel().To), LastPoint(Sel().From, Sel().To), len, pos);
     return len;
 }
 
 void TFormatEdit::SetSelLength(int Value)
 {
-    const int length = FLines->TextLength();
+    const int length = FDoc.Lines().TextLength();
     int v = std::min(Value, length);
     if (v == length)
         v -= 2;
-    const int p = PointToTextPos(*FLines, FCaretPoint);
+    const int p = PointToTextPos(FDoc.Lines(), Sel().Caret);
     if (v < 0 || length - 2 - p < v)
         return;
-    if (p + v > 0 && FLines->TextRange(p + v - 1, 1) == QLatin1String("\r"))
+    if (p + v > 0 && FDoc.Lines().TextRange(p + v - 1, 1) == QLatin1String("\r"))
         v -= 1;
-    RangeToPoints(*FLines, FFromPoint, FToPoint, v, p);
-    FSelected = !SamePoint(FFromPoint, FToPoint);
-    FSelBlock = false;
+    RangeToPoints(FDoc.Lines(), Sel().From, Sel().To, v, p);
+    Sel().Selected = !SamePoint(Sel().From, Sel().To);
+    Sel().Block = false;
     RepaintAll();
     FireSelectionChange();
 }
 
 QString TFormatEdit::SelText() const
 {
-    TPoint start, stop;
-    if (!GetSelBounds(start, stop))
-        return {};
-    if (!FSelBlock) {
-        int len = 0, pos = 0;
-        PointsToRange(*FLines, start, stop, len, pos);
-        return FLines->TextRange(pos, len);
-    }
-    const int width = stop.X - start.X;
-    QString rows;
-    for (int y = start.Y; y <= stop.Y; ++y) {
-        rows += FLines->Strings(y).mid(start.X, width).leftJustified(width, QLatin1Char(' '));
-        rows += QLatin1String("\r\n");
-    }
-    return rows;
+    return FDoc.SelText();
 }
 
 int TFormatEdit::PointToPos(TPoint pt) const
 {
     int len = 0, pos = 0;
-    PointsToRange(*FLines, pt, pt, len, pos);
+    PointsToRange(FDoc.Lines(), pt, pt, len, pos);
     return pos;
 }
 
 TPoint TFormatEdit::PosToPoint(int pos) const
 {
     TPoint a, b;
-    RangeToPoints(*FLines, a, b, 0, pos);
+    RangeToPoints(FDoc.Lines(), a, b, 0, pos);
     return a;
 }
 
@@ -361,11 +310,13 @@ TPoint TFormatEdit::PosToPoint(int pos) const
 void TFormatEdit::New()
 {
     ResetToStart();
-    FUpdate = false;
-    DetachLineEvents(true);
-    FLines->Clear();
-    AttachLineEvents(true);
-    FUpdate = true;
+    FDoc.Lines().OnChange = nullptr;
+    FDoc.Lines().Clear();
+    FDoc.Lines().Add(QString());
+    AttachLineEvents();
+    RecomputeLeftFrame();
+    if (OnChange)
+        OnChange(this);
     RecomputeWorkChars();
     MakeCaretVisible();
     UpdateScrollBars();
@@ -385,23 +336,15 @@ void TFormatEdit::Redo()
 
 void TFormatEdit::Replay(bool Forward)
 {
-    FUpdate = false;
-    DetachLineEvents(false);
-    const TUndoObject *newest = Forward ? FUndoList.GetRedoItem(FUndoList.RedoCount() - 1)
-                                        : FUndoList.GetUndoItem(FUndoList.UndoCount() - 1);
-    int first = std::max(0, newest->UndoPoint().Y);
+    const TViewCommand command(*this);
+    StopCaret();
+    const bool selected = Sel().Selected;
     const int oldCount = LineCount();
-    FLines->ResetTouchedLines();
-    FCaretPoint = Forward ? FUndoList.Redo(*FLines, FCaretPoint) : FUndoList.Undo(*FLines, FCaretPoint);
-    int touchedFirst = first, last = first;
-    if (FLines->TouchedLines(touchedFirst, last))
-        first = std::min(first, touchedFirst);
-    RecomputeStates(first, last, oldCount);
-    ClearSelection();
-    MakeCaretVisible();
-    UpdateScrollBars();
-    AttachLineEvents(true);
-    FUpdate = true;
+    if (Forward)
+        FDoc.Redo();
+    else
+        FDoc.Undo();
+    ShowChange(oldCount, selected);
 }
 
 bool TFormatEdit::Print(const QString &Title, QPrinter &Printer, const QString &PageWord)
@@ -409,8 +352,8 @@ bool TFormatEdit::Print(const QString &Title, QPrinter &Printer, const QString &
     TPrintJob job;
     job.Title = Title;
     job.PageWord = PageWord;
-    job.Lines = FLines.get();
-    job.Marks = &FMarks;
+    job.Lines = &FDoc.Lines();
+    job.Marks = &FDoc.Words();
     job.FontName = font().family();
     job.FontSize = font().pointSize();
     job.FontColor = FFontColor;

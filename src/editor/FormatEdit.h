@@ -1,19 +1,17 @@
 #pragma once
-// TFormatEdit: the program's own text editor control. It shows a TEditList
-// on a fixed-pitch grid with syntax colouring, a gutter with marks and line
-// numbers and a margin line, and keeps the lines, the per-line words, the
-// undo list and the view consistent through one update protocol: a change of
-// the lines made from outside (Lines, Text, loading) recomputes every line
-// state and empties the undo history; the editor's own commands record undo
-// records and recompute the line states from the first changed line.
+// TFormatEdit: the program's own text editor control, a view and an input
+// over one TEditDocument. It shows the document's lines on a fixed-pitch
+// grid with syntax colouring, a gutter with marks and line numbers and a
+// margin line. A change of the lines made from outside the document (Lines,
+// Text, loading) recomputes every line state and empties the undo history;
+// after the document's own commands the line states are recomputed from the
+// first changed line until they agree again.
 
-#include "EditList.h"
+#include "EditDocument.h"
 #include "FormatColor.h"
 #include "FormatHighlighter.h"
 #include "FormatType.h"
-#include "FormatUndo.h"
 #include "FormatUtils.h"
-#include "Lists.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
@@ -48,13 +46,17 @@ public:
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
 
+    // The document edited. Its commands update this view; other code may run
+    // them too, for instance to group several edits as one undo step.
+    TEditDocument &Document() { return FDoc; }
+    const TEditDocument &Document() const { return FDoc; }
     // The lines. Changing them directly is an outside change.
-    TEditList &Lines() { return *FLines; }
-    const TEditList &Lines() const { return *FLines; }
+    TEditList &Lines() { return FDoc.Lines(); }
+    const TEditList &Lines() const { return FDoc.Lines(); }
     void SetLines(const TEditList &Source);
-    TIntegerList &MarksList() { return FMarks; }
-    const TIntegerList &MarksList() const { return FMarks; }
-    TUndoList &UndoList() { return FUndoList; }
+    TIntegerList &MarksList() { return FDoc.Words(); }
+    const TIntegerList &MarksList() const { return FDoc.Words(); }
+    TUndoList &UndoList() { return FDoc.UndoList(); }
 
     QString Text() const;
     void SetText(const QString &Value);
@@ -63,18 +65,20 @@ public:
     bool IsTextEmpty() const;
 
     // Selection and caret.
-    TPoint SelPoint() const { return FCaretPoint; }
+    TPoint SelPoint() const { return Sel().Caret; }
     void SetSelPoint(TPoint Value);
     int SelStart() const;
     void SetSelStart(int Value);
     int SelLength() const;
     void SetSelLength(int Value);
     QString SelText() const;
-    bool Selected() const { return FSelected; }
-    bool SelBlock() const { return FSelBlock; }
+    bool Selected() const { return Sel().Selected; }
+    bool SelBlock() const { return Sel().Block; }
     TPoint BlockStart() const;
     TPoint BlockEnd() const;
     void SelectBlock(TPoint FromPoint, TPoint ToPoint);
+    // A block (column) selection between two corners, clamped like SelectBlock.
+    void SelectColumns(TPoint FromPoint, TPoint ToPoint);
     void SelectAll();
     int PointToPos(TPoint pt) const;
     TPoint PosToPoint(int pos) const;
@@ -83,10 +87,10 @@ public:
     void New();
     void Undo();
     void Redo();
-    bool CanUndo() const { return FUndoList.CanUndo(); }
-    bool CanRedo() const { return FUndoList.CanRedo(); }
-    int MaxUndo() const { return FUndoList.MaxUndo(); }
-    void SetMaxUndo(int Value) { FUndoList.SetMaxUndo(Value); }
+    bool CanUndo() const { return FDoc.UndoList().CanUndo(); }
+    bool CanRedo() const { return FDoc.UndoList().CanRedo(); }
+    int MaxUndo() const { return FDoc.UndoList().MaxUndo(); }
+    void SetMaxUndo(int Value) { FDoc.UndoList().SetMaxUndo(Value); }
     void BeginUpdate(bool Flag);
     void EndUpdate(bool Flag);
 
@@ -192,18 +196,13 @@ protected:
     TPoint MouseToPoint(int X, int Y) const;
     TPoint MouseToDropPoint(int X, int Y) const;
 
-    // The update protocol, shared with the editing commands.
-    void DetachLineEvents(bool Record);
-    void AttachLineEvents(bool Notify);
-    void LinesChanging();
+    // The update protocol: the document's commands and changes from outside.
+    void AttachLineEvents();
     void LinesChanged();
     void LinesBeforeLoad();
     void LinesBeforeSave();
     void ClearSelection();
     bool GetSelBounds(TPoint &Start, TPoint &Stop) const;
-    // Recomputes line states from FirstLine to the end; repaints everything
-    // when a state changed, else the rows from FirstLine to LastLine.
-    void UpdateLineStates(int FirstLine, int LastLine, bool All);
 
     // The view.
     bool MakeCaretVisible();
@@ -222,31 +221,48 @@ protected:
     void ScrollHorizontally(int NewValue);
     void ScrollVertically(int NewValue);
 
-    TPoint FCaretPoint;
-    TPoint FFromPoint;
-    TPoint FToPoint;
-    bool FSelected = false;
-    bool FSelBlock = false;
     bool FUpdate = true;
-    int FOperationState = 0;
     int FCharCount = 1024;
     int FWorkChars = 1024;
 
 private:
-    // Editing helpers (FormatEditCommands.cpp).
-    // Recomputes line states for the changed lines First..Last and below as
-    // far as they depend on them; repaints everything when a state changed.
-    bool RecomputeStates(int First, int Last, int OldCount);
+    TSelection &Sel() { return FDoc.Sel(); }
+    const TSelection &Sel() const { return FDoc.Sel(); }
+
+    // Marks the widget's own commands, which bring the view up to date
+    // themselves; commands run on the document from elsewhere are followed
+    // by a full update of the view.
+    class TViewCommand {
+    public:
+        explicit TViewCommand(TFormatEdit &Edit)
+            : FEdit(Edit)
+        {
+            ++FEdit.FViewCommands;
+            FEdit.FStatesChanged = false;
+        }
+        ~TViewCommand() { --FEdit.FViewCommands; }
+        TViewCommand(const TViewCommand &) = delete;
+        TViewCommand &operator=(const TViewCommand &) = delete;
+
+    private:
+        TFormatEdit &FEdit;
+    };
+
+    // After a command of the document (FormatEditCommands.cpp).
+    void DocumentChanged();
+    // Recomputes the line states of the changed lines First..Last and below
+    // until they agree again; true when a state below Last changed.
+    bool RecomputeStates(int First, int Last);
     // Lets the caret reach the end of lines an edit made longer than CharCount.
     void GrowWorkChars(int First, int Last);
     // Brings a text position into the text as InsertText and DeleteText do.
     int ClampTextPos(int pos) const;
-    // Pads line P.Y with spaces up to P.X, recorded for Undo.
-    void PadLineTo(TPoint P);
-    // Records and removes the trailing blanks of lines First..Last.
-    void TrimBlockLines(int First, int Last);
-    void InsertStreamAtCaret(const QString &T);
-    void PasteBlock(const QString &T);
+    // Caret into view, scroll bars, whole repaint: the closing steps of the
+    // commands that may change many lines.
+    void ShowEdit();
+    // The closing steps after a change of the lines from OldCount lines, with
+    // or without a selection before it: only what changed is painted.
+    void ShowChange(int OldCount, bool Selected);
     // Marks (FormatEditMarks.cpp).
     void MarksChanged();
     void ToggleMark(int Line);
@@ -258,12 +274,18 @@ private:
     int CtrlKey(int Key);
     int ShiftKey(int Key);
     int PlainKey(int Key, bool &Stopped);
+    // Ctrl+Shift and Alt+Shift keys; false for keys they do not handle.
+    bool CtrlShiftKey(int Key);
+    bool BlockShiftKey(int Key);
+    // Moves the selection's end to the caret, which moved from Old.
+    void ExtendSelection(TPoint Old, bool Block);
     void IndentLines(bool Indent);
-    int Backspace(bool &Stopped);
-    int DeleteKey(bool &Stopped);
-    void EnterKey();
-    void JoinLines(int Y, const QString &Joined, TPoint Record, TPoint Caret);
+    // Whether a key event's text types something.
+    static bool TypesText(const QString &Text, Qt::KeyboardModifiers Shift);
+    // Backspace, Delete or Enter through the document, with the view's closing steps.
+    void EditKey(int Key);
     void LineRemovalRepaint(int Y, bool Changed);
+    void LineInsertionRepaint(int Y, bool Changed);
     void CloseKey(int RepaintLine);
     // Mouse (FormatEditMouse.cpp).
     void PressInText(QMouseEvent *Event);
@@ -272,6 +294,7 @@ private:
     void ExtendMouseSelection();
     void TrackMouse(int X, int Y);
     void SetMouseCursor(int X, int Y);
+    void AutoScrollTick();
 
     void FireSelectionChange();
     // No selection, caret and view at the start, no undo history.
@@ -284,7 +307,7 @@ private:
     void Replay(bool Forward);
     void RecomputeLeftFrame();
     void RecomputeWorkChars();
-    int LineCount() const { return FLines->Count(); }
+    int LineCount() const { return FDoc.Lines().Count(); }
     int MaxLeftIndex() const;
     int MaxTopIndex() const;
     void SyncScrollBars();
@@ -295,12 +318,28 @@ private:
     TColor BackgroundOf(int Index) const;
     QRect RowRect(int Index) const;
 
+    // What the mouse is doing in this editor.
+    struct TMouseState {
+        bool LeftButtonDown = false;
+        bool DoubleClicked = false;
+        bool DraggingSelection = false;
+        bool BlockSelecting = false;
+        TPoint SelAnchor;
+        TPoint SelEnd;
+        // Where the mouse was last seen while the button is held.
+        QPoint LastPos;
+    };
+
+    TEditDocument FDoc;
+    TMouseState FMouse;
+    // Scrolls while the button is held with the mouse at or beyond an edge.
+    QBasicTimer FAutoScrollTimer;
+    static constexpr int AutoScrollInterval = 20;
+    int FViewCommands = 0;
+    bool FStatesChanged = false;
     TBorderStyle FBorderStyle = bsSingle;
     TFormatType FFormatType = ftTxt;
     std::unique_ptr<TFormatHighlighter> FFormatHighlighter;
-    TIntegerList FMarks;
-    std::unique_ptr<TEditList> FLines;
-    TUndoList FUndoList;
     bool FCanMark = false;
     TColor FColor = 0xFFFFFF;
     TColor FFontColor = 0x000000;

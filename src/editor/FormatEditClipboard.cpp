@@ -11,50 +11,18 @@
 
 #include <algorithm>
 
-namespace {
-
-int CountRows(const QString &T)
-{
-    QStringList rows;
-    SplitText(T, QStringLiteral("\r\n"), rows);
-    return int(rows.size());
-}
-
-} // namespace
-
-void TFormatEdit::PasteBlock(const QString &T)
-{
-    // Rows below the last line would be lost; the lines they need are added
-    // first, in the same undo group.
-    const int rows = CountRows(T);
-    const int missing = FCaretPoint.Y + rows - LineCount();
-    if (missing > 0) {
-        const int last = LineCount() - 1;
-        QString breaks;
-        for (int i = 0; i < missing; ++i)
-            breaks += QLatin1String("\r\n");
-        FUndoList.AddChange(breaks, TPoint{FLines->LineLength(last), last}, FCaretPoint, ufInsert, false);
-        FLines->ReplaceText(FLines->TextLength() - 2, 0, breaks);
-    }
-    TrimBlockLines(FCaretPoint.Y, FCaretPoint.Y + rows - 1);
-    FUndoList.AddChange(T, FCaretPoint, FCaretPoint, ufInsert, true);
-    FUndoList.EndAddChange();
-    InsertTextAt(*FLines, T, FFromPoint, true, FCaretPoint, FToPoint);
-    GrowWorkChars(FFromPoint.Y, FToPoint.Y);
-}
-
 // --- Drag and drop of the selection ---------------------------------------------------
 
 bool TFormatEdit::SelectionDropRange(TPoint &cp, TPoint &start, TPoint &stop) const
 {
-    if (FReadOnly || !FSelected || FSelBlock)
+    if (FReadOnly || !Sel().Selected || Sel().Block)
         return false;
     cp = TPoint{std::clamp(cp.X, 0, FWorkChars), std::clamp(cp.Y, 0, LineCount() - 1)};
     // Ends in virtual space stand for their line ends; padding the drop line
     // must not add spaces to the selected text.
-    const auto atLine = [this](TPoint p) { return TPoint{std::min(p.X, FLines->LineLength(p.Y)), p.Y}; };
-    start = atLine(FirstPoint(FFromPoint, FToPoint));
-    stop = atLine(LastPoint(FFromPoint, FToPoint));
+    const auto atLine = [this](TPoint p) { return TPoint{std::min(p.X, FDoc.Lines().LineLength(p.Y)), p.Y}; };
+    start = atLine(FirstPoint(Sel().From, Sel().To));
+    stop = atLine(LastPoint(Sel().From, Sel().To));
     return !PointInRange(start, stop, cp);
 }
 
@@ -63,29 +31,12 @@ void TFormatEdit::CopySelText(TPoint cp)
     TPoint start, stop;
     if (!SelectionDropRange(cp, start, stop))
         return;
-    FUpdate = false;
-    FCaretPoint = cp;
-    FFromPoint = start;
-    FToPoint = stop;
-    const QString text = SelText();
-    FUndoList.BeginAddChange();
-    PadLineTo(cp);
-    const int c = PointToTextPos(*FLines, FCaretPoint);
-    int n = 0, s = 0;
-    PointsToRange(*FLines, FFromPoint, FToPoint, n, s);
-    if (c < s || c > s + n) {
-        const int oldCount = LineCount();
-        FUndoList.AddChange(text, FCaretPoint, FCaretPoint, ufInsert, false);
-        InsertTextAt(*FLines, text, FFromPoint, false, FCaretPoint, FToPoint);
-        GrowWorkChars(FFromPoint.Y, FToPoint.Y);
-        FSelected = !SamePoint(FFromPoint, FToPoint);
-        RecomputeStates(FFromPoint.Y, FToPoint.Y, oldCount);
-        MakeCaretVisible();
-        UpdateScrollBars();
-        FireSelectionChange();
-    }
-    FUndoList.EndAddChange();
-    FUpdate = true;
+    const TViewCommand command(*this);
+    const QString text = FDoc.RangeText(start, stop, false);
+    FDoc.InsertText(text, cp, false);
+    FDoc.Select(cp, Sel().Caret, false);
+    ShowEdit();
+    FireSelectionChange();
 }
 
 void TFormatEdit::MoveSelText(TPoint cp)
@@ -93,44 +44,31 @@ void TFormatEdit::MoveSelText(TPoint cp)
     TPoint start, stop;
     if (!SelectionDropRange(cp, start, stop))
         return;
-    FUpdate = false;
-    DetachLineEvents(true);
-    FCaretPoint = cp;
-    FFromPoint = start;
-    FToPoint = stop;
-    const QString text = SelText();
-    const int oldCount = LineCount();
-    FUndoList.BeginAddChange();
-    PadLineTo(cp);
-    const int c = PointToTextPos(*FLines, FCaretPoint);
-    int n = 0, s = 0;
-    PointsToRange(*FLines, FFromPoint, FToPoint, n, s);
-    if (c < s || c > s + n) {
-        FUndoList.AddChange(text, FFromPoint, FCaretPoint, ufDelete, false);
-        TPoint removed;
-        DeleteTextRange(*FLines, FFromPoint, FToPoint, false, removed);
-        if (c > s + n)
-            FCaretPoint = PosToPoint(c - int(text.size()));
-        FUndoList.AddChange(text, FCaretPoint, FCaretPoint, ufInsert, false);
-        TPoint insertAt = FCaretPoint;
-        InsertTextAt(*FLines, text, FFromPoint, false, insertAt, FToPoint);
-        GrowWorkChars(FFromPoint.Y, FToPoint.Y);
-        FSelected = !SamePoint(FFromPoint, FToPoint);
-        RecomputeStates(std::min(start.Y, FFromPoint.Y), std::max(stop.Y, FToPoint.Y), oldCount);
-        MakeCaretVisible();
-        UpdateScrollBars();
-        FireSelectionChange();
+    const TViewCommand command(*this);
+    const QString text = FDoc.RangeText(start, stop, false);
+    {
+        // One undo step: the text leaves its place and arrives at the drop point.
+        const TUndoGroup group(FDoc);
+        FDoc.DeleteText(start, stop, false);
+        // A drop point behind the selection moved with the text after it.
+        if (cp.Y == stop.Y && cp.X > stop.X)
+            cp = TPoint{start.X + cp.X - stop.X, start.Y};
+        else if (cp.Y > stop.Y)
+            cp.Y -= stop.Y - start.Y;
+        FDoc.InsertText(text, cp, false);
     }
-    FUndoList.EndAddChange();
-    AttachLineEvents(true);
-    FUpdate = true;
+    // The moved text stays selected, the caret at its start.
+    FDoc.Select(cp, Sel().Caret, false);
+    Sel().Caret = cp;
+    ShowEdit();
+    FireSelectionChange();
 }
 
 // --- The clipboard ------------------------------------------------------------------
 
 void TFormatEdit::CopyToClipBoard()
 {
-    if (!FSelected)
+    if (!Sel().Selected)
         return;
     const QString text = SelText();
     auto *mime = new QMimeData;
@@ -139,7 +77,7 @@ void TFormatEdit::CopyToClipBoard()
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     mime->setText(plain);
-    BlockClipboard::SetClipboardBlock(*mime, FSelBlock, text);
+    BlockClipboard::SetClipboardBlock(*mime, Sel().Block, text);
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 
@@ -165,22 +103,9 @@ void TFormatEdit::PasteFromClipBoard()
     QString recorded;
     if (!BlockClipboard::GetClipboardBlock(mime, block, recorded) || NormalizeLineBreaks(recorded) != text)
         block = false;
-    FUndoList.BeginAddChange();
-    if (FSelected)
-        DeleteSelText();
-    FUpdate = false;
+    const TViewCommand command(*this);
+    const bool selected = Sel().Selected;
     const int oldCount = LineCount();
-    const int first = FCaretPoint.Y;
-    if (block)
-        PasteBlock(text);
-    else
-        InsertStreamAtCaret(text);
-    FFromPoint = FCaretPoint;
-    FToPoint = FCaretPoint;
-    FSelected = false;
-    FSelBlock = false;
-    RecomputeStates(first, FCaretPoint.Y, oldCount);
-    MakeCaretVisible();
-    UpdateScrollBars();
-    FUpdate = true;
+    FDoc.InsertAtCaret(text, block);
+    ShowChange(oldCount, selected);
 }

@@ -54,6 +54,9 @@ bool KeepsSelection(int Key)
 void TFormatEdit::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers shift = ShiftState(event->modifiers());
+    // Any other key but a modifier ends a run of typed characters that undo together.
+    if (!IsModifierKey(event->key()) && !TypesText(event->text(), shift))
+        FDoc.BreakTypingRun();
     KeyDown(event->key(), shift);
     for (QChar c : event->text())
         KeyPress(c, shift);
@@ -88,7 +91,6 @@ void TFormatEdit::KeyDown(int Key, Qt::KeyboardModifiers Shift)
 {
     if (!PreambleStops(Key, Shift)) {
         StopCaret();
-        FUpdate = false;
         int repaint = RepaintNone;
         bool stopped = false;
         if (Shift == Qt::ControlModifier)
@@ -97,11 +99,10 @@ void TFormatEdit::KeyDown(int Key, Qt::KeyboardModifiers Shift)
             repaint = ShiftKey(Key);
         else if (Shift == Qt::NoModifier)
             repaint = PlainKey(Key, stopped);
-        else if (Shift.testFlag(Qt::ControlModifier) && Shift.testFlag(Qt::ShiftModifier)
-                 && (Key == Qt::Key_I || Key == Qt::Key_U) && FSelected && !FSelBlock) {
-            IndentLines(Key == Qt::Key_I);
-            stopped = true;
-        }
+        else if (Shift == (Qt::ControlModifier | Qt::ShiftModifier))
+            stopped = CtrlShiftKey(Key);
+        else if (Shift == (Qt::AltModifier | Qt::ShiftModifier))
+            stopped = BlockShiftKey(Key);
         if (!stopped)
             CloseKey(repaint);
     }
@@ -116,18 +117,15 @@ bool TFormatEdit::PreambleStops(int Key, Qt::KeyboardModifiers Shift)
         return true;
     const bool plain = Shift == Qt::NoModifier;
     const bool ctrl = Shift == Qt::ControlModifier;
-    if (plain && IsEnter(Key))
-        FUndoList.BeginAddChange();
-    if (FSelected) {
+    if (Sel().Selected) {
         if ((plain && IsNavigationKey(Key)) || (ctrl && !KeepsSelection(Key))) {
-            FSelected = false;
-            FSelBlock = false;
+            Sel().Selected = false;
+            Sel().Block = false;
             viewport()->setCursor(Qt::IBeamCursor);
             RepaintAll();
-        } else if ((plain || ctrl) && editing) {
+        } else if (ctrl && editing) {
             DeleteSelText();
-            if (!IsEnter(Key))
-                return true;
+            return true;
         }
     }
     return IsModifierKey(Key);
@@ -135,7 +133,6 @@ bool TFormatEdit::PreambleStops(int Key, Qt::KeyboardModifiers Shift)
 
 void TFormatEdit::CloseKey(int RepaintLine)
 {
-    FUpdate = true;
     if (MakeCaretVisible() || RepaintLine == RepaintAllRows)
         RepaintAll();
     else if (RepaintLine >= 0)
@@ -146,7 +143,7 @@ void TFormatEdit::CloseKey(int RepaintLine)
 
 int TFormatEdit::CtrlKey(int Key)
 {
-    TPoint &caret = FCaretPoint;
+    TPoint &caret = Sel().Caret;
     switch (Key) {
     case Qt::Key_A: SelectAll(); break;
     case Qt::Key_C: CopyToClipBoard(); break;
@@ -156,21 +153,20 @@ int TFormatEdit::CtrlKey(int Key)
     case Qt::Key_Z: Undo(); break;
     case Qt::Key_Left:
         if (caret.X > 0)
-            caret.X = WordLeft(FLines->Strings(caret.Y), caret.X);
+            caret.X = WordLeft(FDoc.Lines().Strings(caret.Y), caret.X);
         else if (caret.Y > 0)
-            caret = TPoint{FLines->LineLength(caret.Y - 1), caret.Y - 1};
+            caret = TPoint{FDoc.Lines().LineLength(caret.Y - 1), caret.Y - 1};
         break;
     case Qt::Key_Right:
         if (caret.X < FWorkChars)
-            caret.X = WordRight(FLines->Strings(caret.Y), caret.X);
+            caret.X = WordRight(FDoc.Lines().Strings(caret.Y), caret.X);
         break;
     case Qt::Key_PageUp: caret.Y = FTopIndex; break;
     case Qt::Key_PageDown: caret.Y = std::min(LineCount() - 1, FTopIndex + FShowItems - 1); break;
+    case Qt::Key_Home: caret = TPoint{0, 0}; break;
+    case Qt::Key_End: caret = TPoint{FDoc.Lines().LineLength(LineCount() - 1), LineCount() - 1}; break;
     default: break;
     }
-    // Undo, Redo and the clipboard commands leave FUpdate set; the key's
-    // closing steps expect it clear until they run.
-    FUpdate = false;
     return RepaintNone;
 }
 
@@ -198,58 +194,98 @@ bool MoveCaret(int Key, TPoint &Caret, int WorkChars, int LineCount, int LineLen
 
 int TFormatEdit::ShiftKey(int Key)
 {
-    const TPoint old = FCaretPoint;
-    MoveCaret(Key, FCaretPoint, FWorkChars, LineCount(), FLines->LineLength(old.Y), FTopIndex, FShowItems);
-    if (SamePoint(old, FCaretPoint))
-        return RepaintNone;
-    if (!FSelected || FSelBlock) {
-        FFromPoint = old;
-        FToPoint = old;
-        if (FSelBlock) {
-            FSelected = false;
-            FSelBlock = false;
-            RepaintAll();
-        }
-    }
-    FToPoint = FCaretPoint;
-    FFromPoint.X = std::min(FFromPoint.X, FLines->LineLength(FFromPoint.Y));
-    FToPoint.X = std::min(FToPoint.X, FLines->LineLength(FToPoint.Y));
-    FSelected = !SamePoint(FFromPoint, FToPoint);
-    FSelBlock = false;
-    RepaintLines(std::min(FCaretPoint.Y, old.Y), std::max(FCaretPoint.Y, old.Y));
-    FireSelectionChange();
+    const TPoint old = Sel().Caret;
+    MoveCaret(Key, Sel().Caret, FWorkChars, LineCount(), FDoc.Lines().LineLength(old.Y), FTopIndex, FShowItems);
+    ExtendSelection(old, false);
     return RepaintNone;
+}
+
+bool TFormatEdit::CtrlShiftKey(int Key)
+{
+    const TPoint old = Sel().Caret;
+    switch (Key) {
+    case Qt::Key_I:
+    case Qt::Key_U:
+        if (Sel().Selected && !Sel().Block)
+            IndentLines(Key == Qt::Key_I);
+        return true;
+    case Qt::Key_Home: Sel().Caret = TPoint{0, 0}; break;
+    case Qt::Key_End: Sel().Caret = TPoint{FDoc.Lines().LineLength(LineCount() - 1), LineCount() - 1}; break;
+    default: return false;
+    }
+    ExtendSelection(old, false);
+    CloseKey(RepaintNone);
+    return true;
+}
+
+bool TFormatEdit::BlockShiftKey(int Key)
+{
+    const TPoint old = Sel().Caret;
+    switch (Key) {
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+        MoveCaret(Key, Sel().Caret, FWorkChars, LineCount(), FDoc.Lines().LineLength(old.Y), FTopIndex, FShowItems);
+        break;
+    default: return false;
+    }
+    ExtendSelection(old, true);
+    CloseKey(RepaintNone);
+    return true;
+}
+
+void TFormatEdit::ExtendSelection(TPoint Old, bool Block)
+{
+    if (SamePoint(Old, Sel().Caret))
+        return;
+    // A selection of the other kind starts again at the old caret.
+    if (!Sel().Selected || Sel().Block != Block) {
+        if (Sel().Selected)
+            RepaintAll();
+        Sel().From = Old;
+    }
+    Sel().To = Sel().Caret;
+    // A stream selection ends at line ends; a block may reach into virtual space.
+    if (!Block) {
+        Sel().From.X = std::min(Sel().From.X, FDoc.Lines().LineLength(Sel().From.Y));
+        Sel().To.X = std::min(Sel().To.X, FDoc.Lines().LineLength(Sel().To.Y));
+    }
+    Sel().Selected = !SamePoint(Sel().From, Sel().To);
+    Sel().Block = Sel().Selected && Block;
+    if (Block)
+        RepaintLines(std::min({Sel().From.Y, Sel().Caret.Y, Old.Y}), std::max({Sel().From.Y, Sel().Caret.Y, Old.Y}));
+    else
+        RepaintLines(std::min(Sel().Caret.Y, Old.Y), std::max(Sel().Caret.Y, Old.Y));
+    FireSelectionChange();
 }
 
 int TFormatEdit::PlainKey(int Key, bool &Stopped)
 {
     int repaint = RepaintNone;
-    const int oldY = FCaretPoint.Y;
+    const int oldY = Sel().Caret.Y;
     const int oldTop = FTopIndex;
     switch (Key) {
     case Qt::Key_PageUp:
-        if (FCaretPoint.Y >= FShowItems) {
-            FCaretPoint.Y -= FShowItems;
-            FTopIndex = std::max(0, FCaretPoint.Y - (oldY - oldTop));
+        if (Sel().Caret.Y >= FShowItems) {
+            Sel().Caret.Y -= FShowItems;
+            FTopIndex = std::max(0, Sel().Caret.Y - (oldY - oldTop));
             repaint = RepaintAllRows;
         }
         break;
     case Qt::Key_PageDown:
-        if (FCaretPoint.Y + FShowItems <= LineCount() - 1) {
-            FCaretPoint.Y += FShowItems;
+        if (Sel().Caret.Y + FShowItems <= LineCount() - 1) {
+            Sel().Caret.Y += FShowItems;
             FTopIndex += FShowItems;
             repaint = RepaintAllRows;
         }
         break;
-    case Qt::Key_Backspace: repaint = Backspace(Stopped); break;
-    case Qt::Key_Delete: repaint = DeleteKey(Stopped); break;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        EnterKey();
+        EditKey(Key);
         Stopped = true;
         break;
     default:
-        MoveCaret(Key, FCaretPoint, FWorkChars, LineCount(), FLines->LineLength(FCaretPoint.Y), FTopIndex,
+        MoveCaret(Key, Sel().Caret, FWorkChars, LineCount(), FDoc.Lines().LineLength(Sel().Caret.Y), FTopIndex,
                   FShowItems);
         break;
     }

@@ -7,34 +7,34 @@ namespace {
 
 constexpr int MaxMarkBit = 3;
 
-// Only the ASCII letters fold; every other character compares exactly.
-QString FoldAscii(QStringView S)
+// Only the ASCII letters fold; every other character compares exactly. A
+// string passed as a temporary is folded in place.
+QString FoldAscii(QString S)
 {
-    QString folded = S.toString();
-    for (QChar &c : folded) {
+    for (QChar &c : S) {
         if (c >= u'a' && c <= u'z')
             c = QChar(c.unicode() - (u'a' - u'A'));
     }
-    return folded;
+    return S;
 }
 
 } // namespace
 
 bool TFormatEdit::GetMarks(int Index, int Bit) const
 {
-    if (Index < 0 || Index >= FMarks.Count() || Bit < 0 || Bit > MaxMarkBit)
+    if (Index < 0 || Index >= FDoc.Words().Count() || Bit < 0 || Bit > MaxMarkBit)
         return false;
-    return GetBit(FMarks.GetValue(Index), Bit);
+    return GetBit(FDoc.Words().GetValue(Index), Bit);
 }
 
 void TFormatEdit::SetMarks(int Index, int Bit, bool Value)
 {
-    if (Index < 0 || Index >= FMarks.Count() || Bit < 0 || Bit > MaxMarkBit || GetMarks(Index, Bit) == Value)
+    if (Index < 0 || Index >= FDoc.Words().Count() || Bit < 0 || Bit > MaxMarkBit || GetMarks(Index, Bit) == Value)
         return;
     // Called from inside a command too: the update state is given back as it was.
     const bool update = FUpdate;
     FUpdate = false;
-    FMarks.SetValue(Index, SetBit(FMarks.GetValue(Index), Bit, Value));
+    FDoc.Words().SetValue(Index, SetBit(FDoc.Words().GetValue(Index), Bit, Value));
     MarksChanged();
     if (Bit == LineWord::MarkBit)
         RepaintGutterLines(Index, Index);
@@ -58,14 +58,14 @@ void TFormatEdit::ToggleMark(int Line)
 
 int TFormatEdit::FindText(const QString &SearchStr, int StartPos, int Length) const
 {
-    const int total = FLines->TextLength();
+    const int total = FDoc.Lines().TextLength();
     if (SearchStr.isEmpty() || Length < 0 || StartPos < 0 || StartPos + Length > total)
         return -1;
     // An end inside a line break, or at the very end of the text, stands for
     // the end of its line, so that a range up to the end searches the last line.
     const auto pointAt = [this](int Pos) {
-        const int y = std::min(FLines->LineAtPosition(Pos), FLines->Count() - 1);
-        return TPoint{std::min(Pos - FLines->PositionOfLine(y), FLines->LineLength(y)), y};
+        const int y = std::min(FDoc.Lines().LineAtPosition(Pos), FDoc.Lines().Count() - 1);
+        return TPoint{std::min(Pos - FDoc.Lines().PositionOfLine(y), FDoc.Lines().LineLength(y)), y};
     };
     const TPoint a = pointAt(StartPos);
     const TPoint b = pointAt(StartPos + Length);
@@ -73,14 +73,14 @@ int TFormatEdit::FindText(const QString &SearchStr, int StartPos, int Length) co
     // A match never spans a line break: each line's part of the range is
     // searched on its own.
     for (int y = a.Y; y <= b.Y; ++y) {
-        const QString line = FLines->Strings(y);
+        const QString line = FoldAscii(FDoc.Lines().Strings(y));
         const int from = y == a.Y ? a.X : 0;
         const int to = y == b.Y ? b.X : int(line.size());
         if (to <= from)
             continue;
-        const qsizetype at = FoldAscii(QStringView(line).mid(from, to - from)).indexOf(wanted);
+        const qsizetype at = QStringView(line).left(to).indexOf(wanted, from);
         if (at >= 0)
-            return PointToPos(TPoint{from + int(at), y});
+            return PointToPos(TPoint{int(at), y});
     }
     return -1;
 }

@@ -6,29 +6,14 @@
 
 #include "WordMoves.h"
 
-#include <QCoreApplication>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPointer>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace {
-
-// One set for all editors: only one control tracks the mouse at a time.
-struct TMouseState {
-    bool LeftButtonDown = false;
-    bool DoubleClicked = false;
-    bool InMouseMove = false;
-    bool DraggingSelection = false;
-    bool BlockSelecting = false;
-    TPoint SelAnchor;
-    TPoint SelEnd;
-};
-TMouseState Mouse;
 
 QPoint PixelOf(const QMouseEvent *Event)
 {
@@ -60,17 +45,18 @@ TPoint TFormatEdit::MouseToDropPoint(int X, int Y) const
 
 void TFormatEdit::mousePressEvent(QMouseEvent *event)
 {
-    Mouse.LeftButtonDown = event->button() == Qt::LeftButton;
-    if (!Mouse.LeftButtonDown)
+    FDoc.BreakTypingRun();
+    FMouse.LeftButtonDown = event->button() == Qt::LeftButton;
+    if (!FMouse.LeftButtonDown)
         return;
     if (!hasFocus())
         setFocus(Qt::MouseFocusReason);
     const QPoint at = PixelOf(event);
     if (at.x() < FLeftFrame) {
-        Mouse.DoubleClicked = false;
+        FMouse.DoubleClicked = false;
         if (FCanMark)
             ToggleMark(MouseToPoint(at.x(), at.y()).Y);
-        Mouse.LeftButtonDown = false;
+        FMouse.LeftButtonDown = false;
         return;
     }
     PressInText(event);
@@ -81,7 +67,7 @@ void TFormatEdit::mouseDoubleClickEvent(QMouseEvent *event)
     // Qt reports the second press of a double-click as this event; it is
     // handled as a press that selects a word.
     if (event->button() == Qt::LeftButton)
-        Mouse.DoubleClicked = true;
+        FMouse.DoubleClicked = true;
     mousePressEvent(event);
 }
 
@@ -90,78 +76,76 @@ void TFormatEdit::PressInText(QMouseEvent *event)
     const QPoint at = PixelOf(event);
     // A double-click counts for the press that follows it only, wherever
     // that press lands.
-    const bool wordSelect = Mouse.DoubleClicked;
-    Mouse.DoubleClicked = false;
-    Mouse.DraggingSelection = false;
-    if (FSelected && !FSelBlock) {
+    const bool wordSelect = FMouse.DoubleClicked;
+    FMouse.DoubleClicked = false;
+    FMouse.DraggingSelection = false;
+    if (Sel().Selected && !Sel().Block) {
         if (event->modifiers().testFlag(Qt::ShiftModifier)) {
-            FCaretPoint = MouseToPoint(at.x(), at.y());
-            FToPoint = TPoint{std::min(FCaretPoint.X, FLines->LineLength(FCaretPoint.Y)), FCaretPoint.Y};
-            FSelected = !SamePoint(FFromPoint, FToPoint);
+            Sel().Caret = MouseToPoint(at.x(), at.y());
+            Sel().To = TPoint{std::min(Sel().Caret.X, FDoc.Lines().LineLength(Sel().Caret.Y)), Sel().Caret.Y};
+            Sel().Selected = !SamePoint(Sel().From, Sel().To);
             RepaintAll();
             FireSelectionChange();
             PlaceCaret();
-            Mouse.LeftButtonDown = false;
+            FMouse.LeftButtonDown = false;
             return;
         }
-        Mouse.DraggingSelection = PointInRange(FirstPoint(FFromPoint, FToPoint), LastPoint(FFromPoint, FToPoint),
+        FMouse.DraggingSelection = PointInRange(FirstPoint(Sel().From, Sel().To), LastPoint(Sel().From, Sel().To),
                                                MouseToDropPoint(at.x(), at.y()));
     }
-    if (Mouse.DraggingSelection)
+    if (FMouse.DraggingSelection)
         return;
     if (wordSelect) {
         SelectWordAt(at.x(), at.y());
         return;
     }
-    FCaretPoint = MouseToPoint(at.x(), at.y());
+    Sel().Caret = MouseToPoint(at.x(), at.y());
     PlaceCaret();
-    if (FSelected) {
-        FFromPoint = FToPoint = FCaretPoint;
-        FSelected = false;
-        FSelBlock = false;
+    if (Sel().Selected) {
+        Sel().From = Sel().To = Sel().Caret;
+        Sel().Selected = false;
+        Sel().Block = false;
         RepaintAll();
     }
     FireSelectionChange();
-    Mouse.SelAnchor = Mouse.SelEnd = FCaretPoint;
-    Mouse.BlockSelecting = event->modifiers().testFlag(Qt::AltModifier);
-    if (!Mouse.BlockSelecting) {
-        Mouse.SelAnchor.X = std::min(Mouse.SelAnchor.X, FLines->LineLength(Mouse.SelAnchor.Y));
-        Mouse.SelEnd.X = Mouse.SelAnchor.X;
+    FMouse.SelAnchor = FMouse.SelEnd = Sel().Caret;
+    FMouse.BlockSelecting = event->modifiers().testFlag(Qt::AltModifier);
+    if (!FMouse.BlockSelecting) {
+        FMouse.SelAnchor.X = std::min(FMouse.SelAnchor.X, FDoc.Lines().LineLength(FMouse.SelAnchor.Y));
+        FMouse.SelEnd.X = FMouse.SelAnchor.X;
     }
 }
 
 void TFormatEdit::SelectWordAt(int X, int Y)
 {
     StopCaret();
-    FCaretPoint = MouseToPoint(X, Y);
+    Sel().Caret = MouseToPoint(X, Y);
     int a = 0, b = 0;
-    WordBounds(FLines->Strings(FCaretPoint.Y), FCaretPoint.X, a, b);
+    WordBounds(FDoc.Lines().Strings(Sel().Caret.Y), Sel().Caret.X, a, b);
     if (a != b) {
-        FFromPoint = TPoint{a, FCaretPoint.Y};
-        FToPoint = TPoint{b, FCaretPoint.Y};
-        FCaretPoint.X = b;
+        Sel().From = TPoint{a, Sel().Caret.Y};
+        Sel().To = TPoint{b, Sel().Caret.Y};
+        Sel().Caret.X = b;
     } else {
         // No word here; an older, cleared selection must not come back.
-        FFromPoint = FToPoint = FCaretPoint;
+        Sel().From = Sel().To = Sel().Caret;
     }
-    const bool hadSelection = FSelected;
-    FSelected = !SamePoint(FFromPoint, FToPoint);
-    FSelBlock = false;
+    const bool hadSelection = Sel().Selected;
+    Sel().Selected = !SamePoint(Sel().From, Sel().To);
+    Sel().Block = false;
     if (hadSelection)
         RepaintAll();
     else
-        RepaintLines(FCaretPoint.Y, FCaretPoint.Y);
+        RepaintLines(Sel().Caret.Y, Sel().Caret.Y);
     FireSelectionChange();
     PlaceCaret();
-    Mouse.LeftButtonDown = false;
+    FMouse.LeftButtonDown = false;
 }
 
 // --- Move ---------------------------------------------------------------------------------
 
 void TFormatEdit::mouseMoveEvent(QMouseEvent *event)
 {
-    if (Mouse.InMouseMove)
-        return;
     const QPoint at = PixelOf(event);
     TrackMouse(at.x(), at.y());
 }
@@ -169,8 +153,8 @@ void TFormatEdit::mouseMoveEvent(QMouseEvent *event)
 void TFormatEdit::SetMouseCursor(int X, int Y)
 {
     bool arrow = X < FLeftFrame;
-    if (!arrow && FSelected && !FSelBlock)
-        arrow = PointInRange(FirstPoint(FFromPoint, FToPoint), LastPoint(FFromPoint, FToPoint), MouseToDropPoint(X, Y));
+    if (!arrow && Sel().Selected && !Sel().Block)
+        arrow = PointInRange(FirstPoint(Sel().From, Sel().To), LastPoint(Sel().From, Sel().To), MouseToDropPoint(X, Y));
     viewport()->setCursor(arrow ? Qt::ArrowCursor : Qt::IBeamCursor);
 }
 
@@ -189,12 +173,12 @@ bool TFormatEdit::DragPass(int X, int Y)
         caret.Y = std::max(0, FTopIndex - 1);
     else if (caret.Y >= FTopIndex + FShowItems - 1)
         caret.Y = std::min(LineCount() - 1, FTopIndex + FShowItems);
-    FCaretPoint = caret;
+    Sel().Caret = caret;
     if (MakeCaretVisible()) {
         RepaintAll();
         SetScrollRanges();
     }
-    if (!Mouse.DraggingSelection)
+    if (!FMouse.DraggingSelection)
         ExtendMouseSelection();
     PlaceCaret();
     const TPoint p = MouseToPoint(X, Y);
@@ -204,19 +188,19 @@ bool TFormatEdit::DragPass(int X, int Y)
 
 void TFormatEdit::ExtendMouseSelection()
 {
-    const TPoint old = Mouse.SelEnd;
-    Mouse.SelEnd = FCaretPoint;
-    if (!Mouse.BlockSelecting)
-        Mouse.SelEnd.X = std::min(Mouse.SelEnd.X, FLines->LineLength(Mouse.SelEnd.Y));
-    FFromPoint = Mouse.SelAnchor;
-    FToPoint = Mouse.SelEnd;
-    FSelected = !SamePoint(FFromPoint, FToPoint);
-    FSelBlock = Mouse.BlockSelecting;
-    if (SamePoint(old, Mouse.SelEnd))
+    const TPoint old = FMouse.SelEnd;
+    FMouse.SelEnd = Sel().Caret;
+    if (!FMouse.BlockSelecting)
+        FMouse.SelEnd.X = std::min(FMouse.SelEnd.X, FDoc.Lines().LineLength(FMouse.SelEnd.Y));
+    Sel().From = FMouse.SelAnchor;
+    Sel().To = FMouse.SelEnd;
+    Sel().Selected = !SamePoint(Sel().From, Sel().To);
+    Sel().Block = FMouse.BlockSelecting;
+    if (SamePoint(old, FMouse.SelEnd))
         return;
-    const std::array<int, 3> rows{Mouse.SelEnd.Y, Mouse.SelAnchor.Y, old.Y};
-    const std::array<int, 2> ends{Mouse.SelEnd.Y, old.Y};
-    if (Mouse.BlockSelecting)
+    const std::array<int, 3> rows{FMouse.SelEnd.Y, FMouse.SelAnchor.Y, old.Y};
+    const std::array<int, 2> ends{FMouse.SelEnd.Y, old.Y};
+    if (FMouse.BlockSelecting)
         RepaintLines(MinOf(rows), MaxOf(rows));
     else
         RepaintLines(MinOf(ends), MaxOf(ends));
@@ -225,58 +209,61 @@ void TFormatEdit::ExtendMouseSelection()
 
 void TFormatEdit::TrackMouse(int X, int Y)
 {
-    Mouse.InMouseMove = true;
-    QPointer<TFormatEdit> self(this);
-    while (Mouse.LeftButtonDown && !DragPass(X, Y)) {
-        // At an edge the passes go on while the button is held, yielding to
-        // the event loop so that a release ends them.
-        if (!QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
-            break;
-        const TPoint p = MouseToPoint(X, Y);
-        if (p.Y == FTopIndex || p.Y + 1 == FTopIndex + FShowItems)
-            Delay(20);
-        else
-            QCoreApplication::processEvents();
-        if (!self)
-            break;
-        const QPoint now = viewport()->mapFromGlobal(QCursor::pos());
-        X = now.x();
-        Y = now.y();
-    }
-    Mouse.InMouseMove = false;
-    if (self && !Mouse.LeftButtonDown)
+    if (!FMouse.LeftButtonDown) {
+        FAutoScrollTimer.stop();
         SetMouseCursor(X, Y);
+        return;
+    }
+    FMouse.LastPos = QPoint(X, Y);
+    // At an edge the view goes on scrolling while the button is held, at
+    // the pace of the timer rather than of the events.
+    if (DragPass(X, Y))
+        FAutoScrollTimer.stop();
+    else if (!FAutoScrollTimer.isActive())
+        FAutoScrollTimer.start(AutoScrollInterval, this);
+}
+
+void TFormatEdit::AutoScrollTick()
+{
+    // A release that never reached this editor ends the scrolling too.
+    if (!FMouse.LeftButtonDown || !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
+        FAutoScrollTimer.stop();
+        return;
+    }
+    if (DragPass(FMouse.LastPos.x(), FMouse.LastPos.y()))
+        FAutoScrollTimer.stop();
 }
 
 // --- Release ------------------------------------------------------------------------------
 
 void TFormatEdit::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!Mouse.LeftButtonDown || event->button() != Qt::LeftButton)
+    if (!FMouse.LeftButtonDown || event->button() != Qt::LeftButton)
         return;
-    Mouse.LeftButtonDown = false;
-    if (Mouse.DraggingSelection) {
+    FMouse.LeftButtonDown = false;
+    FAutoScrollTimer.stop();
+    if (FMouse.DraggingSelection) {
         viewport()->setCursor(Qt::IBeamCursor);
         const QPoint at = PixelOf(event);
         const TPoint p = MouseToPoint(at.x(), at.y());
-        if (PointInRange(FirstPoint(FFromPoint, FToPoint), LastPoint(FFromPoint, FToPoint), p)) {
+        if (PointInRange(FirstPoint(Sel().From, Sel().To), LastPoint(Sel().From, Sel().To), p)) {
             // A click into the selection removes it and leaves the caret where it was.
-            FSelected = false;
-            FSelBlock = false;
+            Sel().Selected = false;
+            Sel().Block = false;
         } else {
             if (event->modifiers() == Qt::ControlModifier)
-                CopySelText(FCaretPoint);
+                CopySelText(Sel().Caret);
             else
-                MoveSelText(FCaretPoint);
-            Mouse.DraggingSelection = false;
+                MoveSelText(Sel().Caret);
+            FMouse.DraggingSelection = false;
         }
     }
-    if (MakeCaretVisible() || Mouse.DraggingSelection) {
+    if (MakeCaretVisible() || FMouse.DraggingSelection) {
         StopCaret();
         RepaintAll();
         SetScrollRanges();
         PlaceCaret();
         FireSelectionChange();
     }
-    Mouse.DraggingSelection = false;
+    FMouse.DraggingSelection = false;
 }

@@ -4,6 +4,7 @@
 #include "FormatEdit.h"
 
 #include "HighlighterFactory.h"
+#include "StringHelpers.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -120,7 +121,7 @@ void TFormatEdit::SetCharCount(int Value)
 void TFormatEdit::RecomputeLeftFrame()
 {
     FLeftFrame = FShowLineNumbers
-                     ? QFontMetrics(font()).horizontalAdvance(QString::number(FLines->Count())) + 30
+                     ? QFontMetrics(font()).horizontalAdvance(QString::number(FDoc.Lines().Count())) + 30
                      : 20;
 }
 
@@ -176,16 +177,16 @@ bool TFormatEdit::MakeCaretVisible()
 {
     const int oldLeft = FLeftIndex;
     const int oldTop = FTopIndex;
-    FCaretPoint.X = std::min(FCaretPoint.X, FWorkChars);
-    FCaretPoint.Y = std::min(FCaretPoint.Y, LineCount() - 1);
-    if (FLeftIndex >= FCaretPoint.X)
-        FLeftIndex = FCaretPoint.X;
-    else if (FLeftIndex + FShowChars - 1 < FCaretPoint.X)
-        FLeftIndex = FCaretPoint.X - FShowChars + 1;
-    if (FTopIndex >= FCaretPoint.Y)
-        FTopIndex = FCaretPoint.Y;
-    else if (FTopIndex + FShowItems - 1 < FCaretPoint.Y)
-        FTopIndex = FCaretPoint.Y - FShowItems + 1;
+    Sel().Caret.X = std::min(Sel().Caret.X, FWorkChars);
+    Sel().Caret.Y = std::min(Sel().Caret.Y, LineCount() - 1);
+    if (FLeftIndex >= Sel().Caret.X)
+        FLeftIndex = Sel().Caret.X;
+    else if (FLeftIndex + FShowChars - 1 < Sel().Caret.X)
+        FLeftIndex = Sel().Caret.X - FShowChars + 1;
+    if (FTopIndex >= Sel().Caret.Y)
+        FTopIndex = Sel().Caret.Y;
+    else if (FTopIndex + FShowItems - 1 < Sel().Caret.Y)
+        FTopIndex = Sel().Caret.Y - FShowItems + 1;
     if (FWorkChars >= FShowChars && FLeftIndex > FWorkChars - FShowChars)
         FLeftIndex = FWorkChars - FShowChars;
     if (LineCount() >= FShowItems && FTopIndex > LineCount() - FShowItems)
@@ -266,11 +267,16 @@ void TFormatEdit::SetBar(QScrollBar &Bar, int Maximum, int Page, int Value)
     // cost more than the edit. Such changes are made without a repaint.
     // The scroll area's own reaction to a new range (laying out its bars
     // and viewport again) is spared too, since nothing it shows changes.
+    if (Bar.minimum() == 0 && Bar.maximum() == Maximum && Bar.pageStep() == Page && Bar.singleStep() == 1
+        && Bar.value() == Value)
+        return;
+    // Enabling updates again repaints the bar once, but without the scroll
+    // area's relayout.
     const bool sameLook = Bar.minimum() == 0 && Bar.value() == Value && (Bar.maximum() > 0) == (Maximum > 0)
                           && ThumbRect(Bar, Bar.maximum(), Bar.pageStep(), Bar.value())
                                  == ThumbRect(Bar, Maximum, Page, Value);
     if (sameLook) {
-        Bar.setAttribute(Qt::WA_UpdatesDisabled, true);
+        Bar.setUpdatesEnabled(false);
         Bar.blockSignals(true);
     }
     Bar.setRange(0, Maximum);
@@ -279,7 +285,7 @@ void TFormatEdit::SetBar(QScrollBar &Bar, int Maximum, int Page, int Value)
     Bar.setValue(Value);
     if (sameLook) {
         Bar.blockSignals(false);
-        Bar.setAttribute(Qt::WA_UpdatesDisabled, false);
+        Bar.setUpdatesEnabled(true);
     }
 }
 
@@ -342,21 +348,21 @@ void TFormatEdit::ScrollVertically(int NewValue)
 
 QRect TFormatEdit::CaretRect() const
 {
-    int x = (FCaretPoint.X - FLeftIndex) * FCharWidth + FLeftFrame;
+    int x = (Sel().Caret.X - FLeftIndex) * FCharWidth + FLeftFrame;
     if (x < FLeftFrame)
         x = -5;
-    const int y = (FCaretPoint.Y - FTopIndex) * FItemHeight;
+    const int y = (Sel().Caret.Y - FTopIndex) * FItemHeight;
     return QRect(x, y, 2, FItemHeight);
 }
 
 void TFormatEdit::PlaceCaret()
 {
-    FCaretPoint.Y = std::clamp(FCaretPoint.Y, 0, LineCount() - 1);
-    FCaretPoint.X = std::clamp(FCaretPoint.X, 0, FWorkChars);
+    Sel().Caret.Y = std::clamp(Sel().Caret.Y, 0, LineCount() - 1);
+    Sel().Caret.X = std::clamp(Sel().Caret.X, 0, FWorkChars);
     if (hasFocus())
         StartCaretBlink();
     if (OnCaret)
-        OnCaret(this, FCaretPoint.X, FCaretPoint.Y);
+        OnCaret(this, Sel().Caret.X, Sel().Caret.Y);
 }
 
 void TFormatEdit::StartCaretBlink()
@@ -391,6 +397,10 @@ void TFormatEdit::UpdateCaretRect()
 
 void TFormatEdit::timerEvent(QTimerEvent *event)
 {
+    if (event->timerId() == FAutoScrollTimer.timerId()) {
+        AutoScrollTick();
+        return;
+    }
     if (event->timerId() != FCaretTimer.timerId()) {
         QAbstractScrollArea::timerEvent(event);
         return;
@@ -458,7 +468,7 @@ void TFormatEdit::RepaintGutterLines(int First, int Last)
 
 TColor TFormatEdit::BackgroundOf(int Index) const
 {
-    return Index < FMarks.Count() && GetBit(FMarks.GetValue(Index), LineWord::MarkLineBit) ? FMarkLineColor : FColor;
+    return Index < FDoc.Words().Count() && GetBit(FDoc.Words().GetValue(Index), LineWord::MarkLineBit) ? FMarkLineColor : FColor;
 }
 
 void TFormatEdit::paintEvent(QPaintEvent *event)
@@ -488,8 +498,8 @@ void TFormatEdit::PaintLine(QPainter &Painter, int Index)
     const QRect rect(FLeftFrame, row.top(), std::max(0, row.width() - FLeftFrame), FItemHeight);
     const TColor background = BackgroundOf(Index);
     if (Index < LineCount()) {
-        const QString text = ControlCharsToSpaces(FLines->Strings(Index));
-        const qint32 word = FMarks.GetValue(Index);
+        const QString text = ControlCharsToSpaces(FDoc.Lines().Strings(Index));
+        const qint32 word = FDoc.Words().GetValue(Index);
         TLinePaint args;
         args.Canvas = &Painter;
         args.Color = background;
@@ -508,7 +518,7 @@ void TFormatEdit::PaintLine(QPainter &Painter, int Index)
             sel.SelFromX = start.X - FLeftIndex;
             sel.SelToX = stop.X - FLeftIndex;
             sel.SelFlags = start.Y == stop.Y ? selWithin : Index == start.Y ? selFirst : Index == stop.Y ? selLast : selMiddle;
-            sel.SelBlock = FSelBlock;
+            sel.SelBlock = Sel().Block;
             FFormatHighlighter->DrawSelText(args, sel);
         } else {
             FFormatHighlighter->DrawText(args);
@@ -529,10 +539,10 @@ void TFormatEdit::PaintGutter(QPainter &Painter, int Index, bool Erase)
         return;
     const int top = (Index - FTopIndex) * FItemHeight;
     const QColor face = ButtonFace(*this);
-    if (Index < FMarks.Count() && Index < LineCount()) {
+    if (Index < FDoc.Words().Count() && Index < LineCount()) {
         if (Erase)
             Painter.fillRect(QRect(0, top, 20, FItemHeight), face);
-        const bool marked = GetBit(FMarks.GetValue(Index), LineWord::MarkBit);
+        const bool marked = GetBit(FDoc.Words().GetValue(Index), LineWord::MarkBit);
         Painter.setBrush(marked ? ColorFromTColor(FMarkColor) : face);
         Painter.setPen(marked ? QColor(Qt::black) : face);
         Painter.setRenderHint(QPainter::Antialiasing, FMarkStyle != msRectangle);
@@ -555,7 +565,7 @@ void TFormatEdit::PaintGutter(QPainter &Painter, int Index, bool Erase)
         if (FShowLineNumbers) {
             const QFontMetrics metrics(font());
             const QString number = QString::number(Index + 1);
-            const int right = metrics.horizontalAdvance(QString::number(FMarks.Count())) + 25;
+            const int right = metrics.horizontalAdvance(QString::number(FDoc.Words().Count())) + 25;
             Painter.fillRect(QRect(20, top, std::max(0, FLeftFrame - 20), FItemHeight), face);
             Painter.setPen(ColorFromTColor(FFontColor));
             Painter.drawText(right - metrics.horizontalAdvance(number), top + metrics.ascent(), number);

@@ -57,8 +57,10 @@ bool TScanningHighlighter::LineOptions(const TEditList &lines, TIntegerList &mar
             word = WordFor(word, state, FKindMask);
             marks.SetValue(i, word);
             changed = true;
-        } else if (!all && !state.Open && i > startLine) {
-            break; // the words below were consistent before this edit
+        } else if (!all && i > startLine && word == WordFor(word, state, FKindMask)) {
+            // The word says exactly what it would be rewritten to, so the
+            // lines below were consistent before this edit and still are.
+            break;
         }
         state = LineEndState(lines.LineView(i), word);
     }

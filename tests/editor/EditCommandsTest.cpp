@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(EditCommandsTest, SelTextReplacesInTwoUndoStepsAndStaysSelected)
+TEST_F(EditCommandsTest, SelTextReplacesInOneUndoStepAndStaysSelected)
 {
     edit.SetText(Doc({"abcd"}));
     edit.Select({1, 0}, {3, 0});
@@ -32,9 +32,9 @@ TEST_F(EditCommandsTest, SelTextReplacesInTwoUndoStepsAndStaysSelected)
     EXPECT_EQ(edit.SelText(), QStringLiteral("XYZ"));
     EXPECT_EQ(edit.SelPoint(), (TPoint{4, 0}));
     edit.Undo();
-    EXPECT_EQ(LinesOf(edit), QStringList{"ad"});
-    edit.Undo();
     EXPECT_EQ(LinesOf(edit), QStringList{"abcd"});
+    EXPECT_EQ(edit.SelText(), QStringLiteral("bc"));
+    EXPECT_FALSE(edit.CanUndo());
 }
 
 TEST_F(EditCommandsTest, ReadOnlySelTextKeepsTheSelectedText)

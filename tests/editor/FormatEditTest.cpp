@@ -23,7 +23,7 @@ QString Numbered(int count)
 // Block selections come from the mouse and the clipboard; tests switch the state directly.
 class TTestEdit : public TFormatEdit {
 public:
-    void MakeBlock() { FSelBlock = true; }
+    void MakeBlock() { Document().Sel().Block = Document().Sel().Selected; }
 };
 
 class FormatEditTest : public ::testing::Test {
@@ -199,12 +199,9 @@ TEST_F(FormatEditTest, NewLeavesOneEmptyLine)
 TEST_F(FormatEditTest, UndoAndRedoReplayAGroupAndPlaceTheCaret)
 {
     edit.SetText(QStringLiteral("hello\r\nworld\r\n"));
-    // A record as the editing commands write it: " big" inserted at (5, 0).
-    edit.Lines().OnChanging = nullptr;
-    edit.Lines().OnChange = nullptr;
-    edit.Lines().Put(0, QStringLiteral("hello big"));
-    edit.UndoList().AddChange(QStringLiteral(" big"), TPoint{5, 0}, TPoint{5, 0}, ufInsert, false);
-    edit.SetSelPoint(TPoint{9, 0});
+    edit.SetSelPoint(TPoint{5, 0});
+    edit.Document().InsertText(QStringLiteral(" big"), TPoint{5, 0}, false);
+    EXPECT_EQ(edit.SelPoint(), (TPoint{9, 0}));
     edit.Undo();
     EXPECT_EQ(edit.Text(), QStringLiteral("hello\r\nworld\r\n"));
     EXPECT_EQ(edit.SelPoint(), (TPoint{5, 0}));
@@ -212,7 +209,8 @@ TEST_F(FormatEditTest, UndoAndRedoReplayAGroupAndPlaceTheCaret)
     edit.Redo();
     EXPECT_EQ(edit.Text(), QStringLiteral("hello big\r\nworld\r\n"));
     EXPECT_TRUE(edit.CanUndo());
-    // The replay re-attached the line events: an outside change is seen again.
+    EXPECT_EQ(edit.SelPoint(), (TPoint{9, 0}));
+    // An outside change empties the history.
     edit.Lines().SetText(QStringLiteral("x"));
     EXPECT_FALSE(edit.CanUndo());
 }
@@ -387,13 +385,8 @@ TEST_F(FormatEditTest, ReplayLeavesTheLineStatesOfAFullPass)
         text += i % 50 == 7 ? QStringLiteral("(* open\r\n") : i % 50 == 9 ? QStringLiteral("close *)\r\n")
                                                                : QStringLiteral("x := %1;\r\n").arg(i);
     edit.SetText(text);
-    // Records as the editing commands write them, on lines changed without
-    // the editor's notifications: a brace that comments out the rest, then
-    // a line joined away.
-    edit.Lines().OnChanging = nullptr;
-    edit.Lines().OnChange = nullptr;
-    edit.Lines().Put(20, QStringLiteral("{") + edit.Lines().Strings(20));
-    edit.UndoList().AddChange(QStringLiteral("{"), TPoint{0, 20}, TPoint{0, 20}, ufInsert, false);
+    // A brace that comments out the rest, typed through the document.
+    edit.Document().InsertText(QStringLiteral("{"), TPoint{0, 20}, false);
     const auto fullPass = [&] {
         TIntegerList marks;
         marks.AllocBy(edit.Lines().Count());

@@ -9,24 +9,17 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
-// Tests set the caret and the selection directly.
+// Tests set the caret and the selection directly on the document.
 class TInputEdit : public TFormatEdit {
 public:
     void Place(TPoint Caret)
     {
-        FCaretPoint = Caret;
-        ClearSelection();
+        Document().SetCaret(Caret);
+        Document().ClearSelection();
     }
-    void Select(TPoint From, TPoint To, bool Block = false)
-    {
-        FFromPoint = From;
-        FToPoint = To;
-        FCaretPoint = To;
-        FSelected = !SamePoint(From, To);
-        FSelBlock = Block;
-    }
-    TPoint From() const { return FFromPoint; }
-    TPoint To() const { return FToPoint; }
+    void Select(TPoint From, TPoint To, bool Block = false) { Document().Select(From, To, Block); }
+    TPoint From() const { return Document().Sel().From; }
+    TPoint To() const { return Document().Sel().To; }
 };
 
 inline QString Doc(const QStringList &Lines)

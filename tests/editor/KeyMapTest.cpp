@@ -2,6 +2,7 @@
 // and selection before, the text, caret and selection after, and the undo
 // record the key wrote; Undo then brings the text back.
 #include "InputFixture.h"
+#include "KeyState.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -14,6 +15,7 @@ constexpr auto Ctrl = Qt::ControlModifier;
 constexpr auto Shift = Qt::ShiftModifier;
 const auto CtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
 const auto CtrlAlt = Qt::ControlModifier | Qt::AltModifier;
+const auto AltShift = Qt::AltModifier | Qt::ShiftModifier;
 
 struct TRecord {
     int Flag = 0; // 0: the key writes no record
@@ -107,6 +109,19 @@ const TKeyCase kKeyCases[] = {
     {"Ctrl+A", {"ab", "c"}, {0, 0}, {}, {}, Qt::Key_A, Ctrl, "\x01", {"ab", "c"}, {1, 1}, {0, 0}, {1, 1}, {}},
     {"Ctrl+X", {"abcd"}, {3, 0}, {1, 0}, {3, 0}, Qt::Key_X, Ctrl, "\x18", {"ad"}, {1, 0}, {}, {}, {2, "bc", {1, 0}}},
     {"Ctrl+PageUp", {"a", "b", "c"}, {0, 2}, {}, {}, Qt::Key_PageUp, Ctrl, "", {"a", "b", "c"}, {0, 0}, {}, {}, {}},
+    {"Ctrl+Home", {"ab", "cd"}, {1, 1}, {}, {}, Qt::Key_Home, Ctrl, "", {"ab", "cd"}, {0, 0}, {}, {}, {}},
+    {"Ctrl+End", {"ab", "cde"}, {0, 0}, {}, {}, Qt::Key_End, Ctrl, "", {"ab", "cde"}, {3, 1}, {}, {}, {}},
+    {"Ctrl+End drops a selection", {"ab", "cde"}, {1, 0}, {0, 0}, {1, 0}, Qt::Key_End, Ctrl, "", {"ab", "cde"},
+     {3, 1}, {}, {}, {}},
+    {"Ctrl+Shift+Home", {"ab", "cd"}, {1, 1}, {}, {}, Qt::Key_Home, CtrlShift, "", {"ab", "cd"}, {0, 0}, {1, 1},
+     {0, 0}, {}},
+    {"Ctrl+Shift+End extends", {"ab", "cde"}, {1, 0}, {0, 0}, {1, 0}, Qt::Key_End, CtrlShift, "", {"ab", "cde"},
+     {3, 1}, {0, 0}, {3, 1}, {}},
+    // Alt+Shift extends a block selection, into virtual space too
+    {"Alt+Shift+Right starts a block", {"ab", "cd"}, {1, 0}, {}, {}, Qt::Key_Right, AltShift, "", {"ab", "cd"},
+     {2, 0}, {1, 0}, {2, 0}, {}},
+    {"Alt+Shift+Down extends a block", {"abc", "d"}, {3, 0}, {1, 0}, {3, 0}, Qt::Key_Down, AltShift, "",
+     {"abc", "d"}, {3, 1}, {1, 0}, {3, 1}, {}},
     // Ctrl+Shift+I and U on the selected lines
     {"Indent", {"ab", "cd"}, {1, 1}, {1, 0}, {1, 1}, Qt::Key_I, CtrlShift, "", {"  ab", "  cd"}, {3, 1}, {3, 0},
      {3, 1}, {1, "  \r\n  \r\n", {0, 0}, true}},
@@ -123,10 +138,13 @@ TEST_F(KeyMapTest, EveryKeyOfTheMap)
     for (const TKeyCase &c : kKeyCases) {
         SCOPED_TRACE(c.Name);
         edit.SetText(Doc(c.Before));
+        const QString name = QString::fromLatin1(c.Name);
+        const bool block = name == QLatin1String("Shift+Left drops a block") || name.startsWith(QLatin1String("Alt+"));
         if (SamePoint(c.SelFrom, c.SelTo))
             edit.Place(c.Caret);
         else
-            edit.Select(c.SelFrom, c.SelTo, QString::fromLatin1(c.Name) == QLatin1String("Shift+Left drops a block"));
+            edit.Select(c.SelFrom, c.SelTo, block);
+        const TSelection before = edit.Document().Sel();
         const int records = edit.UndoList().UndoCount();
         Key(c.Key, c.Mods, QString::fromLatin1(c.Text));
         EXPECT_EQ(LinesOf(edit), c.After);
@@ -136,6 +154,7 @@ TEST_F(KeyMapTest, EveryKeyOfTheMap)
         if (selected && edit.Selected()) {
             EXPECT_EQ(edit.From(), c.SelFromAfter);
             EXPECT_EQ(edit.To(), c.SelToAfter);
+            EXPECT_EQ(edit.SelBlock(), name.startsWith(QLatin1String("Alt+")));
         }
         if (c.Record.Flag == 0) {
             EXPECT_EQ(edit.UndoList().UndoCount(), records);
@@ -147,11 +166,10 @@ TEST_F(KeyMapTest, EveryKeyOfTheMap)
         EXPECT_EQ(record->UndoString(), QString::fromLatin1(c.Record.String));
         EXPECT_EQ(record->UndoPoint(), c.Record.Point);
         EXPECT_EQ(record->UndoBlock(), c.Record.Block);
-        // One Undo per key, a replaced selection taking one more.
+        // One Undo per key brings back the text, the caret and the selection.
         edit.Undo();
-        if (!SamePoint(c.SelFrom, c.SelTo) && edit.Text() != Doc(c.Before))
-            edit.Undo();
         EXPECT_EQ(edit.Text(), Doc(c.Before));
+        EXPECT_EQ(edit.Document().Sel(), before);
     }
 }
 
@@ -184,7 +202,13 @@ TEST_F(KeyMapTest, TypingStopsAtTheLineLimit)
     EXPECT_EQ(edit.Lines().LineLength(0), edit.CharCount());
     const int groups = edit.UndoList().NextGroup();
     Type(QStringLiteral("c"));
-    EXPECT_GT(edit.UndoList().NextGroup(), groups); // the group closed although nothing was typed
+    EXPECT_EQ(edit.UndoList().NextGroup(), groups); // nothing typed, no group used up
+}
+
+TEST(KeyState, OnlyModifierKeysReportTheirState)
+{
+    EXPECT_FALSE(KeyIsDown(Qt::Key_A));
+    EXPECT_FALSE(KeyIsDown(Qt::Key_Shift)); // nobody holds it in the tests
 }
 
 TEST_F(KeyMapTest, PagesKeepTheCaretRow)

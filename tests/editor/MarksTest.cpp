@@ -56,7 +56,7 @@ TEST_F(MarksTest, GutterPressesToggleWhenAllowed)
     EXPECT_EQ(fired, 2);
 }
 
-TEST_F(MarksTest, MarksStayWithTheLineIndexes)
+TEST_F(MarksTest, MarksMoveWithTheirLines)
 {
     QStringList lines;
     for (int i = 0; i < 15; ++i)
@@ -69,13 +69,17 @@ TEST_F(MarksTest, MarksStayWithTheLineIndexes)
     QGuiApplication::clipboard()->setMimeData(mime);
     edit.Place({0, 2});
     edit.PasteFromClipBoard();
-    EXPECT_TRUE(edit.Marks(10, 0));
-    EXPECT_TRUE(edit.Marks(11, 1));
-    EXPECT_EQ(edit.TextLine(10), QStringLiteral("line 7"));
+    EXPECT_TRUE(edit.Marks(13, 0));
+    EXPECT_TRUE(edit.Marks(14, 1));
+    EXPECT_EQ(edit.TextLine(13), QStringLiteral("line 10"));
     edit.Place({2, 3});
     Key(Qt::Key_Return);
-    EXPECT_TRUE(edit.Marks(11, 0));
-    EXPECT_TRUE(edit.Marks(12, 1));
+    EXPECT_TRUE(edit.Marks(14, 0));
+    EXPECT_TRUE(edit.Marks(15, 1));
+    edit.Undo();
+    edit.Undo();
+    EXPECT_TRUE(edit.Marks(10, 0));
+    EXPECT_TRUE(edit.Marks(11, 1));
 }
 
 struct TFindCase {

@@ -51,6 +51,8 @@ TEST_F(TPagesTest, ASavePointTrimmedFromTheHistoryKeepsThePageChanged)
 {
     TEditFrame *frame = Open("a.pas", "abc\r\n");
     frame->Memo->SetMaxUndo(2);
+    // Keys two seconds apart: each is an undo step of its own.
+    frame->Memo->Document().SetClock([now = qint64(0)]() mutable { return now += 2000; });
     for (char c : {'1', '2', '3', '4', '5', '6'})
         Key(QLatin1Char(c));
     ASSERT_EQ(frame->Memo->TextLine(0), "123456abc");

@@ -200,14 +200,14 @@ private:
     // Several edits as one undo group.
     void Group()
     {
-        FDoc.UndoList().BeginAddChange();
+        FDoc.BeginGroup();
         bool changed = false;
         for (int n = FRandom.bounded(4) + 2; n > 0; --n)
             changed = EditOnce(FRandom.bounded(4)) || changed;
-        // A group without records would still use up a number of the history.
+        // A group without records takes no place in the history.
         if (!changed)
             EditOnce(0);
-        FDoc.UndoList().EndAddChange();
+        FDoc.EndGroup();
         Push();
     }
 

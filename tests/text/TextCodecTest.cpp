@@ -66,6 +66,16 @@ TEST(TextCodec, DetectsEncodingMarkAndBreaks)
     }
 }
 
+// A character U+FEFF that starts a line is text, not a second mark.
+TEST(TextCodec, Utf8KeepsAByteOrderMarkCharacterAtALineStart)
+{
+    const QByteArray bytes = "\xEF\xBB\xBF\xEF\xBB\xBFunit A;\r\n\xEF\xBB\xBF\xC3\xA9\r\n";
+    const Loaded loaded = LoadAndSave(bytes);
+    EXPECT_TRUE(loaded.format.ByteOrderMark);
+    EXPECT_EQ(loaded.lines, (QStringList{QChar(0xFEFF) + QString("unit A;"), QChar(0xFEFF) + QString(QChar(0xE9))}));
+    EXPECT_EQ(loaded.saved, bytes);
+}
+
 TEST(TextCodec, Windows1252KeepsEveryByteValue)
 {
     QByteArray all;

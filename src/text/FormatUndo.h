@@ -3,7 +3,7 @@
 // and coordinates, grouped per user action, bounded by a number of groups,
 // and replayed backwards (Undo) or forwards (Redo) on a line list.
 
-#include "FormatUtils.h"
+#include "TextSelection.h"
 
 #include <QString>
 
@@ -36,6 +36,13 @@ public:
     void SetUndoBlock(bool Value) { FUndoBlock = Value; }
     int UndoIndex() const { return FUndoIndex; }
     void SetUndoIndex(int Value) { FUndoIndex = Value; }
+    // The caret and selection before the record's change, which Undo
+    // restores, and the caret after it, where Redo leaves it. Both default
+    // to the record's caret.
+    const TSelection &Before() const { return FBefore; }
+    void SetBefore(const TSelection &Value) { FBefore = Value; }
+    TPoint After() const { return FAfter; }
+    void SetAfter(TPoint Value) { FAfter = Value; }
     // Unique within its undo list; names the text state the record leads to.
     quint64 Serial() const { return FSerial; }
     void SetSerial(quint64 Value) { FSerial = Value; }
@@ -54,14 +61,24 @@ private:
     quint8 FUndoFlag;
     bool FUndoBlock;
     int FUndoIndex;
+    TSelection FBefore;
+    TPoint FAfter;
     quint64 FSerial = 0;
 };
 
 class TUndoList {
 public:
     void Clear();
-    void BeginAddChange() { FCountUndoIndex = false; }
+    // Records added between BeginAddChange and EndAddChange form one group;
+    // the pairs nest, and only the outermost pair closes the group. A group
+    // without records uses up no number.
+    void BeginAddChange() { ++FGroupDepth; }
     void EndAddChange();
+    // Opens a group that goes on the newest one, so that the records added
+    // next are undone with it; end it with EndAddChange. Without a newest
+    // group of its own, or inside an open group, the same as BeginAddChange.
+    void ReopenLastGroup();
+    TUndoObject *Newest() const { return GetUndoItem(UndoCount() - 1); }
     void AddChange(const QString &UndoString, TPoint UndoPoint, TPoint UndoCaret, quint8 UndoFlag, bool UndoBlock);
     void DelChange();
     // Replays the newest group and returns the caret to show; returns
@@ -95,7 +112,7 @@ private:
     quint64 FBaseId = 0; // the state with no undo record left
     int FMaxUndo = 99;
     int FUndoIndex = 0;
-    bool FCountUndoIndex = true;
+    int FGroupDepth = 0;
     TRecords FUndoObjects; // oldest first
     TRecords FRedoObjects;
 };

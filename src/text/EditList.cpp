@@ -90,12 +90,26 @@ void TEditList::Touch(int First, int Last)
     FTouchedLast = qMax(FTouchedLast, Last);
 }
 
-void TEditList::StoreLines(int First, int RemoveCount, const QStringList &Lines, std::vector<TLineBreak> Breaks)
+void TEditList::StoreLines(int First, int RemoveCount, const QStringList &Lines, std::vector<TLineBreak> Breaks,
+                           int SpliceAt)
 {
     Changing();
-    Touch(First, First + qMax(int(Lines.size()), 1) - 1);
-    FStore.Replace(First, RemoveCount, Lines, Breaks);
+    const int removed = qBound(0, RemoveCount, Count() - First);
+    const int added = int(Lines.size());
+    Touch(First, First + qMax(added, 1) - 1);
+    FStore.Replace(First, removed, Lines, Breaks);
+    const int at = SpliceAt < 0 ? First + qMin(removed, added) : SpliceAt;
+    if (added > removed)
+        FWords.InsertRange(at, added - removed);
+    else
+        FWords.DeleteRange(at, removed - added);
     Changed();
+}
+
+void TEditList::ResetWords()
+{
+    FWords.Clear();
+    FWords.AllocBy(Count());
 }
 
 void TEditList::Put(int Index, const QString &S)
@@ -134,6 +148,7 @@ void TEditList::Clear()
     Changing();
     TouchAll();
     FStore.Clear();
+    FWords.Clear();
     Changed();
 }
 
@@ -144,6 +159,7 @@ void TEditList::Assign(const TEditList &Source)
     BeginUpdate();
     TouchAll();
     FStore = Source.FStore;
+    FWords = Source.FWords;
     FFormat = Source.FFormat;
     EndUpdate();
 }
@@ -169,6 +185,7 @@ void TEditList::SetText(const QString &S)
     FStore.Clear();
     TextCodec::SplitLines(S, [&](QStringView line, TLineBreak) { FStore.AddUtf16(line, FFormat.LineBreak); });
     FStore.ReleaseSpare();
+    ResetWords();
     Changed();
 }
 
@@ -201,8 +218,13 @@ void TEditList::ReplaceText(int Pos, int Len, const QString &S)
     Len = qBound(0, Len, total - Pos);
     const int first = LineAtPosition(Pos);
     const int last = qMin(Len > 0 ? LineAtPosition(Pos + Len - 1) : first, Count() - 1);
-    QString local = JoinLines(first, last);
-    local.replace(Pos - PositionOfLine(first), Len, S);
+    // Only the start of the first line and the end of the last are kept, so
+    // a long deletion costs no copy of what it deletes.
+    QString local = S;
+    if (first <= last) {
+        local.prepend(JoinLines(first, first).left(Pos - PositionOfLine(first)));
+        local.append(QStringView(JoinLines(last, last)).mid(Pos + Len - PositionOfLine(last)));
+    }
     int next = qMax(last + 1, first);
     while (next < Count() && EndsOpen(local, Strings(next))) {
         local.append(Strings(next++));
@@ -212,17 +234,28 @@ void TEditList::ReplaceText(int Pos, int Len, const QString &S)
     for (int i = first; i < next; ++i)
         old.push_back(FStore.Break(i));
     const QStringList lines = SplitToList(local);
-    StoreLines(first, next - first, lines, InheritBreaks(old, lines.size(), FFormat.LineBreak));
+    // Whole lines inserted or removed before a line leave that line its word.
+    const bool wholeLines = Pos == PositionOfLine(first) && (Len > 0 || !S.isEmpty())
+                         && (S.isEmpty() || S.endsWith(u'\n') || S.endsWith(u'\r'))
+                         && (Len == 0 || TextRange(Pos + Len - 1, 1) == QLatin1String("\n"));
+    StoreLines(first, next - first, lines, InheritBreaks(old, lines.size(), FFormat.LineBreak),
+               wholeLines ? first : -1);
+}
+
+bool TEditList::SizeFits(qint64 Size)
+{
+    if (Size <= MaxFileSize)
+        return true;
+    FError = QStringLiteral("The file holds %1 bytes; files of more than %2 bytes cannot be edited.")
+                 .arg(Size)
+                 .arg(MaxFileSize);
+    return false;
 }
 
 bool TEditList::Decode(QByteArrayView Bytes)
 {
-    if (Bytes.size() > MaxFileSize) {
-        FError = QStringLiteral("The file holds %1 bytes; files of more than %2 bytes cannot be edited.")
-                     .arg(Bytes.size())
-                     .arg(MaxFileSize);
+    if (!SizeFits(Bytes.size()))
         return false;
-    }
     Changing();
     TouchAll();
     FStore.Clear();
@@ -231,6 +264,7 @@ bool TEditList::Decode(QByteArrayView Bytes)
     // The last line had no break on disk; lines added below it later give it the file's own.
     if (!FFormat.FinalLineBreak && Count() > 0)
         FStore.SetBreak(Count() - 1, FFormat.LineBreak);
+    ResetWords();
     Changed();
     return true;
 }
@@ -266,9 +300,14 @@ bool TEditList::Encode(QByteArray &Out)
 
 bool TEditList::LoadBytes(QIODevice &Stream)
 {
-    const QByteArray bytes = Stream.readAll();
+    // A device that cannot be read is refused before anything is read.
     if (!Stream.isReadable()) {
-        FError = Stream.errorString();
+        FError = Stream.errorString().isEmpty() ? QStringLiteral("The stream cannot be read.") : Stream.errorString();
+        return false;
+    }
+    const QByteArray bytes = Stream.readAll();
+    if (const auto *file = qobject_cast<QFileDevice *>(&Stream); file && file->error() != QFileDevice::NoError) {
+        FError = file->errorString();
         return false;
     }
     return Decode(bytes);
@@ -309,9 +348,10 @@ bool TEditList::LoadFromFile(const QString &FileName)
         FError = QStringLiteral("Cannot open \"%1\": %2").arg(FileName, file.errorString());
         return false;
     }
-    // Mapping spares a copy of the whole file; devices that cannot be mapped are read.
-    if (const uchar *data = file.size() > 0 ? file.map(0, file.size()) : nullptr)
-        return Decode(QByteArrayView(data, file.size()));
+    // Read, not mapped: a mapped file that shrinks while it is decoded
+    // would end the program with a bus error.
+    if (!SizeFits(file.size()))
+        return false;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         FError = QStringLiteral("Cannot read \"%1\": %2").arg(FileName, file.errorString());

@@ -1,6 +1,7 @@
 #include "FormatUndo.h"
 
 #include "EditList.h"
+#include "TextEditing.h"
 
 #include <algorithm>
 #include <utility>
@@ -67,6 +68,8 @@ TUndoObject::TUndoObject(const QString &UndoString, TPoint UndoPoint, TPoint Und
     , FUndoFlag(UndoFlag)
     , FUndoBlock(UndoBlock)
     , FUndoIndex(UndoIndex)
+    , FBefore{UndoCaret, UndoCaret, UndoCaret, false, false}
+    , FAfter(UndoCaret)
 {
 }
 
@@ -130,9 +133,19 @@ quint64 TUndoList::StateId() const
 
 void TUndoList::EndAddChange()
 {
-    FCountUndoIndex = true;
-    ++FUndoIndex;
-    TrimUndo();
+    if (FGroupDepth > 0 && --FGroupDepth > 0)
+        return;
+    if (IsNewestOf(FUndoObjects, FUndoIndex)) {
+        ++FUndoIndex;
+        TrimUndo();
+    }
+}
+
+void TUndoList::ReopenLastGroup()
+{
+    if (FGroupDepth == 0 && FUndoIndex > 0 && IsNewestOf(FUndoObjects, FUndoIndex - 1))
+        --FUndoIndex;
+    BeginAddChange();
 }
 
 void TUndoList::AddChange(const QString &UndoString, TPoint UndoPoint, TPoint UndoCaret, quint8 UndoFlag,
@@ -145,7 +158,7 @@ void TUndoList::AddChange(const QString &UndoString, TPoint UndoPoint, TPoint Un
     FUndoObjects.push_back(std::make_unique<TUndoObject>(stream ? NormalizeLineBreaks(UndoString) : UndoString,
                                                          UndoPoint, UndoCaret, UndoFlag, UndoBlock, FUndoIndex));
     FUndoObjects.back()->SetSerial(++FLastSerial);
-    if (FCountUndoIndex) {
+    if (FGroupDepth == 0) {
         ++FUndoIndex;
         TrimUndo();
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TIntegerList Filled(int Count)
@@ -14,36 +16,55 @@ TIntegerList Filled(int Count)
 
 std::vector<int> Items(const TIntegerList &List)
 {
-    return {List.Integers().begin(), List.Integers().begin() + List.Count()};
+    std::vector<int> items;
+    for (int i = 0; i < List.Count(); ++i)
+        items.push_back(List.GetValue(i));
+    return items;
 }
 
-TEST(IntegerList, StorageGrowsAndShrinksInStepsOf50)
-{
-    struct Case { int count; std::size_t storage; };
-    for (const Case c : {Case{0, 50}, Case{49, 50}, Case{50, 100}, Case{99, 100}, Case{100, 150}}) {
-        TIntegerList list;
-        list.AllocBy(c.count);
-        EXPECT_EQ(list.Integers().size(), c.storage) << c.count;
-        EXPECT_EQ(list.Count(), c.count);
-    }
-    TIntegerList list = Filled(60);
-    list.Clear();
-    EXPECT_EQ(list.Count(), 0);
-    EXPECT_EQ(list.Integers().size(), 50u);
-}
-
-TEST(IntegerList, AllocByReusesStorageThatWasNotReallocated)
+TEST(IntegerList, AllocByGrowsWithZerosAndShrinks)
 {
     TIntegerList list = Filled(10);
     list.AllocBy(5);
-    list.AllocBy(10);
-    EXPECT_EQ(Items(list), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    // Shrinking below a step boundary frees the storage: the slots come back as 0.
-    TIntegerList big = Filled(60);
-    big.AllocBy(10);
-    big.AllocBy(60);
-    EXPECT_EQ(big.GetValue(9), 10);
-    EXPECT_EQ(big.GetValue(55), 0);
+    list.AllocBy(7);
+    EXPECT_EQ(Items(list), (std::vector<int>{1, 2, 3, 4, 5, 0, 0}));
+    list.AllocBy(-1);
+    EXPECT_EQ(list.Count(), 0);
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+}
+
+// Ranges inserted and removed anywhere, across block boundaries, against a vector.
+TEST(IntegerList, RangesMatchAPlainVector)
+{
+    TIntegerList list;
+    std::vector<int> model;
+    unsigned seed = 7;
+    const auto next = [&seed](int Bound) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % unsigned(Bound));
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const int at = next(int(model.size()) + 1);
+        const int n = next(step % 50 == 0 ? 5000 : 40);
+        if (next(3) == 0 && !model.empty()) {
+            list.DeleteRange(at, n);
+            model.erase(model.begin() + std::min<std::size_t>(at, model.size()),
+                        model.begin() + std::min<std::size_t>(at + n, model.size()));
+        } else {
+            list.InsertRange(at, n);
+            model.insert(model.begin() + at, n, 0);
+            for (int k = 0; k < n; ++k) {
+                list.SetValue(at + k, step);
+                model[at + k] = step;
+            }
+        }
+        ASSERT_TRUE(list.Check()) << step;
+        ASSERT_EQ(list.Count(), int(model.size())) << step;
+        const int probe = next(int(model.size()) + 1);
+        ASSERT_EQ(list.GetValue(probe), probe < int(model.size()) ? model[probe] : 0) << step;
+    }
+    EXPECT_EQ(Items(list), model);
 }
 
 TEST(IntegerList, OutOfRangeIndexesAreIgnored)
@@ -82,18 +103,6 @@ TEST(IntegerList, InsertDeleteMoveAndIndexOf)
     EXPECT_EQ(list.IndexOf(2), 1);
     EXPECT_EQ(list.IndexOf(7), -1);
     EXPECT_EQ(list.Add(5), 5);
-}
-
-TEST(IntegerList, DeleteAcrossAStepBoundaryKeepsItems)
-{
-    TIntegerList list = Filled(51);
-    list.Delete(0);
-    EXPECT_EQ(list.Count(), 50);
-    EXPECT_EQ(list.Integers().size(), 100u);
-    EXPECT_EQ(list.GetValue(49), 51);
-    list.Delete(0);
-    EXPECT_EQ(list.Integers().size(), 50u);
-    EXPECT_EQ(list.GetValue(48), 51);
 }
 
 TEST(IntegerList, SortsAscendingAlsoOnLargeSortedAndEqualInput)

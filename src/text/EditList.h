@@ -4,11 +4,18 @@
 // raised once around every change; BeginUpdate/EndUpdate fold a series of
 // changes into one pair. Text is every line followed by CR LF.
 //
+// Each line carries one word (marks and highlighter state) that moves with
+// it on every change: lines inserted get 0, lines removed take theirs along.
+// A change that splits or joins lines leaves the word with the line its
+// first part stays on, unless whole lines were inserted or removed before
+// a line, which then keeps its own.
+//
 // Files keep their encoding, byte-order mark, each line's own break and the
 // presence of a final break, so that a file loaded and saved without an edit
 // comes back byte-identical.
 
 #include "LineStore.h"
+#include "Lists.h"
 #include "TextFormat.h"
 
 #include <QString>
@@ -42,6 +49,10 @@ public:
         int index = 0;
         FStore.ForEach([&](const TLineView &view, TLineBreak) { Fn(index++, view); });
     }
+
+    // One word per line, Count() of them; changing a word is no change of the lines.
+    TIntegerList &Words() { return FWords; }
+    const TIntegerList &Words() const { return FWords; }
 
     // Out-of-range indexes change nothing. Insert at Count appends.
     void Put(int Index, const QString &S);
@@ -106,13 +117,20 @@ private:
     void Changing();
     void Changed();
     bool LoadBytes(QIODevice &Stream);
+    // False, with the error set, for more than MaxFileSize bytes.
+    bool SizeFits(qint64 Size);
     bool WriteBytes(QIODevice &Stream);
     void Touch(int First, int Last);
     void TouchAll() { Touch(0, INT_MAX); }
-    void StoreLines(int First, int RemoveCount, const QStringList &Lines, std::vector<TLineBreak> Breaks);
+    // Words of the lines kept stay; the words of lines added or removed are
+    // inserted or removed at SpliceAt (by default after the kept lines).
+    void StoreLines(int First, int RemoveCount, const QStringList &Lines, std::vector<TLineBreak> Breaks,
+                    int SpliceAt = -1);
+    void ResetWords();
     QString JoinLines(int First, int Last) const;
 
     TLineStore FStore;
+    TIntegerList FWords;
     TTextFileFormat FFormat;
     int FUpdateCount = 0;
     int FTouchedFirst = INT_MAX;

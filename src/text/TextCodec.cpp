@@ -1,5 +1,6 @@
 #include "TextCodec.h"
 
+#include <QStringDecoder>
 #include <QtEndian>
 
 #include <array>
@@ -85,6 +86,15 @@ QString From1252(const char *P, const char *End)
     return s;
 }
 
+// UTF-8 to UTF-16 keeping every character: Qt's plain conversion drops a
+// U+FEFF at the start, which here is the text's own character (the file's
+// mark, if any, is gone already).
+QString FromUtf8(const char *P, const char *End)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(P, End - P));
+}
+
 void DecodeBytes(QByteArrayView Bytes, bool Utf8, TLineSink &Sink, TBreakStats &Stats)
 {
     ForEachLine(Bytes.data(), Bytes.data() + Bytes.size(),
@@ -92,7 +102,7 @@ void DecodeBytes(QByteArrayView Bytes, bool Utf8, TLineSink &Sink, TBreakStats &
                     if (Utf8 ? IsAscii(b, e) : Is1252Latin1(b, e))
                         Sink.AddLatin1(b, e - b, brk);
                     else if (Utf8)
-                        Sink.AddUtf16(QString::fromUtf8(b, e - b), brk);
+                        Sink.AddUtf16(FromUtf8(b, e), brk);
                     else
                         Sink.AddUtf16(From1252(b, e), brk);
                     Stats.Add(hasBreak, brk);

@@ -1,7 +1,8 @@
 #include "WordMoves.h"
 
 #include "EditList.h"
-#include "FormatUtils.h"
+#include "TextEditing.h"
+#include "WordDelimiters.h"
 
 #include <algorithm>
 
@@ -12,14 +13,6 @@ bool DelimiterAt(const QString &S, int P)
 {
     const int index = std::max(P, 1) - 1;
     return index < S.size() && IsWordDelimiter(S[index]);
-}
-
-int LeadingBlanks(const QString &S)
-{
-    int n = 0;
-    while (n < S.size() && S[n].unicode() <= 32)
-        ++n;
-    return n;
 }
 
 } // namespace

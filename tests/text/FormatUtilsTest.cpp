@@ -1,8 +1,6 @@
 #include "EditList.h"
 #include "FormatUtils.h"
 
-#include <QElapsedTimer>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "LineListFixtures.h"
@@ -211,6 +209,8 @@ TEST(FormatUtils, StringHelpers)
 {
     EXPECT_EQ(HexDigitsOnly("  $1fZ-A0 "), "1fA0");
     EXPECT_EQ(HexDigitsOnly(" xyz "), "0");
+    // Characters beyond Latin-1, full-width and Arabic-Indic digits among them, are no hex digits.
+    EXPECT_EQ(HexDigitsOnly(QString::fromUtf8("\uFF41\u0663b\u0141")), "b");
     EXPECT_EQ(ControlCharsToSpaces(QString("a\tb\x01") + QChar(0)), "a b  ");
     EXPECT_EQ(TrimTrailingBlanks("ab \t\x01"), "ab");
     EXPECT_EQ(IfThen(true, 1, 2), 1);
@@ -221,18 +221,6 @@ TEST(FormatUtils, StringHelpers)
     EXPECT_EQ(MaxOf(std::span<const int>{}), 0);
     EXPECT_EQ(Min(3, -3), -3);
     EXPECT_EQ(Max(3, -3), 3);
-}
-
-TEST(FormatUtils, DelayWaitsWhileProcessingEvents)
-{
-    bool fired = false;
-    QTimer::singleShot(5, [&] { fired = true; });
-    QElapsedTimer timer;
-    timer.start();
-    Delay(30);
-    EXPECT_GE(timer.elapsed(), 29);
-    EXPECT_TRUE(fired);
-    EXPECT_FALSE(KeyIsDown(Qt::Key_A));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 #include "LineListFixtures.h"
@@ -86,6 +87,16 @@ TEST(EditList, FailedLoadKeepsTheLinesAndSaysWhy)
     list.Add("kept");
     EXPECT_FALSE(list.LoadFromFile("/nonexistent/folder/file.pas"));
     EXPECT_TRUE(list.ErrorString().contains("file.pas"));
+    EXPECT_EQ(Lines(list), QStringList{"kept"});
+}
+
+TEST(EditList, AStreamThatCannotBeReadIsRefusedBeforeReading)
+{
+    QBuffer closed;
+    TEditList list;
+    list.Add("kept");
+    EXPECT_FALSE(list.LoadFromStream(closed));
+    EXPECT_FALSE(list.ErrorString().isEmpty());
     EXPECT_EQ(Lines(list), QStringList{"kept"});
 }
 

@@ -1,5 +1,6 @@
 #include "EditList.h"
 #include "FormatUndo.h"
+#include "TextEditing.h"
 
 #include <gtest/gtest.h>
 
@@ -116,14 +117,27 @@ TEST(UndoList, SettingMaxUndo)
     EXPECT_EQ(undo.NextGroup(), 10);
 }
 
-TEST(UndoList, EmptyGroupConsumesANumber)
+TEST(UndoList, EmptyGroupUsesNoNumberAndGroupsNest)
 {
     TUndoList undo;
     undo.BeginAddChange();
     undo.EndAddChange();
-    EXPECT_EQ(undo.NextGroup(), 1);
+    EXPECT_EQ(undo.NextGroup(), 0);
+    undo.BeginAddChange();
+    undo.BeginAddChange();
     undo.AddChange("x", {}, {}, ufInsert, false);
-    EXPECT_EQ(undo.GetUndoItem(0)->UndoIndex(), 1);
+    undo.EndAddChange();
+    undo.AddChange("y", {}, {}, ufInsert, false);
+    undo.EndAddChange();
+    EXPECT_EQ(undo.NextGroup(), 1);
+    EXPECT_EQ(undo.GetUndoItem(1)->UndoIndex(), 0);
+    undo.ReopenLastGroup();
+    undo.AddChange("z", {}, {}, ufInsert, false);
+    undo.EndAddChange();
+    EXPECT_EQ(undo.NextGroup(), 1);
+    undo.Clear();
+    undo.AddChange("x", {}, {}, ufInsert, false);
+    EXPECT_EQ(undo.GetUndoItem(0)->UndoIndex(), 0);
     EXPECT_EQ(undo.GetUndoItem(1), nullptr);
     EXPECT_EQ(undo.GetRedoItem(0), nullptr);
 }

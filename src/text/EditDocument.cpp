@@ -1,0 +1,313 @@
+#include "EditDocument.h"
+
+#include "DocumentCommand.h"
+#include "TextEditing.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace {
+
+int CountRows(const QString &T)
+{
+    QStringList rows;
+    SplitText(T, QStringLiteral("\r\n"), rows);
+    return int(rows.size());
+}
+
+} // namespace
+
+TEditDocument::TEditDocument()
+    : FClock([] { return QDateTime::currentMSecsSinceEpoch(); })
+{
+    FLines.Add(QString());
+}
+
+quint64 TEditDocument::Open(bool Records, bool Continue)
+{
+    if (FDepth++ == 0) {
+        FStartSel = FSel;
+        FLines.ResetTouchedLines();
+        FOldCount = FLines.Count();
+        FLines.BeginUpdate();
+    }
+    if (Records && Continue)
+        FUndoList.ReopenLastGroup();
+    else if (Records)
+        FUndoList.BeginAddChange();
+    return FUndoList.StateId();
+}
+
+void TEditDocument::Close(bool Records, quint64 State)
+{
+    if (Records) {
+        if (FUndoList.StateId() != State)
+            FUndoList.Newest()->SetAfter(FSel.Caret);
+        FUndoList.EndAddChange();
+    }
+    // The listener hears of the change while Editing() still holds.
+    if (FDepth == 1)
+        FLines.EndUpdate();
+    --FDepth;
+}
+
+void TEditDocument::BeginGroup()
+{
+    FGroups.push_back(Open(true, false));
+}
+
+void TEditDocument::EndGroup()
+{
+    if (FGroups.empty())
+        return;
+    const quint64 state = FGroups.back();
+    FGroups.pop_back();
+    Close(true, state);
+}
+
+TEditChange TEditDocument::LastChange() const
+{
+    TEditChange change;
+    change.OldCount = FOldCount;
+    int first = 0, last = -1;
+    if (FLines.TouchedLines(first, last)) {
+        change.First = std::min(first, FLines.Count() - 1);
+        change.Last = std::max(last, change.First);
+    }
+    return change;
+}
+
+void TEditDocument::Select(TPoint From, TPoint To, bool Block)
+{
+    FSel.From = From;
+    FSel.To = To;
+    FSel.Caret = To;
+    FSel.Selected = From != To;
+    FSel.Block = FSel.Selected && Block;
+}
+
+QString TEditDocument::RangeText(TPoint A, TPoint B, bool Block) const
+{
+    if (!Block) {
+        int len = 0, pos = 0;
+        PointsToRange(FLines, A, B, len, pos);
+        return FLines.TextRange(pos, len);
+    }
+    const int width = qMax(B.X - A.X, 0);
+    QString rows;
+    for (int i = qMax(A.Y, 0); i <= qMin(B.Y, FLines.Count() - 1); ++i) {
+        rows.append(FLines.Strings(i).mid(qMax(A.X, 0), width).leftJustified(width, u' '));
+        rows.append(u"\r\n");
+    }
+    return rows;
+}
+
+QString TEditDocument::SelText() const
+{
+    TPoint start, stop;
+    return FSel.Bounds(start, stop) ? RangeText(start, stop, FSel.Block) : QString();
+}
+
+// --- Recording -------------------------------------------------------------------
+
+void TEditDocument::Record(const QString &S, TPoint P, quint8 Flag, bool Block)
+{
+    FUndoList.AddChange(S, P, FSel.Caret, Flag, Block);
+    // What Undo restores is the state before the whole command, whatever
+    // the command did before its first record.
+    FUndoList.Newest()->SetBefore(FStartSel);
+}
+
+void TEditDocument::PadLineTo(TPoint P)
+{
+    const int length = FLines.LineLength(P.Y);
+    if (P.Y < 0 || P.Y >= FLines.Count() || length >= P.X)
+        return;
+    Record(Spaces(P.X - length), TPoint{length, P.Y}, ufInsert, false);
+    FLines.Put(P.Y, FLines.Strings(P.Y) + Spaces(P.X - length));
+}
+
+void TEditDocument::TrimBlockLines(int First, int Last)
+{
+    for (int y = std::max(First, 0); y <= std::min(Last, FLines.Count() - 1); ++y) {
+        const QString line = FLines.Strings(y);
+        const QString trimmed = TrimTrailingBlanks(line);
+        if (trimmed.size() == line.size())
+            continue;
+        Record(line.mid(trimmed.size()), TPoint{int(trimmed.size()), y}, ufInLine | ufDelete, false);
+        FLines.Put(y, trimmed);
+    }
+}
+
+// --- Ranges ------------------------------------------------------------------------
+
+void TEditDocument::InsertStream(const QString &S, TPoint P)
+{
+    PadLineTo(P);
+    // A lone CR or LF counts as a CR LF in the text and in the record.
+    const QString text = NormalizeLineBreaks(S);
+    Record(text, P, ufInsert, false);
+    TPoint start;
+    InsertTextAt(FLines, text, start, false, P, FSel.Caret);
+}
+
+void TEditDocument::InsertText(const QString &S, TPoint P, bool Block)
+{
+    if (S.isEmpty() || !Fits(2 * S.size() + qint64(qMax(P.X, 0)) * CountRows(S)))
+        return;
+    TDocumentCommand command(*this);
+    if (Block) {
+        // The trimming the insert does is recorded, so that Undo brings the blanks back.
+        TrimBlockLines(P.Y, P.Y + CountRows(S) - 1);
+        Record(S, P, ufInsert, true);
+        TPoint start;
+        InsertTextAt(FLines, S, start, true, P, FSel.Caret);
+    } else {
+        InsertStream(S, P);
+    }
+    FSel.Clear();
+}
+
+void TEditDocument::DeleteText(TPoint A, TPoint B, bool Block)
+{
+    const QString deleted = RangeText(A, B, Block);
+    if (deleted.isEmpty())
+        return;
+    TDocumentCommand command(*this);
+    if (Block) {
+        TrimBlockLines(A.Y, B.Y);
+        Record(RangeText(A, B, true), A, ufDelete, true);
+    } else {
+        // A stream record is replayed at its point's text position. A start
+        // in virtual space is recorded at the line's end: the deletion may
+        // join a longer line onto it, and the unclamped column would then
+        // point into the joined text.
+        Record(deleted, TPoint{qBound(0, A.X, FLines.LineLength(A.Y)), A.Y}, ufDelete, false);
+    }
+    DeleteTextRange(FLines, A, B, Block, FSel.Caret);
+    FSel.Clear();
+}
+
+void TEditDocument::ReplaceText(TPoint A, TPoint B, const QString &S)
+{
+    if (!Fits(2 * S.size() + qMax(A.X, 0)))
+        return;
+    TDocumentCommand command(*this);
+    DeleteText(A, B, false);
+    FSel.Caret = A;
+    if (!S.isEmpty())
+        InsertStream(S, A);
+    FSel.Clear();
+}
+
+bool TEditDocument::DeleteSelection()
+{
+    TPoint start, stop;
+    if (!FSel.Bounds(start, stop))
+        return false;
+    DeleteText(start, stop, FSel.Block);
+    // A selection of nothing but virtual space deletes nothing; it goes all the same.
+    FSel.Caret = start;
+    FSel.Clear();
+    return true;
+}
+
+void TEditDocument::PasteBlock(const QString &S)
+{
+    // Rows below the last line would be lost; the lines they need are added first.
+    const int rows = CountRows(S);
+    const int missing = FSel.Caret.Y + rows - FLines.Count();
+    if (missing > 0) {
+        const int last = FLines.Count() - 1;
+        QString breaks;
+        for (int i = 0; i < missing; ++i)
+            breaks += QLatin1String("\r\n");
+        Record(breaks, TPoint{FLines.LineLength(last), last}, ufInsert, false);
+        FLines.ReplaceText(FLines.TextLength() - 2, 0, breaks);
+    }
+    TrimBlockLines(FSel.Caret.Y, FSel.Caret.Y + rows - 1);
+    Record(S, FSel.Caret, ufInsert, true);
+    TPoint start, at = FSel.Caret;
+    InsertTextAt(FLines, S, start, true, at, FSel.Caret);
+}
+
+void TEditDocument::InsertAtCaret(const QString &S, bool Block, bool Select)
+{
+    const QString text = NormalizeLineBreaks(S);
+    const int rows = Block ? CountRows(text) : 1;
+    if (!Fits(text.size() + qint64(qMax(FSel.Caret.X, 0)) * rows + 2 * rows))
+        return;
+    TDocumentCommand command(*this);
+    DeleteSelection();
+    if (text.isEmpty())
+        return;
+    const TPoint from = FSel.Caret;
+    if (Block)
+        PasteBlock(text);
+    else
+        InsertStream(text, from);
+    FSel.Clear();
+    if (Select && !Block)
+        this->Select(from, FSel.Caret, false);
+}
+
+// --- Single lines ------------------------------------------------------------------
+
+void TEditDocument::InsertInLine(int X, int Y, const QString &S)
+{
+    if (Y < 0 || Y >= FLines.Count() || X < 0 || S.isEmpty() || !Fits(S.size() + X))
+        return;
+    TDocumentCommand command(*this);
+    QString line = FLines.Strings(Y);
+    if (line.size() < X) {
+        Record(Spaces(X - int(line.size())), TPoint{int(line.size()), Y}, ufInLine | ufInsert, false);
+        line += Spaces(X - int(line.size()));
+    }
+    Record(S, TPoint{X, Y}, ufInLine | ufInsert, false);
+    FLines.Put(Y, line.insert(X, S));
+}
+
+void TEditDocument::DeleteInLine(int X, int Y, int Len)
+{
+    if (Y < 0 || Y >= FLines.Count() || Len <= 0 || X < 0 || X >= FLines.LineLength(Y))
+        return;
+    TDocumentCommand command(*this);
+    QString line = FLines.Strings(Y);
+    Record(line.mid(X, Len), TPoint{X, Y}, ufInLine | ufDelete, false);
+    FLines.Put(Y, line.remove(X, Len));
+}
+
+void TEditDocument::ReplaceLine(int Y, const QString &S)
+{
+    if (Y < 0 || Y >= FLines.Count() || FLines.Strings(Y) == S || !Fits(S.size()))
+        return;
+    TDocumentCommand command(*this);
+    Record(FLines.Strings(Y), TPoint{0, Y}, ufInLine | ufReplace, false);
+    FLines.Put(Y, S);
+}
+
+// --- Undo and Redo -----------------------------------------------------------------
+
+bool TEditDocument::Undo()
+{
+    if (!FUndoList.CanUndo())
+        return false;
+    TDocumentCommand command(*this, false);
+    FUndoList.Undo(FLines, FSel.Caret);
+    FSel = FUndoList.GetRedoItem(FUndoList.RedoCount() - 1)->Before();
+    FRunOpen = false;
+    return true;
+}
+
+bool TEditDocument::Redo()
+{
+    if (!FUndoList.CanRedo())
+        return false;
+    TDocumentCommand command(*this, false);
+    FUndoList.Redo(FLines, FSel.Caret);
+    FSel.Caret = FUndoList.Newest()->After();
+    FSel.Clear();
+    FRunOpen = false;
+    return true;
+}

@@ -1,0 +1,156 @@
+#pragma once
+// What an editor edits, apart from its window: the lines with one word per
+// line (marks and highlighter state), the undo history, and the caret and
+// selection. The editor widget is a view and an input over one document;
+// tests, benchmarks and tools run the same commands on it.
+//
+// Every command is one undo group, so that one Undo takes back one user
+// action and restores the text and the selection it started from; commands
+// run between BeginGroup and EndGroup (or inside a TUndoGroup) join one
+// group. The lines are changed inside one BeginUpdate/EndUpdate pair per
+// command, so a listener on the lines hears of a command once, and
+// LastChange() then tells which lines it touched.
+
+#include "EditList.h"
+#include "FormatUndo.h"
+#include "TextSelection.h"
+
+#include <climits>
+#include <functional>
+#include <vector>
+
+// The lines a command changed, as indexes after it.
+struct TEditChange {
+    int First = 0;
+    int Last = -1;
+    int OldCount = 0;
+    bool Changed() const { return First <= Last; }
+};
+
+class TEditDocument {
+public:
+    // Milliseconds from any fixed start.
+    using TClock = std::function<qint64()>;
+    // Typed characters further apart than this start a new undo group.
+    static constexpr qint64 TypingPause = 1000;
+
+    TEditDocument();
+
+    TEditList &Lines() { return FLines; }
+    const TEditList &Lines() const { return FLines; }
+    TIntegerList &Words() { return FLines.Words(); }
+    const TIntegerList &Words() const { return FLines.Words(); }
+    TUndoList &UndoList() { return FUndoList; }
+    const TUndoList &UndoList() const { return FUndoList; }
+
+    // The caret and the selection; the view moves them directly.
+    TSelection &Sel() { return FSel; }
+    const TSelection &Sel() const { return FSel; }
+    TPoint Caret() const { return FSel.Caret; }
+    void SetCaret(TPoint Caret) { FSel.Caret = Caret; }
+    bool Selected() const { return FSel.Selected; }
+    bool SelBlock() const { return FSel.Block; }
+    // Selects From..To (a block when Block) and puts the caret at To.
+    void Select(TPoint From, TPoint To, bool Block);
+    void ClearSelection() { FSel.Clear(); }
+
+    // The text between A and B: a stream range, or for a block one row per
+    // line from A.Y to B.Y, padded to the block's width, each followed by CR LF.
+    QString RangeText(TPoint A, TPoint B, bool Block) const;
+    QString SelText() const;
+
+    // Several commands as one undo group; pairs nest.
+    void BeginGroup();
+    void EndGroup();
+    // True while a command or a group runs: changes of the lines then come
+    // from the document, not from outside.
+    bool Editing() const { return FDepth > 0; }
+    TEditChange LastChange() const;
+
+    // Inserts S at P (a stream, or a block of CR LF rows) and puts the caret after it.
+    void InsertText(const QString &S, TPoint P, bool Block);
+    // Deletes from A to B (top-left and bottom-right for a block) and puts
+    // the caret at A. A block first trims the blanks it would leave, so that
+    // Undo brings them back.
+    void DeleteText(TPoint A, TPoint B, bool Block);
+    // The stream range A..B replaced by S, the caret after it.
+    void ReplaceText(TPoint A, TPoint B, const QString &S);
+    // What a paste does: the selection is deleted, then S goes in at the
+    // caret as a stream (padding virtual space) or as a block (adding the
+    // lines its rows need). The caret ends after it; Select keeps the
+    // inserted stream selected.
+    void InsertAtCaret(const QString &S, bool Block, bool Select = false);
+    // False without a selection.
+    bool DeleteSelection();
+    // Edits of single lines that keep the caret where it is.
+    void InsertInLine(int X, int Y, const QString &S);
+    void DeleteInLine(int X, int Y, int Len);
+    void ReplaceLine(int Y, const QString &S);
+
+    // The editing keys; WorkChars is the longest a line may grow. Each
+    // returns false when it changed nothing.
+    bool TypeChar(QChar Key, int WorkChars);
+    bool Backspace(int WorkChars);
+    bool DeleteChar(int WorkChars);
+    void BreakLine();
+    // Ctrl+Shift+I and U: two spaces in or out on every selected line.
+    bool Indent(bool In, int WorkChars);
+    // Typed characters after this start a new undo group.
+    void BreakTypingRun() { FRunOpen = false; }
+    // Text positions are 32-bit: an edit that would grow the text (every
+    // line counted with CR LF) past the limit is refused whole.
+    static constexpr qint64 MaxTextLength = INT_MAX;
+    void SetMaxTextLength(qint64 Value) { FMaxTextLength = Value; }
+    void SetClock(TClock Clock) { FClock = std::move(Clock); }
+
+    // False when there was nothing to replay. Undo restores the caret and
+    // selection from before the group; Redo leaves the caret after it.
+    bool Undo();
+    bool Redo();
+
+private:
+    friend class TDocumentCommand;
+    // The two halves of a command; Open returns what Close needs.
+    quint64 Open(bool Records, bool Continue);
+    void Close(bool Records, quint64 State);
+    // Records a change made with the current caret and selection.
+    void Record(const QString &S, TPoint P, quint8 Flag, bool Block);
+    void PadLineTo(TPoint P);
+    void TrimBlockLines(int First, int Last);
+    void InsertStream(const QString &S, TPoint P);
+    void PasteBlock(const QString &S);
+    void JoinLines(int Y, const QString &Joined, TPoint Record);
+    bool TypingRunGoesOn() const;
+    // Whether the text may grow by Extra characters.
+    bool Fits(qint64 Extra) const { return FLines.TextLength() + Extra <= FMaxTextLength; }
+
+    TEditList FLines;
+    TUndoList FUndoList;
+    TSelection FSel;
+    TSelection FStartSel; // FSel when the outermost command began
+    TClock FClock;
+    qint64 FMaxTextLength = MaxTextLength;
+    int FDepth = 0;
+    std::vector<quint64> FGroups;
+    int FOldCount = 1;
+    bool FRunOpen = false;
+    TPoint FRunCaret;
+    qint64 FRunTime = 0;
+    quint64 FRunState = 0;
+};
+
+// Scoped BeginGroup/EndGroup.
+class TUndoGroup {
+public:
+    explicit TUndoGroup(TEditDocument &Doc)
+        : FDoc(Doc)
+    {
+        FDoc.BeginGroup();
+    }
+    ~TUndoGroup() { FDoc.EndGroup(); }
+    TUndoGroup(const TUndoGroup &) = delete;
+    TUndoGroup &operator=(const TUndoGroup &) = delete;
+
+private:
+    TEditDocument &FDoc;
+};

@@ -1,0 +1,150 @@
+// One user action, one undo step: each action of the table is one group,
+// one Undo brings back the text and the selection exactly, and one Redo
+// repeats the action. Typed characters in a row join one group until a
+// pause, a caret move or another key.
+#include "BlockClipboard.h"
+#include "InputFixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <functional>
+
+namespace {
+
+void SetClipboard(const QString &Text, bool Block)
+{
+    auto *mime = new QMimeData;
+    mime->setText(Text);
+    BlockClipboard::SetClipboardBlock(*mime, Block, Text);
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+class UndoGroupTest : public InputTest {
+public:
+    void Paste(const QString &Text, bool Block)
+    {
+        SetClipboard(Text, Block);
+        Key(Qt::Key_V, Qt::ControlModifier);
+    }
+    void TypeText(const QString &Text) { Type(Text); }
+    void Press(int K) { Key(K); }
+    TInputEdit &Edit() { return edit; }
+
+protected:
+    void SetUp() override
+    {
+        edit.Document().SetClock([this] { return FNow; });
+    }
+    qint64 FNow = 0;
+};
+
+struct TActionCase {
+    const char *Name;
+    QStringList Before;
+    TPoint From, To;
+    bool Block;
+    std::function<void(UndoGroupTest &)> Act;
+    QStringList After;
+};
+
+TEST_F(UndoGroupTest, EveryActionOfTheTableIsOneStep)
+{
+    const TActionCase cases[] = {
+        {"paste over a stream selection", {"abcd", "efgh"}, {1, 0}, {2, 1}, false,
+         [](UndoGroupTest &t) { t.Paste("X\r\nY", false); }, {"aX", "Ygh"}},
+        {"paste over a block selection", {"abcd", "efgh"}, {1, 0}, {3, 1}, true,
+         [](UndoGroupTest &t) { t.Paste("XY", false); }, {"aXYd", "eh"}},
+        {"block paste over a stream selection", {"abcd", "efgh"}, {1, 0}, {3, 0}, false,
+         [](UndoGroupTest &t) { t.Paste("1\r\n2\r\n3\r\n", true); }, {"a1d", "e2fgh", " 3"}},
+        {"block paste over a block selection", {"abcd", "efgh"}, {1, 0}, {3, 1}, true,
+         [](UndoGroupTest &t) { t.Paste("12\r\n34\r\n", true); }, {"a12d", "e34h"}},
+        {"typing over a stream selection", {"abcd", "efgh"}, {2, 0}, {1, 1}, false,
+         [](UndoGroupTest &t) { t.TypeText("x"); }, {"abxfgh"}},
+        {"typing over a block inside the lines", {"abcd", "efgh"}, {1, 0}, {3, 1}, true,
+         [](UndoGroupTest &t) { t.TypeText("x"); }, {"axd", "eh"}},
+        {"typing over a block past the line ends", {"ab", "cd"}, {4, 0}, {6, 1}, true,
+         [](UndoGroupTest &t) { t.TypeText("x"); }, {"ab  x", "cd"}},
+        {"Delete of a stream selection", {"abcd", "efgh"}, {3, 0}, {1, 1}, false,
+         [](UndoGroupTest &t) { t.Press(Qt::Key_Delete); }, {"abcfgh"}},
+        {"Backspace of a block selection", {"abcd  ", "efgh"}, {1, 0}, {2, 1}, true,
+         [](UndoGroupTest &t) { t.Press(Qt::Key_Backspace); }, {"acd", "egh"}},
+        {"a drag move", {"one two", "three"}, {0, 0}, {4, 0}, false,
+         [](UndoGroupTest &t) { t.Edit().MoveSelText({2, 1}); }, {"two", "thone ree"}},
+    };
+    for (const TActionCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        edit.SetText(Doc(c.Before));
+        edit.Select(c.From, c.To, c.Block);
+        const TSelection before = edit.Document().Sel();
+        c.Act(*this);
+        ASSERT_EQ(LinesOf(edit), c.After);
+        const QString after = edit.Text();
+        EXPECT_EQ(edit.UndoList().NextGroup(), 1);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(LinesOf(edit), c.Before);
+        EXPECT_EQ(edit.Document().Sel(), before);
+        EXPECT_FALSE(edit.CanUndo());
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(edit.Text(), after);
+        EXPECT_FALSE(edit.Selected());
+    }
+}
+
+TEST_F(UndoGroupTest, TypedRunsJoinUntilAPauseACaretMoveOrAnotherKey)
+{
+    edit.SetText(Doc({""}));
+    Type("ab");
+    Key(Qt::Key_Shift, Qt::ShiftModifier); // a modifier is no other key
+    Key(Qt::Key_C, Qt::ShiftModifier, "c");
+    FNow += 1000; // a pause of a second still joins
+    Type("d");
+    FNow += 1001;
+    Type("e");
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Right);
+    Type("f");
+    Key(Qt::Key_Return);
+    Type("g");
+    const QStringList steps[] = {{"abcdef", ""}, {"abcdef"}, {"abcde"}, {"abcd"}, {""}};
+    for (const QStringList &text : steps) {
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(LinesOf(edit), text);
+    }
+    EXPECT_FALSE(edit.CanUndo());
+    EXPECT_EQ(edit.SelPoint(), (TPoint{0, 0}));
+}
+
+TEST_F(UndoGroupTest, TheHistoryLimitCountsRunsNotKeystrokes)
+{
+    edit.SetText(Doc({""}));
+    for (int run = 0; run < 120; ++run) {
+        FNow += 5000;
+        Type("ab ");
+    }
+    int undos = 0;
+    while (edit.CanUndo()) {
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        ++undos;
+    }
+    EXPECT_EQ(undos, 99);
+    EXPECT_EQ(edit.TextLine(0).size(), 21 * 3 - 1);
+}
+
+TEST_F(UndoGroupTest, CommandsOnTheDocumentGroupAndShowInTheView)
+{
+    edit.SetText(Doc({"a-b-c", "d-e"}));
+    {
+        const TUndoGroup group(edit.Document());
+        edit.Document().ReplaceText({1, 0}, {2, 0}, "+");
+        edit.Document().ReplaceText({3, 0}, {4, 0}, "+");
+        edit.Document().ReplaceText({1, 1}, {2, 1}, "+");
+    }
+    EXPECT_EQ(LinesOf(edit), (QStringList{"a+b+c", "d+e"}));
+    EXPECT_EQ(edit.UndoList().NextGroup(), 1);
+    edit.Undo();
+    EXPECT_EQ(LinesOf(edit), (QStringList{"a-b-c", "d-e"}));
+}
+
+} // namespace
