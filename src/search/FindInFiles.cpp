@@ -96,8 +96,9 @@ void TFindInFiles::Work()
         if (FindCancelled || FNext >= FFiles.size())
             break;
         const size_t index = FNext++;
-        // Skip entries the walk already settled (folders it could not list).
-        if (FOutcomes[index - FEmitted])
+        // Skip entries the walk already settled (folders it could not list);
+        // the consumer may even have taken them already.
+        if (index < FEmitted || FOutcomes[index - FEmitted])
             continue;
         const TWalkFile file = FFiles[index];
         lock.unlock();

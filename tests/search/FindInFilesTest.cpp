@@ -104,6 +104,20 @@ TEST_F(FindInFilesTest, AMissingFolderIsReported)
     EXPECT_EQ(outcomes[0].FileName, Path("missing"));
 }
 
+// A worker that reaches an entry the walk settled after the consumer took it
+// must leave it alone instead of writing before the queue's front.
+TEST_F(FindInFilesTest, EntriesSettledByTheWalkAreNeverSearchedAgain)
+{
+    for (int round = 0; round < 500; ++round) {
+        TFindInFiles search({QStringLiteral("x"), false, false, 4});
+        search.StartFolder(Path("missing"), QString(), true);
+        const std::vector<TFileOutcome> outcomes = Drain(search);
+        ASSERT_EQ(outcomes.size(), 1u);
+        ASSERT_TRUE(outcomes[0].Skipped);
+        ASSERT_TRUE(outcomes[0].Lines.isEmpty());
+    }
+}
+
 TEST_F(FindInFilesTest, CancellingKeepsAnOrderedPrefix)
 {
     QStringList all;
