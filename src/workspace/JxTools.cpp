@@ -128,8 +128,7 @@ void TMainForm::CompileAction1Execute()
     const QString compiler = FindProgram(CompilerProgram);
     const QString runner = AppPaths::FindProvidedFile(RunnerName, AppPaths::ProvidedKind::Code);
     if (compiler.isEmpty() || runner.isEmpty()) {
-        Dialogs.ShowError(NotFoundText(compiler.isEmpty() ? CompilerProgram
-                                                          : AppPaths::ProgramFolder() + QLatin1Char('/') + RunnerName));
+        Dialogs.ShowError(NotFoundText(compiler.isEmpty() ? CompilerProgram : RunnerName));
         return;
     }
     if (CompilerConfig && !EditCompilerConfig(project))
