@@ -14,11 +14,6 @@ TSearchText::TSearchText(const QString &Text, const QString &FindText, int32_t M
 {
 }
 
-char16_t TSearchText::Fold(char16_t C) const
-{
-    return FMatchCase ? C : AsciiUpper(C);
-}
-
 int TSearchText::Find(int P) const
 {
     if (FKey.isEmpty() || P < 1)
@@ -90,7 +85,7 @@ char16_t TSearchText::Before(int Q) const
     if (FForward && !FEdits.empty() && Q == FEdits.back().End) {
         const TTextEdit &last = FEdits.back();
         if (!last.Text.isEmpty())
-            return Fold(last.Text.back().unicode());
+            return last.Text.back().unicode();
         // Touching edits are merged, so the character before this one is old.
         Q = last.Start;
     }

@@ -54,11 +54,11 @@ private:
     // Whether the key stands at old position Q reaching past Cursor() into TAIL.
     bool MatchesAcross(int Q, QStringView Tail) const;
     // The character before and after the hit at old position Q, as they
-    // stand now; 0 at the ends of the text.
+    // stand now, folded or not (only whether it is a letter counts); 0 at
+    // the ends of the text.
     char16_t Before(int Q) const;
     char16_t After(int Q, QStringView Tail) const;
     bool Accepts(int Q, QStringView Tail) const;
-    char16_t Fold(char16_t C) const;
 
     bool FMatchCase;
     bool FWholeWords;
