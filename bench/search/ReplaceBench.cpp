@@ -30,9 +30,9 @@ bool AllReplaced(const TFormatEdit &Memo)
     return Memo.Text().count(QStringLiteral("Renamed_")) == 10000 && !Memo.Text().contains(QStringLiteral("OldName"));
 }
 
-void BM_ReplaceAll(benchmark::State &state)
+// Times replacing all hits in TEXT, set anew before each run.
+void TimeReplaceAll(benchmark::State &state, const QString &text)
 {
-    const QString text = Source();
     TFormatEdit memo;
     for (auto _ : state) {
         state.PauseTiming();
@@ -42,6 +42,11 @@ void BM_ReplaceAll(benchmark::State &state)
     }
     if (!AllReplaced(memo))
         state.SkipWithError("not every hit was replaced");
+}
+
+void BM_ReplaceAll(benchmark::State &state)
+{
+    TimeReplaceAll(state, Source());
 }
 BENCHMARK(BM_ReplaceAll)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
@@ -64,16 +69,7 @@ BENCHMARK(BM_UndoRedoReplaceAll)->Unit(benchmark::kMillisecond)->Iterations(1)->
 
 void BM_ReplaceAllInOneLine(benchmark::State &state)
 {
-    const QString text = QStringLiteral("OldName(Index), ").repeated(10000);
-    TFormatEdit memo;
-    for (auto _ : state) {
-        state.PauseTiming();
-        memo.SetText(text);
-        state.ResumeTiming();
-        ReplaceAll(memo);
-    }
-    if (!AllReplaced(memo))
-        state.SkipWithError("not every hit was replaced");
+    TimeReplaceAll(state, QStringLiteral("OldName(Index), ").repeated(10000));
 }
 BENCHMARK(BM_ReplaceAllInOneLine)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
