@@ -31,10 +31,16 @@ void SelectReplacement(TEditDocument &Doc, int P, int Length)
     Doc.Select(PointAt(Doc.Lines(), P - 1), PointAt(Doc.Lines(), P - 1 + Length), false);
 }
 
-void ReplaceAt(TEditDocument &Doc, int P, int Length, const QString &Text)
+// False when the document refused the edit (the text would grow past its
+// limit): the search text then no longer mirrors it.
+bool ReplaceAt(TEditDocument &Doc, int P, int Length, const QString &Text)
 {
+    const quint64 state = Doc.UndoList().StateId();
     Doc.ReplaceText(PointAt(Doc.Lines(), P - 1), PointAt(Doc.Lines(), P - 1 + Length), Text);
+    if (Doc.UndoList().StateId() == state)
+        return false;
     SelectReplacement(Doc, P, int(Text.size()));
+    return true;
 }
 
 // The edits of the old text as ranges of the lines, which still hold it.
@@ -117,8 +123,8 @@ int ReplaceHits(TFormatEdit &Editor, TSearchText &Text, const QString &FindText,
         }
         done = answer == QMessageBox::Cancel || !(Mask & fmReplaceAll);
         if (answer == QMessageBox::Yes) {
-            if (confirm)
-                ReplaceAt(Editor.Document(), hit, findLength, Replacement);
+            if (confirm && !ReplaceAt(Editor.Document(), hit, findLength, Replacement))
+                break;
             Text.Replace(hit, Replacement);
             newest = hit;
             if (forward)
@@ -131,7 +137,11 @@ int ReplaceHits(TFormatEdit &Editor, TSearchText &Text, const QString &FindText,
     }
     if (newest > 0 && !confirm) {
         TEditDocument &doc = Editor.Document();
+        const quint64 state = doc.UndoList().StateId();
         doc.ReplaceRanges(RangesOf(doc.Lines(), Text.Edits()));
+        // Refused, or nothing changed.
+        if (doc.UndoList().StateId() == state)
+            return 0;
         SelectReplacement(doc, newest, int(Replacement.size()));
     }
     return newest;

@@ -201,4 +201,21 @@ TEST_F(EditorSearchTest, EachQuestionSeesTheReplacementsBeforeIt)
     EXPECT_EQ(Selection(), "6+2");
 }
 
+// An edit that would grow the text past its limit is refused: a replace
+// all without questions changes nothing, one with questions stops there.
+TEST_F(EditorSearchTest, TheTextLimitRefusesWhatWouldPassIt)
+{
+    Set("a a a a", 1);
+    Memo.Document().SetMaxTextLength(12);
+    ReplaceInEditor(Memo, QStringLiteral("a"), QStringLiteral("bb"), fmForward | fmReplaceAll, Prompts);
+    EXPECT_EQ(Text(), "a a a a");
+    EXPECT_EQ(Selection(), "1+0");
+    EXPECT_FALSE(Memo.CanUndo());
+    Memo.Document().SetMaxTextLength(20);
+    Answers = {QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes};
+    ReplaceInEditor(Memo, QStringLiteral("a"), QStringLiteral("bb"), fmForward | fmReplaceAll | fmConfirm, Prompts);
+    EXPECT_EQ(Text(), "bb bb a a");
+    EXPECT_EQ(Shown.size(), 3) << "no question after the refused replacement";
+}
+
 } // namespace
