@@ -22,13 +22,15 @@ TPoint ClampToText(const TEditList &Lines, TPoint P)
     return TPoint{std::clamp(P.X, 0, Lines.LineLength(y)), y};
 }
 
-// Lines First..Last of a document and the text they become: the lines
-// joined by CR LF, with the replacements of their ranges made.
+// Lines First..Last of a document, joined by CR LF, and the text they
+// become with the replacements of their ranges made.
 struct TLineRun {
     int First = 0;
     int Last = 0;
+    QString Old;
     QString Text;
     int CaretOffset = 0; // in Text, after the last replacement
+    bool Changed() const { return Text != Old; }
     int NewCount() const { return int(Text.count(u'\n')) + 1; }
 };
 
@@ -67,6 +69,8 @@ TLineRun BuildRun(const TEditList &Lines, std::span<const TRangeReplacement> Ran
         run.Last = std::max(run.Last, b.Y);
     }
     copyTo(TPoint{int(line.size()), run.Last});
+    const int start = Lines.PositionOfLine(run.First);
+    run.Old = Lines.TextRange(start, Lines.PositionOfLine(run.Last) + Lines.LineLength(run.Last) - start);
     return run;
 }
 
@@ -261,26 +265,23 @@ void TEditDocument::ReplaceRanges(std::span<const TRangeReplacement> Ranges)
     qint64 growth = 0;
     for (std::size_t i = 0; i < Ranges.size();) {
         runs.push_back(BuildRun(FLines, Ranges, i));
-        const TLineRun &run = runs.back();
-        growth += run.Text.size() + FLines.PositionOfLine(run.First)
-                - (FLines.PositionOfLine(run.Last) + FLines.LineLength(run.Last));
+        growth += runs.back().Text.size() - runs.back().Old.size();
     }
-    if (runs.empty() || !Fits(growth))
+    if (std::none_of(runs.begin(), runs.end(), [](const TLineRun &run) { return run.Changed(); }) || !Fits(growth))
         return;
     TDocumentCommand command(*this);
     const int oldCount = FLines.Count();
     // From the last run up, so that each run's lines are still where they were.
     for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        if (!run->Changed())
+            continue;
         if (run->First == run->Last && !run->Text.contains(u'\n')) {
-            if (FLines.Strings(run->First) != run->Text)
-                PutLine(run->First, run->Text);
+            PutLine(run->First, run->Text);
             continue;
         }
-        const int pos = FLines.PositionOfLine(run->First);
-        const int len = FLines.PositionOfLine(run->Last) + FLines.LineLength(run->Last) - pos;
-        Record(FLines.TextRange(pos, len), TPoint{0, run->First}, ufDelete, false);
+        Record(run->Old, TPoint{0, run->First}, ufDelete, false);
         Record(run->Text, TPoint{0, run->First}, ufInsert, false);
-        FLines.ReplaceText(pos, len, run->Text);
+        FLines.ReplaceText(FLines.PositionOfLine(run->First), int(run->Old.size()), run->Text);
     }
     // The runs above the last one moved its lines by what they added or removed.
     const TLineRun &last = runs.back();

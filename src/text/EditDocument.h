@@ -87,7 +87,8 @@ public:
     // overlaps and as the lines stand before it; columns past a line's end
     // count as its end. Each line the ranges reach is built once, however
     // many of them it holds, so the cost follows the lines changed. The
-    // caret ends after the last range, with nothing selected.
+    // caret ends after the last range, with nothing selected; when no line
+    // would change, nothing does, the caret and selection included.
     void ReplaceRanges(std::span<const TRangeReplacement> Ranges);
     // What a paste does: the selection is deleted, then S goes in at the
     // caret as a stream (padding virtual space) or as a block (adding the

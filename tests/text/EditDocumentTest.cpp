@@ -134,8 +134,10 @@ TEST(EditDocument, ReplaceRangesIsOneStepThatBuildsEachLineOnce)
          {{{1, 0}, {2, 0}, "\n"}, {{1, 1}, {2, 1}, "\r\n\r\n"}}, "a\r\nb\r\nc\r\n\r\nd\r\ne\r\n", {0, 4}, 4},
         {"columns past the line end count as its end", "ab\r\ncd", {{{5, 0}, {9, 0}, "X"}}, "abX\r\ncd\r\n",
          {3, 0}, 1},
-        {"a replacement equal to what it replaces records nothing", "ab", {{{0, 0}, {1, 0}, "a"}}, "ab\r\n",
-         {1, 0}, 0},
+        {"a line left as it was is not recorded", "ab\r\ncd", {{{0, 0}, {1, 0}, "X"}, {{0, 1}, {1, 1}, "c"}},
+         "Xb\r\ncd\r\n", {1, 1}, 1},
+        {"a replacement equal to what it replaces changes nothing", "ab", {{{0, 0}, {1, 0}, "a"}}, "ab\r\n",
+         {}, 0},
     };
     for (const TRangesCase &c : cases) {
         SCOPED_TRACE(c.What);
@@ -145,11 +147,13 @@ TEST(EditDocument, ReplaceRangesIsOneStepThatBuildsEachLineOnce)
         const TSelection before = doc.Sel();
         doc.ReplaceRanges(c.Ranges);
         EXPECT_EQ(doc.Lines().Text(), c.Result);
+        EXPECT_EQ(doc.UndoList().UndoCount(), c.Records);
+        if (c.Records == 0) {
+            EXPECT_EQ(doc.Sel(), before) << "nothing changed, the selection neither";
+            continue;
+        }
         EXPECT_EQ(doc.Caret(), c.Caret);
         EXPECT_FALSE(doc.Selected());
-        EXPECT_EQ(doc.UndoList().UndoCount(), c.Records);
-        if (c.Records == 0)
-            continue;
         EXPECT_EQ(doc.UndoList().NextGroup(), 1);
         ASSERT_TRUE(doc.Undo());
         EXPECT_EQ(doc.Lines().Text(), c.Text + "\r\n");
