@@ -1,4 +1,5 @@
-// "Alles Ersetzen" in an editor: 10,000 hits in a 100,000-line text.
+// "Alles Ersetzen" in an editor: 10,000 hits in a 100,000-line text, one
+// Undo and Redo of it, and 10,000 hits in one line.
 #include "EditorSearch.h"
 #include "FormatEdit.h"
 #include "SearchSettings.h"
@@ -8,23 +9,68 @@
 
 namespace {
 
-void BM_ReplaceAll(benchmark::State &state)
+QString Source()
 {
     QStringList lines;
     for (int i = 0; i < 100000; ++i)
         lines << (i % 10 == 0 ? QStringLiteral("  Result := OldName(Index, Count);")
                               : QStringLiteral("  if Assigned(FList) then FList.Add(Item);"));
-    const QString text = lines.join(QStringLiteral("\r\n"));
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void ReplaceAll(TFormatEdit &Memo)
+{
     const TSearchPrompts prompts{[](const QString &) {}, [](const QString &) { return QMessageBox::Yes; }};
+    ReplaceInEditor(Memo, QStringLiteral("OldName"), QStringLiteral("Renamed_"),
+                    fmForward | fmMatchCase | fmReplaceAll, prompts);
+}
+
+bool AllReplaced(const TFormatEdit &Memo)
+{
+    return Memo.Text().count(QStringLiteral("Renamed_")) == 10000 && !Memo.Text().contains(QStringLiteral("OldName"));
+}
+
+// Times replacing all hits in TEXT, set anew before each run.
+void TimeReplaceAll(benchmark::State &state, const QString &text)
+{
     TFormatEdit memo;
     for (auto _ : state) {
         state.PauseTiming();
         memo.SetText(text);
         state.ResumeTiming();
-        ReplaceAllInEditor(memo, QStringLiteral("OldName"), QStringLiteral("Renamed_"), fmForward | fmMatchCase,
-                           prompts);
+        ReplaceAll(memo);
     }
+    if (!AllReplaced(memo))
+        state.SkipWithError("not every hit was replaced");
 }
-BENCHMARK(BM_ReplaceAll)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ReplaceAll(benchmark::State &state)
+{
+    TimeReplaceAll(state, Source());
+}
+BENCHMARK(BM_ReplaceAll)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+void BM_UndoRedoReplaceAll(benchmark::State &state)
+{
+    const QString text = Source();
+    TFormatEdit memo;
+    for (auto _ : state) {
+        state.PauseTiming();
+        memo.SetText(text);
+        ReplaceAll(memo);
+        state.ResumeTiming();
+        memo.Undo();
+        memo.Redo();
+    }
+    if (!AllReplaced(memo))
+        state.SkipWithError("Redo did not bring the replacements back");
+}
+BENCHMARK(BM_UndoRedoReplaceAll)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+void BM_ReplaceAllInOneLine(benchmark::State &state)
+{
+    TimeReplaceAll(state, QStringLiteral("OldName(Index), ").repeated(10000));
+}
+BENCHMARK(BM_ReplaceAllInOneLine)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 } // namespace

@@ -5,75 +5,60 @@
 #include "LangStr.h"
 #include "SearchMatch.h"
 #include "SearchSettings.h"
+#include "SearchText.h"
 #include "TextUtils.h"
 
 #include <algorithm>
 
 namespace {
 
-// The editor's text as the drivers search it, with 1-based positions. It
-// mirrors every replacement the drivers make, so the text is built once.
-class TSearchText {
-public:
-    TSearchText(const TFormatEdit &Editor, const QString &FindText, int32_t Mask)
-        : FMatchCase(Mask & fmMatchCase), FWholeWords(Mask & fmWholeWords),
-          FKey(FMatchCase ? FindText : AsciiUpper(FindText)),
-          FText(FMatchCase ? Editor.Text() : AsciiUpper(Editor.Text()))
-    {
-    }
-
-    int KeyLength() const { return int(FKey.size()); }
-    int Length() const { return int(FText.size()); }
-
-    // The first hit at or after P, or 0.
-    int Forward(int P) const
-    {
-        for (int p = PosAtOrAfter(P); p > 0; p = PosAtOrAfter(p + 1)) {
-            if (Accepts(p))
-                return p;
-        }
-        return 0;
-    }
-    // The last hit at or before P, or 0.
-    int Backward(int P) const
-    {
-        for (int p = PosAtOrBefore(P); p > 0; p = PosAtOrBefore(p - 1)) {
-            if (Accepts(p))
-                return p;
-        }
-        return 0;
-    }
-    // The replacement the editor made at P (from 1), mirrored.
-    void Replace(int P, const QString &Inserted)
-    {
-        const QString text = NormalizeLineBreaks(Inserted);
-        FText.replace(P - 1, FKey.size(), FMatchCase ? text : AsciiUpper(text));
-    }
-
-private:
-    int PosAtOrAfter(int P) const
-    {
-        if (FKey.isEmpty() || P < 1)
-            return 0;
-        return int(FText.indexOf(FKey, P - 1)) + 1;
-    }
-    int PosAtOrBefore(int P) const
-    {
-        if (FKey.isEmpty() || P < 1 || FText.isEmpty())
-            return 0;
-        return int(FText.lastIndexOf(FKey, std::min<qsizetype>(P - 1, FText.size() - 1))) + 1;
-    }
-    bool Accepts(int P) const { return !FWholeWords || IsWholeWord(FText, P, FKey.size()); }
-
-    bool FMatchCase;
-    bool FWholeWords;
-    QString FKey;
-    QString FText;
-};
+// The point of text position POS (from 0); a position inside a line break
+// or past the text counts as the end of its line.
+TPoint PointAt(const TEditList &Lines, int Pos)
+{
+    const int y = std::clamp(Lines.LineAtPosition(Pos), 0, Lines.Count() - 1);
+    return {std::min(Pos - Lines.PositionOfLine(y), Lines.LineLength(y)), y};
+}
 
 void SelectHit(TFormatEdit &Editor, int P, int Length)
 {
-    Editor.SelectBlock(Editor.PosToPoint(P - 1), Editor.PosToPoint(P - 1 + Length));
+    Editor.SelectBlock(PointAt(Editor.Lines(), P - 1), PointAt(Editor.Lines(), P - 1 + Length));
+}
+
+// What setting the selected text leaves: the text put in at P selected.
+void SelectReplacement(TEditDocument &Doc, int P, int Length)
+{
+    Doc.Select(PointAt(Doc.Lines(), P - 1), PointAt(Doc.Lines(), P - 1 + Length), false);
+}
+
+// False when the document refused the edit (the text would grow past its
+// limit): the search text then no longer mirrors it.
+bool ReplaceAt(TEditDocument &Doc, int P, int Length, const QString &Text)
+{
+    const quint64 state = Doc.UndoList().StateId();
+    Doc.ReplaceText(PointAt(Doc.Lines(), P - 1), PointAt(Doc.Lines(), P - 1 + Length), Text);
+    if (Doc.UndoList().StateId() == state)
+        return false;
+    SelectReplacement(Doc, P, int(Text.size()));
+    return true;
+}
+
+// The edits of the old text as ranges of the lines, which still hold it.
+std::vector<TRangeReplacement> RangesOf(const TEditList &Lines, const std::vector<TTextEdit> &Edits)
+{
+    std::vector<TRangeReplacement> ranges;
+    ranges.reserve(Edits.size());
+    for (const TTextEdit &edit : Edits)
+        ranges.push_back({PointAt(Lines, edit.Start), PointAt(Lines, edit.End), edit.Text});
+    return ranges;
+}
+
+// The view takes up the selection the document commands left, as after
+// setting the selected text.
+void ShowSelection(TFormatEdit &Editor)
+{
+    const TSelection &sel = Editor.Document().Sel();
+    Editor.SelectBlock(sel.Selected ? sel.From : sel.Caret, sel.Selected ? sel.To : sel.Caret);
 }
 
 QMessageBox::StandardButton AskToReplace(const QString &FindText, const TSearchPrompts &Prompts)
@@ -104,21 +89,79 @@ bool ReplaceRange(const TFormatEdit &Editor, int32_t Mask, int TextLength, TRang
     return true;
 }
 
+// Goes through the hits in the range, asking first for each with
+// fmConfirm, and returns the position of the newest replacement (0 for
+// none). Asked for, a replacement is made at once, so that the editor
+// shows it at the next question; otherwise all are made in one command
+// at the end.
+int ReplaceHits(TFormatEdit &Editor, TSearchText &Text, const QString &FindText, const QString &Replacement,
+                int32_t Mask, const TSearchPrompts &Prompts)
+{
+    TRange range;
+    if (!ReplaceRange(Editor, Mask, Text.Length(), range))
+        return 0;
+    const bool forward = Mask & fmForward;
+    const bool confirm = Mask & fmConfirm;
+    const int findLength = Text.KeyLength();
+    const int growth = int(Replacement.size()) - findLength;
+    int newest = 0;
+    // The next search starts here: forward at or after it, backward at or
+    // before. The loop ends by its flag or when the search finds no more.
+    int from = forward ? range.Start : range.End;
+    for (bool done = false; !done;) {
+        const int hit = Text.Find(from);
+        if (hit == 0 || (forward && hit + findLength - 1 > range.End) || (!forward && hit < range.Start))
+            break;
+        if (!forward && hit + findLength - 1 > range.End) {
+            from = hit - 1;
+            continue;
+        }
+        QMessageBox::StandardButton answer = QMessageBox::Yes;
+        if (confirm) {
+            SelectHit(Editor, hit, findLength);
+            answer = AskToReplace(FindText, Prompts);
+        }
+        done = answer == QMessageBox::Cancel || !(Mask & fmReplaceAll);
+        if (answer == QMessageBox::Yes) {
+            if (confirm && !ReplaceAt(Editor.Document(), hit, findLength, Replacement))
+                break;
+            Text.Replace(hit, Replacement);
+            newest = hit;
+            if (forward)
+                range.End += growth;
+        }
+        if (forward)
+            from = hit + (answer == QMessageBox::Yes ? findLength + growth : 1);
+        else
+            from = hit - 1;
+    }
+    if (newest > 0 && !confirm) {
+        TEditDocument &doc = Editor.Document();
+        const quint64 state = doc.UndoList().StateId();
+        doc.ReplaceRanges(RangesOf(doc.Lines(), Text.Edits()));
+        // Refused, or nothing changed.
+        if (doc.UndoList().StateId() == state)
+            return 0;
+        SelectReplacement(doc, newest, int(Replacement.size()));
+    }
+    return newest;
+}
+
 } // namespace
 
 void FindInEditor(TFormatEdit &Editor, const QString &FindText, int32_t FindMask, const TSearchPrompts &Prompts)
 {
-    const TSearchText text(Editor, FindText, FindMask);
+    const TSearchText text(Editor.Text(), FindText, FindMask);
     int hit = 0;
     if (FindMask & fmForward) {
         int pos = Editor.SelStart();
         if (TextMatches(Editor.SelText(), FindText))
             ++pos;
-        hit = text.Forward(pos + 1);
+        hit = text.Find(pos + 1);
     } else {
         const int end = Editor.SelStart();
         // A hit must end at or before the selection start.
-        for (int pos = text.Backward(end); pos > 0 && hit == 0; pos = text.Backward(pos - 1)) {
+        for (int pos = text.Find(end); pos > 0 && hit == 0; pos = text.Find(pos - 1)) {
             if (pos + text.KeyLength() - 1 <= end)
                 hit = pos;
         }
@@ -132,66 +175,13 @@ void FindInEditor(TFormatEdit &Editor, const QString &FindText, int32_t FindMask
 void ReplaceInEditor(TFormatEdit &Editor, const QString &FindText, const QString &ReplaceText, int32_t FindMask,
                      const TSearchPrompts &Prompts)
 {
-    if (FindMask & fmReplaceAll) {
-        ReplaceAllInEditor(Editor, FindText, ReplaceText, FindMask, Prompts);
-        return;
+    TSearchText text(Editor.Text(), FindText, FindMask);
+    int newest = 0;
+    {
+        // One undo step, which restores the selection from before.
+        const TUndoGroup group(Editor.Document());
+        newest = ReplaceHits(Editor, text, FindText, NormalizeLineBreaks(ReplaceText), FindMask, Prompts);
     }
-    const TSearchText text(Editor, FindText, FindMask);
-    TRange range;
-    if (!ReplaceRange(Editor, FindMask, text.Length(), range))
-        return;
-    int hit = 0;
-    if (FindMask & fmForward) {
-        hit = text.Forward(range.Start);
-        if (hit > 0 && hit + text.KeyLength() - 1 > range.End)
-            hit = 0;
-    } else {
-        for (int pos = text.Backward(range.End); pos >= range.Start && hit == 0; pos = text.Backward(pos - 1)) {
-            if (pos + text.KeyLength() - 1 <= range.End)
-                hit = pos;
-        }
-    }
-    if (hit == 0)
-        return;
-    SelectHit(Editor, hit, text.KeyLength());
-    if ((FindMask & fmConfirm) && AskToReplace(FindText, Prompts) != QMessageBox::Yes)
-        return;
-    Editor.SetSelText(ReplaceText);
-}
-
-void ReplaceAllInEditor(TFormatEdit &Editor, const QString &FindText, const QString &ReplaceText, int32_t FindMask,
-                        const TSearchPrompts &Prompts)
-{
-    TSearchText text(Editor, FindText, FindMask);
-    TRange range;
-    if (!ReplaceRange(Editor, FindMask, text.Length(), range))
-        return;
-    const bool forward = FindMask & fmForward;
-    const int findLength = text.KeyLength();
-    const int growth = int(NormalizeLineBreaks(ReplaceText).size()) - findLength;
-    // The next search starts here: forward at or after it, backward at or before.
-    int from = forward ? range.Start : range.End;
-    for (bool done = false; !done;) {
-        const int hit = forward ? text.Forward(from) : text.Backward(from);
-        if (hit == 0 || (forward && hit + findLength - 1 > range.End) || (!forward && hit < range.Start))
-            break;
-        if (!forward && hit + findLength - 1 > range.End) {
-            from = hit - 1;
-            continue;
-        }
-        SelectHit(Editor, hit, findLength);
-        const QMessageBox::StandardButton answer =
-            FindMask & fmConfirm ? AskToReplace(FindText, Prompts) : QMessageBox::Yes;
-        done = answer == QMessageBox::Cancel;
-        if (answer == QMessageBox::Yes) {
-            Editor.SetSelText(ReplaceText);
-            text.Replace(hit, ReplaceText);
-            if (forward)
-                range.End += growth;
-        }
-        if (forward)
-            from = hit + (answer == QMessageBox::Yes ? findLength + growth : 1);
-        else
-            from = hit - 1;
-    }
+    if (newest > 0)
+        ShowSelection(Editor);
 }

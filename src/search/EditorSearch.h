@@ -26,14 +26,12 @@ struct TSearchPrompts {
 void FindInEditor(TFormatEdit &Editor, const QString &FindText, int32_t FindMask, const TSearchPrompts &Prompts);
 
 // Replaces the first hit in the range MASK chooses, or every hit when MASK
-// holds fmReplaceAll (then ReplaceAllInEditor), asking first when MASK holds
-// fmConfirm. Shows nothing when it ends.
+// holds fmReplaceAll ("Alles Ersetzen"), asking first for each when MASK
+// holds fmConfirm. Each replacement is searched for after (forward) or
+// before (backward) the previous one; the run ends when the search finds
+// no more, never by a position that an empty replacement could make look
+// like the end. All replacements of one call are one undo step, which
+// restores the text and the selection from before. Shows nothing when it
+// ends.
 void ReplaceInEditor(TFormatEdit &Editor, const QString &FindText, const QString &ReplaceText, int32_t FindMask,
                      const TSearchPrompts &Prompts);
-
-// "Alles Ersetzen": every hit in the range, each replacement searched for
-// after (forward) or before (backward) the previous one. It ends when the
-// search finds no more, never by a position that an empty replacement could
-// make look like the end.
-void ReplaceAllInEditor(TFormatEdit &Editor, const QString &FindText, const QString &ReplaceText, int32_t FindMask,
-                        const TSearchPrompts &Prompts);

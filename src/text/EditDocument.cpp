@@ -16,6 +16,64 @@ int CountRows(const QString &T)
     return int(rows.size());
 }
 
+TPoint ClampToText(const TEditList &Lines, TPoint P)
+{
+    const int y = std::clamp(P.Y, 0, Lines.Count() - 1);
+    return TPoint{std::clamp(P.X, 0, Lines.LineLength(y)), y};
+}
+
+// Lines First..Last of a document, joined by CR LF, and the text they
+// become with the replacements of their ranges made.
+struct TLineRun {
+    int First = 0;
+    int Last = 0;
+    QString Old;
+    QString Text;
+    int CaretOffset = 0; // in Text, after the last replacement
+    bool Changed() const { return Text != Old; }
+    int NewCount() const { return int(Text.count(u'\n')) + 1; }
+};
+
+// Builds the run that starts with Ranges[Index] and takes every range
+// sharing a line with it; Index moves past them.
+TLineRun BuildRun(const TEditList &Lines, std::span<const TRangeReplacement> Ranges, std::size_t &Index)
+{
+    TLineRun run;
+    TPoint at = ClampToText(Lines, Ranges[Index].A);
+    run.First = run.Last = at.Y;
+    at.X = 0;
+    QString line = Lines.Strings(at.Y);
+    // Appends the old text from AT up to P and moves AT there.
+    const auto copyTo = [&](TPoint P) {
+        for (; at.Y < P.Y; at = TPoint{0, at.Y + 1}) {
+            run.Text.append(QStringView(line).mid(at.X));
+            run.Text.append(u"\r\n");
+            line = Lines.Strings(at.Y + 1);
+        }
+        run.Text.append(QStringView(line).mid(at.X, std::max(P.X - at.X, 0)));
+        at.X = std::max(at.X, P.X);
+    };
+    for (; Index < Ranges.size(); ++Index) {
+        const TPoint a = ClampToText(Lines, Ranges[Index].A);
+        if (a.Y > run.Last)
+            break;
+        const TPoint b = ClampToText(Lines, Ranges[Index].B);
+        copyTo(a);
+        run.Text.append(NormalizeLineBreaks(Ranges[Index].S));
+        run.CaretOffset = int(run.Text.size());
+        if (b.Y > at.Y) {
+            at = TPoint{0, b.Y};
+            line = Lines.Strings(b.Y);
+        }
+        at.X = std::max(at.X, b.X);
+        run.Last = std::max(run.Last, b.Y);
+    }
+    copyTo(TPoint{int(line.size()), run.Last});
+    const int start = Lines.PositionOfLine(run.First);
+    run.Old = Lines.TextRange(start, Lines.PositionOfLine(run.Last) + Lines.LineLength(run.Last) - start);
+    return run;
+}
+
 } // namespace
 
 TEditDocument::TEditDocument()
@@ -201,6 +259,39 @@ void TEditDocument::ReplaceText(TPoint A, TPoint B, const QString &S)
     FSel.Clear();
 }
 
+void TEditDocument::ReplaceRanges(std::span<const TRangeReplacement> Ranges)
+{
+    std::vector<TLineRun> runs;
+    qint64 growth = 0;
+    for (std::size_t i = 0; i < Ranges.size();) {
+        runs.push_back(BuildRun(FLines, Ranges, i));
+        growth += runs.back().Text.size() - runs.back().Old.size();
+    }
+    if (std::none_of(runs.begin(), runs.end(), [](const TLineRun &run) { return run.Changed(); }) || !Fits(growth))
+        return;
+    TDocumentCommand command(*this);
+    const int oldCount = FLines.Count();
+    // From the last run up, so that each run's lines are still where they were.
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        if (!run->Changed())
+            continue;
+        if (run->First == run->Last && !run->Text.contains(u'\n')) {
+            PutLine(run->First, run->Text);
+            continue;
+        }
+        Record(run->Old, TPoint{0, run->First}, ufDelete, false);
+        Record(run->Text, TPoint{0, run->First}, ufInsert, false);
+        FLines.ReplaceText(FLines.PositionOfLine(run->First), int(run->Old.size()), run->Text);
+    }
+    // The runs above the last one moved its lines by what they added or removed.
+    const TLineRun &last = runs.back();
+    const QStringView before = QStringView(last.Text).left(last.CaretOffset);
+    const int shift = FLines.Count() - oldCount - (last.NewCount() - (last.Last - last.First + 1));
+    FSel.Caret = TPoint{int(before.size() - before.lastIndexOf(u'\n') - 1),
+                        last.First + int(before.count(u'\n')) + shift};
+    FSel.Clear();
+}
+
 bool TEditDocument::DeleteSelection()
 {
     TPoint start, stop;
@@ -283,6 +374,11 @@ void TEditDocument::ReplaceLine(int Y, const QString &S)
     if (Y < 0 || Y >= FLines.Count() || FLines.Strings(Y) == S || !Fits(S.size()))
         return;
     TDocumentCommand command(*this);
+    PutLine(Y, S);
+}
+
+void TEditDocument::PutLine(int Y, const QString &S)
+{
     Record(FLines.Strings(Y), TPoint{0, Y}, ufInLine | ufReplace, false);
     FLines.Put(Y, S);
 }

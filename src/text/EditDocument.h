@@ -17,7 +17,15 @@
 
 #include <climits>
 #include <functional>
+#include <span>
 #include <vector>
+
+// The stream range A..B and the text that takes its place.
+struct TRangeReplacement {
+    TPoint A;
+    TPoint B;
+    QString S;
+};
 
 // The lines a command changed, as indexes after it.
 struct TEditChange {
@@ -75,6 +83,13 @@ public:
     void DeleteText(TPoint A, TPoint B, bool Block);
     // The stream range A..B replaced by S, the caret after it.
     void ReplaceText(TPoint A, TPoint B, const QString &S);
+    // Several ranges replaced in one command, given in text order without
+    // overlaps and as the lines stand before it; columns past a line's end
+    // count as its end. Each line the ranges reach is built once, however
+    // many of them it holds, so the cost follows the lines changed. The
+    // caret ends after the last range, with nothing selected; when no line
+    // would change, nothing does, the caret and selection included.
+    void ReplaceRanges(std::span<const TRangeReplacement> Ranges);
     // What a paste does: the selection is deleted, then S goes in at the
     // caret as a stream (padding virtual space) or as a block (adding the
     // lines its rows need). The caret ends after it; Select keeps the
@@ -120,6 +135,8 @@ private:
     void InsertStream(const QString &S, TPoint P);
     void PasteBlock(const QString &S);
     void JoinLines(int Y, const QString &Joined, TPoint Record);
+    // Line Y becomes S, recorded as one change of that line.
+    void PutLine(int Y, const QString &S);
     bool TypingRunGoesOn() const;
     // Whether the text may grow by Extra characters.
     bool Fits(qint64 Extra) const { return FLines.TextLength() + Extra <= FMaxTextLength; }

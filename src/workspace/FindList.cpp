@@ -83,7 +83,7 @@ public:
         Painter->save();
         Painter->fillRect(rect, palette.brush(selected ? QPalette::Highlight : QPalette::Base));
         Painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        Painter->setFont(Widths().Font());
+        Painter->setFont(Widths().StyledFont(0));
         Painter->setClipRect(rect);
         const QString line = Index.data().toString();
         const TEntryFields fields = SplitEntry(line);

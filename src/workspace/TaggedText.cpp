@@ -34,6 +34,8 @@ TTextWidths::~TTextWidths() = default;
 QFont TTextWidths::StyledFont(int Style) const
 {
     QFont font = FFont;
+    // Kerned, a word would draw narrower than the sum of its characters.
+    font.setKerning(false);
     font.setBold(Style & tsBold);
     font.setItalic(Style & tsItalic);
     font.setUnderline(Style & tsUnderline);

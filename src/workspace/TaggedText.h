@@ -27,7 +27,8 @@ public:
     ~TTextWidths();
 
     const QFont &Font() const { return FFont; }
-    // The font in STYLE: bit 0 bold, bit 1 italic, bit 2 underline.
+    // The font to draw with in STYLE (bit 0 bold, bit 1 italic, bit 2
+    // underline), without kerning, so that it draws what Width measures.
     QFont StyledFont(int Style) const;
     qreal Width(QStringView Text, int Style);
     qreal CharWidth(char16_t C, int Style);

@@ -3,7 +3,9 @@
 // repeats the action. Typed characters in a row join one group until a
 // pause, a caret move or another key.
 #include "BlockClipboard.h"
+#include "EditorSearch.h"
 #include "InputFixture.h"
+#include "SearchSettings.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -31,6 +33,12 @@ public:
     void TypeText(const QString &Text) { Type(Text); }
     void Press(int K) { Key(K); }
     TInputEdit &Edit() { return edit; }
+    // "Ersetzen" with MASK, every question answered with Yes.
+    void Replace(const QString &Find, const QString &By, int32_t Mask)
+    {
+        const TSearchPrompts prompts{[](const QString &) {}, [](const QString &) { return QMessageBox::Yes; }};
+        ReplaceInEditor(edit, Find, By, Mask, prompts);
+    }
 
 protected:
     void SetUp() override
@@ -72,6 +80,16 @@ TEST_F(UndoGroupTest, EveryActionOfTheTableIsOneStep)
          [](UndoGroupTest &t) { t.Press(Qt::Key_Backspace); }, {"acd", "egh"}},
         {"a drag move", {"one two", "three"}, {0, 0}, {4, 0}, false,
          [](UndoGroupTest &t) { t.Edit().MoveSelText({2, 1}); }, {"two", "thone ree"}},
+        {"Replace from the caret", {"one two one"}, {4, 0}, {4, 0}, false,
+         [](UndoGroupTest &t) { t.Replace("one", "1", fmForward | fmFromCursor); }, {"one two 1"}},
+        {"Replace with a question", {"one two one"}, {4, 0}, {4, 0}, false,
+         [](UndoGroupTest &t) { t.Replace("one", "1", fmForward | fmFromCursor | fmConfirm); }, {"one two 1"}},
+        {"Replace all", {"one two", "one"}, {1, 0}, {2, 1}, false,
+         [](UndoGroupTest &t) { t.Replace("one", "1", fmForward | fmReplaceAll); }, {"1 two", "1"}},
+        {"Replace all with questions", {"one two", "one"}, {1, 0}, {2, 1}, false,
+         [](UndoGroupTest &t) { t.Replace("one", "1", fmForward | fmReplaceAll | fmConfirm); }, {"1 two", "1"}},
+        {"Replace all backward into new lines", {"a;b;c"}, {2, 0}, {0, 0}, false,
+         [](UndoGroupTest &t) { t.Replace(";", "\r\n", fmReplaceAll); }, {"a", "b", "c"}},
     };
     for (const TActionCase &c : cases) {
         SCOPED_TRACE(c.Name);

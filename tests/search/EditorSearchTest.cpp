@@ -43,6 +43,23 @@ protected:
         text.chop(2);
         return text.toStdString();
     }
+    // After a replacement from TEXT and the selection BEFORE: it was one
+    // undo step, whose Undo restores both exactly and whose Redo repeats it.
+    void ExpectOneUndoStep(const char *text, const TSelection &before, const std::string &what)
+    {
+        const std::string after = Text();
+        if (after == text) {
+            EXPECT_FALSE(Memo.CanUndo()) << what;
+            return;
+        }
+        EXPECT_EQ(Memo.UndoList().NextGroup(), 1) << what;
+        Memo.Undo();
+        EXPECT_EQ(Text(), text) << what;
+        EXPECT_EQ(Memo.Document().Sel(), before) << what;
+        EXPECT_FALSE(Memo.CanUndo()) << what;
+        Memo.Redo();
+        EXPECT_EQ(Text(), after) << what;
+    }
 
     TFormatEdit Memo;
     TSearchPrompts Prompts;
@@ -113,9 +130,11 @@ TEST_F(EditorSearchTest, ReplaceChangesOneHitInItsRange)
         Set(c.text, c.from, c.length);
         Answers.assign(c.answers.begin(), c.answers.end());
         Shown.clear();
+        const TSelection before = Memo.Document().Sel();
         ReplaceInEditor(Memo, QStringLiteral("a"), QStringLiteral("b"), c.mask, Prompts);
         EXPECT_EQ(Text(), c.result) << c.what;
         EXPECT_EQ(Shown.size(), qsizetype(c.answers.size())) << c.what;
+        ExpectOneUndoStep(c.text, before, c.what);
     }
     Set("a");
     Shown.clear();
@@ -148,16 +167,55 @@ TEST_F(EditorSearchTest, ReplaceAllCases)
         {"Cancel stops at once", "a a a", "a", "b", fmForward | fmConfirm,
          {QMessageBox::Yes, QMessageBox::Cancel}, "b a a"},
         {"within the selection only", "a a a a", "a", "bb", fmForward | fmSelection, {}, "a bb bb a"},
+        {"from the cursor backward", "a a a a", "a", "b", fmFromCursor, {}, "b b a a"},
+        {"breaks in the replacement", "a;b;c", ";", "\r\n", fmForward, {}, "a\r\nb\r\nc"},
+        // The text the drivers see ends every line with CR LF, the last one too.
+        {"joining lines", "a\r\nb\r\nc", "\r\n", "+", 0, {}, "a+b+c+"},
+        {"Undo of a replace-all with questions", "a a a a", "a", "b", fmForward | fmConfirm,
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes}, "b a b b"},
     };
     for (const TCase &c : cases) {
-        Set(c.text);
+        Set(c.text, 3);
         if (c.mask & fmSelection)
             Memo.SelectBlock(Memo.PosToPoint(2), Memo.PosToPoint(5));
+        const TSelection before = Memo.Document().Sel();
         Answers.assign(c.answers.begin(), c.answers.end());
         ReplaceInEditor(Memo, QString::fromUtf8(c.find), QString::fromUtf8(c.replace), c.mask | fmReplaceAll,
                         Prompts);
         EXPECT_EQ(Text(), c.result) << c.what;
+        ExpectOneUndoStep(c.text, before, c.what);
     }
+}
+
+TEST_F(EditorSearchTest, EachQuestionSeesTheReplacementsBeforeIt)
+{
+    Set("a a a");
+    QStringList seen;
+    Prompts.Ask = [&](const QString &) {
+        seen << QString::fromStdString(Text() + " [" + Selection() + "]");
+        return QMessageBox::Yes;
+    };
+    ReplaceInEditor(Memo, QStringLiteral("a"), QStringLiteral("bb"), fmForward | fmConfirm | fmReplaceAll, Prompts);
+    EXPECT_EQ(seen, (QStringList{"a a a [0+1]", "bb a a [3+1]", "bb bb a [6+1]"}));
+    EXPECT_EQ(Text(), "bb bb bb");
+    EXPECT_EQ(Selection(), "6+2");
+}
+
+// An edit that would grow the text past its limit is refused: a replace
+// all without questions changes nothing, one with questions stops there.
+TEST_F(EditorSearchTest, TheTextLimitRefusesWhatWouldPassIt)
+{
+    Set("a a a a", 1);
+    Memo.Document().SetMaxTextLength(12);
+    ReplaceInEditor(Memo, QStringLiteral("a"), QStringLiteral("bb"), fmForward | fmReplaceAll, Prompts);
+    EXPECT_EQ(Text(), "a a a a");
+    EXPECT_EQ(Selection(), "1+0");
+    EXPECT_FALSE(Memo.CanUndo());
+    Memo.Document().SetMaxTextLength(20);
+    Answers = {QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes};
+    ReplaceInEditor(Memo, QStringLiteral("a"), QStringLiteral("bb"), fmForward | fmReplaceAll | fmConfirm, Prompts);
+    EXPECT_EQ(Text(), "bb bb a a");
+    EXPECT_EQ(Shown.size(), 3) << "no question after the refused replacement";
 }
 
 } // namespace

@@ -62,6 +62,47 @@ TEST_F(SearchDialogs, FindDialogShowsAndRebuildsItsMaskBits)
     EXPECT_EQ(settings.FindMask, fmMatchCase);
 }
 
+// Each option of both dialogs shows its bit of FindMask alone and gives
+// back that bit alone; the range and start radios show a clear bit as
+// "Ganzer Text" and "Textanfang".
+TEST_F(SearchDialogs, EveryOptionShowsAndGivesBackItsOwnMaskBit)
+{
+    struct TCase {
+        int32_t Bit;
+        const char *Control;
+        bool ReplaceOnly;
+    } const cases[] = {{fmMatchCase, "CheckBox1", false}, {fmWholeWords, "CheckBox2", false},
+                       {fmForward, "RadioButton1", false}, {fmBackward, "RadioButton2", false},
+                       {fmConfirm, "CheckBox3", true},     {fmSelection, "RadioButton4", true},
+                       {fmFromCursor, "RadioButton5", true}};
+    const auto check = [](TSearchDialog &form, TSearchSettings &settings, const TCase &c) {
+        SCOPED_TRACE(c.Control);
+        settings.FindMask = c.Bit;
+        form.show();
+        for (const QAbstractButton *option : form.findChildren<QAbstractButton *>()) {
+            if (!option->isCheckable())
+                continue;
+            const QString name = option->objectName();
+            const bool shown = name == QLatin1String(c.Control)
+                            || (name == QLatin1String("RadioButton3") && c.Bit != fmSelection)
+                            || (name == QLatin1String("RadioButton6") && c.Bit != fmFromCursor);
+            EXPECT_EQ(option->isChecked(), shown) << name.toStdString();
+        }
+        form.accept();
+        EXPECT_EQ(settings.FindMask, c.Bit);
+    };
+    for (const TCase &c : cases) {
+        if (!c.ReplaceOnly) {
+            TSearchSettings settings;
+            TFindForm find(settings);
+            check(find, settings, c);
+        }
+        TSearchSettings settings;
+        TReplaceForm replace(settings);
+        check(replace, settings, c);
+    }
+}
+
 TEST_F(SearchDialogs, ReplaceDialogAfterFindStartsAtTheTextStartWithoutConfirmation)
 {
     TSearchSettings settings;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace {
 
 TEST(EditDocument, StartsWithOneEmptyLineAndOneWord)
@@ -105,6 +108,111 @@ TEST(EditDocument, WordsMoveWithTheirLines)
     EXPECT_EQ(wordOf("l2"), 102);
     EXPECT_EQ(wordOf("l4"), 104);
     EXPECT_EQ(doc.Words().Count(), doc.Lines().Count());
+}
+
+struct TRangesCase {
+    const char *What;
+    QString Text;
+    std::vector<TRangeReplacement> Ranges;
+    QString Result;
+    TPoint Caret;
+    int Records; // one per line changed in place, two for lines that split or join
+};
+
+TEST(EditDocument, ReplaceRangesIsOneStepThatBuildsEachLineOnce)
+{
+    const TRangesCase cases[] = {
+        {"three in one line", "a-b-c-d", {{{1, 0}, {2, 0}, "+"}, {{3, 0}, {4, 0}, "++"}, {{5, 0}, {6, 0}, ""}},
+         "a+b++cd\r\n", {6, 0}, 1},
+        {"lines apart", "a-\r\nb\r\n-c", {{{1, 0}, {2, 0}, "+"}, {{0, 2}, {1, 2}, "+"}}, "a+\r\nb\r\n+c\r\n",
+         {1, 2}, 2},
+        {"empty replacements at both ends", "xax\r\nx", {{{0, 0}, {1, 0}, ""}, {{2, 0}, {1, 1}, ""}}, "a\r\n",
+         {1, 0}, 2},
+        {"ranges across lines join them", "ab\r\ncd\r\nef", {{{1, 0}, {1, 1}, "-"}, {{2, 1}, {1, 2}, "+"}},
+         "a-d+f\r\n", {4, 0}, 2},
+        {"breaks in replacements move the runs below", "a-b\r\nc-d\r\ne",
+         {{{1, 0}, {2, 0}, "\n"}, {{1, 1}, {2, 1}, "\r\n\r\n"}}, "a\r\nb\r\nc\r\n\r\nd\r\ne\r\n", {0, 4}, 4},
+        {"columns past the line end count as its end", "ab\r\ncd", {{{5, 0}, {9, 0}, "X"}}, "abX\r\ncd\r\n",
+         {3, 0}, 1},
+        {"a line left as it was is not recorded", "ab\r\ncd", {{{0, 0}, {1, 0}, "X"}, {{0, 1}, {1, 1}, "c"}},
+         "Xb\r\ncd\r\n", {1, 1}, 1},
+        {"a replacement equal to what it replaces changes nothing", "ab", {{{0, 0}, {1, 0}, "a"}}, "ab\r\n",
+         {}, 0},
+    };
+    for (const TRangesCase &c : cases) {
+        SCOPED_TRACE(c.What);
+        TEditDocument doc;
+        doc.Lines().SetText(c.Text);
+        doc.Select({1, 0}, {0, 1}, false);
+        const TSelection before = doc.Sel();
+        doc.ReplaceRanges(c.Ranges);
+        EXPECT_EQ(doc.Lines().Text(), c.Result);
+        EXPECT_EQ(doc.UndoList().UndoCount(), c.Records);
+        if (c.Records == 0) {
+            EXPECT_EQ(doc.Sel(), before) << "nothing changed, the selection neither";
+            continue;
+        }
+        EXPECT_EQ(doc.Caret(), c.Caret);
+        EXPECT_FALSE(doc.Selected());
+        EXPECT_EQ(doc.UndoList().NextGroup(), 1);
+        ASSERT_TRUE(doc.Undo());
+        EXPECT_EQ(doc.Lines().Text(), c.Text + "\r\n");
+        EXPECT_EQ(doc.Sel(), before);
+        EXPECT_FALSE(doc.UndoList().CanUndo());
+        ASSERT_TRUE(doc.Redo());
+        EXPECT_EQ(doc.Lines().Text(), c.Result);
+    }
+}
+
+TEST(EditDocument, ReplaceRangesKeepsTheWordsOfLinesItDoesNotJoin)
+{
+    TEditDocument doc;
+    doc.Lines().SetText("a-b\r\nkept\r\nc-d\r\ne");
+    for (int i = 0; i < 4; ++i)
+        doc.Words().SetValue(i, i + 100);
+    doc.ReplaceRanges(std::vector<TRangeReplacement>{{{1, 0}, {2, 0}, "\r\n"}, {{1, 2}, {2, 2}, "+"}});
+    EXPECT_EQ(doc.Lines().Text(), "a\r\nb\r\nkept\r\nc+d\r\ne\r\n");
+    EXPECT_EQ(doc.Words().GetValue(2), 101);
+    EXPECT_EQ(doc.Words().GetValue(3), 102);
+    EXPECT_EQ(doc.Words().GetValue(4), 103);
+}
+
+// Random ranges give the text that replacing them one by one, from the last
+// up, gives; Undo and Redo go between the two texts.
+TEST(EditDocument, ReplaceRangesAgreesWithSingleReplacements)
+{
+    std::mt19937 random(7);
+    const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    const QString pieces[] = {"", "X", "\r\n", "YZ\r\nW", "\n", "ab"};
+    for (int step = 0; step < 300; ++step) {
+        QStringList lines;
+        for (int i = pick(5) + 1; i > 0; --i)
+            lines << QString(pick(6), QChar(u'a' + pick(3)));
+        const QString text = lines.join("\r\n") + "\r\n";
+        std::vector<TPoint> points;
+        for (int i = 2 * (pick(4) + 1); i > 0; --i) {
+            const int y = pick(int(lines.size()));
+            points.push_back({pick(int(lines[y].size()) + 1), y});
+        }
+        std::sort(points.begin(), points.end(), [](TPoint a, TPoint b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });
+        std::vector<TRangeReplacement> ranges;
+        for (std::size_t i = 0; i < points.size(); i += 2)
+            ranges.push_back({points[i], points[i + 1], pieces[pick(6)]});
+        TEditDocument doc, expected;
+        doc.Lines().SetText(text);
+        expected.Lines().SetText(text);
+        doc.ReplaceRanges(ranges);
+        for (auto r = ranges.rbegin(); r != ranges.rend(); ++r)
+            expected.ReplaceText(r->A, r->B, r->S);
+        ASSERT_EQ(doc.Lines().Text(), expected.Lines().Text()) << "step " << step;
+        ASSERT_EQ(doc.Words().Count(), doc.Lines().Count()) << "step " << step;
+        if (!doc.UndoList().CanUndo())
+            continue;
+        doc.Undo();
+        ASSERT_EQ(doc.Lines().Text(), text) << "step " << step;
+        doc.Redo();
+        ASSERT_EQ(doc.Lines().Text(), expected.Lines().Text()) << "step " << step;
+    }
 }
 
 } // namespace

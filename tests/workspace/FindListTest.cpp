@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -50,6 +51,19 @@ TEST(TaggedText, MeasuresAndRestoresAsTheMarkupSays)
     EXPECT_FALSE(painter.font().bold());
     DrawTaggedText(&painter, widths, 0, 0, u"<c=red><c=blue>x");
     EXPECT_EQ(painter.pen().color(), QColor(Qt::red)) << "the colour before the last C= tag";
+}
+
+// Drawn words end where they were measured: the painter lays a word out
+// as a whole, where kerning pairs such as "Ta" and "AV" would draw it
+// narrower than its characters' advances and open a gap after it.
+TEST(TaggedText, WordsAreDrawnAsWideAsTheyAreMeasured)
+{
+    TTextWidths widths(QFont(QStringLiteral("Liberation Sans"), 10));
+    const QString words = QStringLiteral("HandlesTarget(Target: AVATAR Wave LTA");
+    for (int style : {0, tsBold, tsItalic, tsBold | tsItalic}) {
+        SCOPED_TRACE(style);
+        EXPECT_NEAR(QFontMetricsF(widths.StyledFont(style)).horizontalAdvance(words), widths.Width(words, style), 0.01);
+    }
 }
 
 // Dark pixels of the list's first row.
