@@ -98,6 +98,14 @@ void TMainForm::TabMenuPopup()
                                  {MenuText(QFileInfo(LeftCompareFileName).fileName())}));
     left->setEnabled(compareProgram && CurrentFrame && IsExistingFile(CurrentFrame->FileName));
     right->setVisible(compareProgram && IsExistingFile(LeftCompareFileName));
+
+    const bool pageFile = CurrentFrame && IsExistingFile(CurrentFrame->FileName);
+    Action(QStringLiteral("RightDualFileAction1"))
+        ->setText(FormatLangStr(GetLangStr(21802, QStringLiteral("Dual-Anzeige mit %s")),
+                                {MenuText(QFileInfo(LeftDualFileName).fileName())}));
+    Action(QStringLiteral("LeftDualFileAction1"))->setEnabled(pageFile);
+    Action(QStringLiteral("RightDualFileAction1"))->setVisible(IsExistingFile(LeftDualFileName));
+    Action(QStringLiteral("PopupFileAction1"))->setEnabled(pageFile);
 }
 
 void TMainForm::LeftCompareFileAction1Execute()
