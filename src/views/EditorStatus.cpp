@@ -4,6 +4,7 @@
 #include "LangStr.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QStatusBar>
 
 QString CaretText(const TFormatEdit &Editor)
@@ -17,13 +18,33 @@ QString ModeText(const TFormatEdit &Editor)
                              : GetLangStr(20234, QStringLiteral("Einfügen"));
 }
 
+namespace {
+
+// A label whose text never widens the window: a long path loses its middle.
+class TShorteningLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        painter.drawText(area, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()));
+    }
+};
+
+} // namespace
+
 QLabel *AddStatusPanel(QStatusBar &Bar, const QString &Name, int Width, Qt::Alignment Alignment)
 {
-    auto *panel = new QLabel(&Bar);
+    QLabel *panel = Width > 0 ? new QLabel(&Bar) : new TShorteningLabel(&Bar);
     panel->setObjectName(Name);
     panel->setAlignment(Alignment | Qt::AlignVCenter);
     if (Width > 0)
         panel->setFixedWidth(Width);
+    else
+        panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Bar.addWidget(panel, Width > 0 ? 0 : 1);
     return panel;
 }

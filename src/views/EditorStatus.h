@@ -15,6 +15,7 @@ QString CaretText(const TFormatEdit &Editor);
 // The editor's mode: "Nur Lesen" while it is read-only, else "Einfügen".
 QString ModeText(const TFormatEdit &Editor);
 
-// A new panel at the right end of BAR named NAME; a WIDTH below 1 leaves
-// the width to the window, which then gives the panel the room left.
+// A new panel at the right end of BAR named NAME, WIDTH pixels wide. A
+// WIDTH of 0 makes a panel that shares the room left with the others of its
+// kind and shortens its text in the middle when the text does not fit.
 QLabel *AddStatusPanel(QStatusBar &Bar, const QString &Name, int Width, Qt::Alignment Alignment);

@@ -17,8 +17,6 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 // The room between the two editors, in pixels.
@@ -53,9 +51,13 @@ TDualForm::TDualForm(const TViewHost &Host, QWidget *Parent)
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    // The path panels share the room left, so that each spans its editor
+    // less the two panels beside it; the gap between them spans the gap
+    // between the editors and the margins of the panels.
     const std::pair<int, Qt::Alignment> panels[7] = {
-        {1, Qt::AlignLeft},        {PanelWidth, Qt::AlignHCenter}, {PanelWidth, Qt::AlignHCenter}, {0, Qt::AlignLeft},
-        {PanelWidth, Qt::AlignHCenter}, {PanelWidth, Qt::AlignHCenter}, {1, Qt::AlignLeft}};
+        {0, Qt::AlignLeft},          {PanelWidth, Qt::AlignHCenter}, {PanelWidth, Qt::AlignHCenter},
+        {EditorGap + 30, Qt::AlignLeft}, {PanelWidth, Qt::AlignHCenter}, {PanelWidth, Qt::AlignHCenter},
+        {0, Qt::AlignLeft}};
     for (int i = 0; i < 7; ++i)
         FPanels[i] = AddStatusPanel(*StatusBar1, QStringLiteral("Panel%1").arg(i), panels[i].first, panels[i].second);
 
@@ -196,20 +198,6 @@ void TDualForm::UpdatePanels()
     FPanels[4]->setText(ModeText(*Memo2));
     FPanels[5]->setText(CaretText(*Memo2));
     FPanels[6]->setText(path(Side2));
-}
-
-void TDualForm::UpdatePanelWidths()
-{
-    // Each path panel spans its editor less the two panels beside it.
-    const int editorWidth = (width() - EditorGap) / 2;
-    for (QLabel *panel : {FPanels[0], FPanels[6]})
-        panel->setFixedWidth(std::max(0, editorWidth - 2 * PanelWidth - 15));
-}
-
-void TDualForm::resizeEvent(QResizeEvent *Event)
-{
-    QDialog::resizeEvent(Event);
-    UpdatePanelWidths();
 }
 
 // --- Showing and closing ------------------------------------------------------------

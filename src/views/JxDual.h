@@ -49,7 +49,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *Event) override;
-    void resizeEvent(QResizeEvent *Event) override;
     void dragEnterEvent(QDragEnterEvent *Event) override;
     void dropEvent(QDropEvent *Event) override;
 
@@ -60,7 +59,6 @@ private:
     // Both editors to their top-left position.
     void ResetScrollPositions();
     void UpdatePanels();
-    void UpdatePanelWidths();
     // The side whose editor holds POS (window coordinates), or none.
     TViewSide *SideAt(const QPoint &Pos) const;
     // "Left file was changed! ..." or the right one's question.
