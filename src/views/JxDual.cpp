@@ -35,6 +35,32 @@ TDualForm::TDualForm(const TViewHost &Host, QWidget *Parent)
     setAcceptDrops(true);
     if (FHost.Dialogs)
         Dialogs = FHost.Dialogs(this);
+    CreateSides();
+    CreateStatusBar();
+    auto *editors = new QHBoxLayout;
+    editors->setSpacing(EditorGap);
+    editors->addWidget(Memo1, 1);
+    editors->addWidget(Memo2, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(editors, 1);
+    layout->addWidget(StatusBar1);
+    resize(831, 543);
+    // Before the window shows, so that it appears where it was last closed.
+    FormManager1->ReadPlacementEx(QStringLiteral("DualForm"), this);
+
+    FormManager1->SetStrings(TextEntries({{"DualForm", 21800}, {"Open1", 21810}, {"Save1", 21811}, {"Synch1", 21812},
+                                          {"Readonly1", 21813}, {"Markall1", 21814}, {"Find1", 21815},
+                                          {"Open2", 21810}, {"Save2", 21811}, {"Synch2", 21812},
+                                          {"Readonly2", 21813}, {"Markall2", 21814}, {"Find2", 21815}}));
+    FormManager1->Loaded();
+    connect(FormManager1, &TFormManager::LanguageChange, this, &TDualForm::UpdatePanels);
+    UpdatePanels();
+}
+
+void TDualForm::CreateSides()
+{
     Synch1 = NewSynchItem(QStringLiteral("Synch1"));
     Synch2 = NewSynchItem(QStringLiteral("Synch2"));
     Side1 = new TViewSide(FHost, Dialogs, QStringLiteral("1"), this, Synch1);
@@ -48,37 +74,20 @@ TDualForm::TDualForm(const TViewHost &Host, QWidget *Parent)
     }
     ConnectScrolling(Side1, Side2);
     ConnectScrolling(Side2, Side1);
+}
 
+void TDualForm::CreateStatusBar()
+{
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    // The path panels share the room left, so that each spans its editor
-    // less the two panels beside it; the gap between them spans the gap
-    // between the editors and the margins of the panels.
-    const std::pair<int, Qt::Alignment> panels[7] = {
-        {0, Qt::AlignLeft},          {PanelWidth, Qt::AlignHCenter}, {PanelWidth, Qt::AlignHCenter},
-        {EditorGap + 30, Qt::AlignLeft}, {PanelWidth, Qt::AlignHCenter}, {PanelWidth, Qt::AlignHCenter},
-        {0, Qt::AlignLeft}};
-    for (int i = 0; i < 7; ++i)
-        FPanels[i] = AddStatusPanel(*StatusBar1, QStringLiteral("Panel%1").arg(i), panels[i].first, panels[i].second);
-
-    auto *editors = new QHBoxLayout;
-    editors->setSpacing(EditorGap);
-    editors->addWidget(Memo1, 1);
-    editors->addWidget(Memo2, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(editors, 1);
-    layout->addWidget(StatusBar1);
-    resize(831, 543);
-
-    FormManager1->SetStrings(TextEntries({{"DualForm", 21800}, {"Open1", 21810}, {"Save1", 21811}, {"Synch1", 21812},
-                                          {"Readonly1", 21813}, {"Markall1", 21814}, {"Find1", 21815},
-                                          {"Open2", 21810}, {"Save2", 21811}, {"Synch2", 21812},
-                                          {"Readonly2", 21813}, {"Markall2", 21814}, {"Find2", 21815}}));
-    FormManager1->Loaded();
-    connect(FormManager1, &TFormManager::LanguageChange, this, &TDualForm::UpdatePanels);
-    UpdatePanels();
+    // The path panels (0 and 6) share the room the others leave, so that
+    // each spans its editor less the two panels beside it; the gap (3)
+    // spans the room between the editors and the panels' margins.
+    const int widths[7] = {0, PanelWidth, PanelWidth, EditorGap + 30, PanelWidth, PanelWidth, 0};
+    for (int i = 0; i < 7; ++i) {
+        FPanels[i] = AddStatusPanel(*StatusBar1, QStringLiteral("Panel%1").arg(i), widths[i],
+                                    widths[i] == PanelWidth ? Qt::AlignHCenter : Qt::AlignLeft);
+    }
 }
 
 QAction *TDualForm::NewSynchItem(const QString &Name)
@@ -200,16 +209,7 @@ void TDualForm::UpdatePanels()
     FPanels[6]->setText(path(Side2));
 }
 
-// --- Showing and closing ------------------------------------------------------------
-
-void TDualForm::showEvent(QShowEvent *Event)
-{
-    if (!FShownOnce) {
-        FShownOnce = true;
-        FormManager1->ReadPlacementEx(QStringLiteral("DualForm"), this);
-    }
-    QDialog::showEvent(Event);
-}
+// --- Closing ---------------------------------------------------------------------------
 
 void TDualForm::reject()
 {

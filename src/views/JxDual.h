@@ -48,11 +48,12 @@ public:
     void done(int Result) override;
 
 protected:
-    void showEvent(QShowEvent *Event) override;
     void dragEnterEvent(QDragEnterEvent *Event) override;
     void dropEvent(QDropEvent *Event) override;
 
 private:
+    void CreateSides();
+    void CreateStatusBar();
     QAction *NewSynchItem(const QString &Name);
     void ConnectScrolling(TViewSide *From, TViewSide *To);
     void MemoScrolled(const TFormatEdit &From, TFormatEdit &To);
@@ -69,5 +70,4 @@ private:
     // While false, a scroll of one editor does not move the other.
     bool CanScroll = true;
     bool FSynch = false;
-    bool FShownOnce = false;
 };

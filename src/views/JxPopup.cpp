@@ -42,6 +42,8 @@ TPopupForm::TPopupForm(const TViewHost &Host, QWidget *Parent)
     layout->addWidget(Memo1, 1);
     layout->addWidget(StatusBar1);
     resize(831, 543);
+    // Before the window shows, so that it appears where it was last closed.
+    FormManager1->ReadPlacementEx(QStringLiteral("PopupForm"), this);
 
     FormManager1->SetStrings(TextEntries({{"Open1", 21810}, {"Save1", 21811}, {"Readonly1", 21813},
                                           {"Markall1", 21814}, {"Find1", 21815}}));
@@ -107,15 +109,6 @@ void TPopupForm::UpdateState()
     FPanels[2]->setText(FileName());
     setWindowTitle(GetLangStr(21852, QStringLiteral("Popup-Anzeige")) + QStringLiteral(" - ")
                    + QFileInfo(FileName()).fileName() + (Changed() ? QStringLiteral("*") : QString()));
-}
-
-void TPopupForm::showEvent(QShowEvent *Event)
-{
-    if (!FShownOnce) {
-        FShownOnce = true;
-        FormManager1->ReadPlacementEx(QStringLiteral("PopupForm"), this);
-    }
-    QWidget::showEvent(Event);
 }
 
 void TPopupForm::CloseUnasked()

@@ -40,7 +40,6 @@ public:
     void OpenClick();
 
 protected:
-    void showEvent(QShowEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
     void dragEnterEvent(QDragEnterEvent *Event) override;
     void dropEvent(QDropEvent *Event) override;
@@ -51,6 +50,5 @@ private:
 
     const TViewHost FHost;
     QLabel *FPanels[3] = {};
-    bool FShownOnce = false;
     bool FUnasked = false;
 };

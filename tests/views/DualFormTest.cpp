@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QSettings>
 #include <QStatusBar>
 
 namespace {
@@ -245,7 +244,7 @@ TEST_F(TDualTest, OpenAndSaveWorkOnTheirOwnSide)
 {
     OpenBoth("left\r\n", "right\r\n");
     Dual->Memo2->SetSelText(QStringLiteral("new "));
-    OpenAnswer = Write(QStringLiteral("o.pas"), "unit O;\r\n");
+    OpenFileAnswer = Write(QStringLiteral("o.pas"), "unit O;\r\n");
     Dual->Side2->Open->trigger();
     EXPECT_EQ(Asked, QStringList(QStringLiteral("Right file was changed! Open new file?")));
     EXPECT_EQ(OpenDialogs, 0) << "declining ends the command";
@@ -259,7 +258,7 @@ TEST_F(TDualTest, OpenAndSaveWorkOnTheirOwnSide)
 
     Dual->Side2->Open->trigger();
     EXPECT_EQ(Asked.size(), 1) << "saved, so nothing to ask";
-    EXPECT_EQ(Dual->Side2->FileName(), OpenAnswer);
+    EXPECT_EQ(Dual->Side2->FileName(), OpenFileAnswer);
     EXPECT_EQ(Dual->Side1->FileName(), Path(QStringLiteral("left.txt")));
 }
 
@@ -303,12 +302,12 @@ TEST_F(TDualTest, ClosingAsksWhenEitherTextWasChanged)
     EXPECT_TRUE(Dual->isVisible());
 
     Answers = {QMessageBox::Yes};
+    Dual->resize(700, 400);
+    const QRect closedAt = Dual->geometry();
     Dual->close();
     EXPECT_FALSE(Dual->isVisible());
-    QSettings store(QSettings::UserScope, QStringLiteral("Fernwick"), QStringLiteral("Tolvane"));
-    EXPECT_TRUE(store.childGroups().contains(QStringLiteral("1.0")));
-    store.beginGroup(QStringLiteral("1.0/DualForm"));
-    EXPECT_FALSE(store.childKeys().isEmpty());
+    TDualForm next(Form->ViewHost());
+    EXPECT_EQ(next.geometry(), closedAt) << "the next one opens where this one closed";
 }
 
 } // namespace

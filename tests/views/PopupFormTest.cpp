@@ -73,7 +73,7 @@ TEST_F(TPopupTest, OpenAndSaveFromTheMenu)
 {
     TPopupForm *popup = Popup(QStringLiteral("a.pas"));
     popup->Memo1->SetSelText(QStringLiteral("new "));
-    OpenAnswer = Write(QStringLiteral("o.txt"), "o\r\n");
+    OpenFileAnswer = Write(QStringLiteral("o.txt"), "o\r\n");
     popup->Side1->Open->trigger();
     EXPECT_EQ(OpenDialogs, 0) << "declining the question ends the command";
 

@@ -1,60 +1,44 @@
 #pragma once
 // View windows built as the main window builds them, with their questions
-// and file dialogs answered by the test: each answer comes from a queue and
-// each question is logged, so a test sees what the user would be asked.
+// and file dialogs answered by the test as the main window's are: each
+// answer comes from a queue and each question is logged.
 
 #include "FormManager.h"
 #include "FormatEdit.h"
 #include "JxFind.h"
-#include "JxMain.h"
 #include "JxVariables.h"
+#include "PagesFixture.h"
 #include "ViewHost.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
-#include <QFile>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QWheelEvent>
 
-#include <gtest/gtest.h>
-
-#include <deque>
 #include <functional>
-#include <memory>
 
-class TViewsTest : public ::testing::Test {
+class TViewsTest : public TPagesTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Dir.isValid());
         TFormManager::SetRegistryKey(ApplicationRegistryKey);
-        Form = std::make_unique<TMainForm>();
+        TPagesTest::SetUp();
     }
-
-    void TearDown() override { Form.reset(); }
 
     void Script(TViewDialogs &Dialogs)
     {
-        Dialogs.AskYesNo = [this](const QString &Text) {
-            Asked << Text;
-            if (Answers.empty())
-                return QMessageBox::No;
-            const QMessageBox::StandardButton answer = Answers.front();
-            Answers.pop_front();
-            return answer;
-        };
+        Dialogs.AskYesNo = [this](const QString &Text) { return Answer(Text); };
         Dialogs.ShowError = [this](const QString &Text) { Errors << Text; };
         Dialogs.ShowInfo = [this](const QString &Text) { Infos << Text; };
         Dialogs.OpenFile = [this](const QString &) {
             ++OpenDialogs;
-            return OpenAnswer;
+            return OpenFileAnswer;
         };
         Dialogs.SaveAs = [this](const QString &Start) {
             SaveAsStarts << Start;
@@ -75,22 +59,6 @@ protected:
             form.Button1->click();
             return form.result();
         };
-    }
-
-    QString Path(const QString &Name) const { return Dir.filePath(Name); }
-
-    QString Write(const QString &Name, const QByteArray &Bytes) const
-    {
-        QFile file(Path(Name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << Name.toStdString();
-        file.write(Bytes);
-        return file.fileName();
-    }
-
-    static QByteArray Read(const QString &FileName)
-    {
-        QFile file(FileName);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 
     // COUNT lines "NAME 1" to "NAME COUNT".
@@ -138,13 +106,8 @@ protected:
         QApplication::sendEvent(&Editor, &press);
     }
 
-    QTemporaryDir Dir;
-    std::unique_ptr<TMainForm> Form;
-    std::deque<QMessageBox::StandardButton> Answers;
-    QStringList Asked;
-    QStringList Errors;
     QStringList Infos;
-    QString OpenAnswer;
+    QString OpenFileAnswer;
     int OpenDialogs = 0;
     QString SaveAnswer;
     QStringList SaveAsStarts;
