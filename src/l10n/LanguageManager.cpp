@@ -1,6 +1,7 @@
 #include "LanguageManager.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -64,12 +65,15 @@ void TLanguageManager::LoadQtTranslation(TLanguage language)
         return;
     QCoreApplication::removeTranslator(&FQtTranslator);
     const int index = static_cast<int>(language);
-    if (index <= laEnglish || index >= LanguageCount)
-        return;
     // "qt_LANG.qm" gathers the translations of every Qt module.
-    if (FQtTranslator.load(QLocale(QtLanguages[index]), QStringLiteral("qt"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (index > laEnglish && index < LanguageCount
+        && FQtTranslator.load(QLocale(QtLanguages[index]), QStringLiteral("qt"), QStringLiteral("_"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&FQtTranslator);
+    // Qt posts the change to every window. Delivered now, an open message box
+    // or file dialog has its new texts when the switch returns, together
+    // with the windows the form managers re-text, not one event loop later.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 QString TLanguageManager::GetResString(int32_t resId) const

@@ -44,6 +44,13 @@ QString FileWord()
     return GetLangStr(21602, QStringLiteral("Datei"));
 }
 
+// Delphi files of DELPHIPATTERNS, text files and all files.
+QStringList OpenFilters(const QString &delphiPatterns)
+{
+    return {Filter(QStringLiteral("Delphi ") + Files(), delphiPatterns), Filter(TextFiles(), QStringLiteral("*.txt")),
+            Filter(GetLangStr(20532, QStringLiteral("Alle Dateien")), QStringLiteral("*"))};
+}
+
 } // namespace
 
 QString OpenFileTitle()
@@ -53,9 +60,12 @@ QString OpenFileTitle()
 
 QStringList OpenFileFilters()
 {
-    return {Filter(QStringLiteral("Delphi ") + Files(), QStringLiteral("*.pas;*.dfm;*.fmx")),
-            Filter(TextFiles(), QStringLiteral("*.txt")),
-            Filter(GetLangStr(20532, QStringLiteral("Alle Dateien")), QStringLiteral("*"))};
+    return OpenFilters(QStringLiteral("*.pas;*.dfm;*.fmx"));
+}
+
+QStringList ViewOpenFilters()
+{
+    return OpenFilters(QStringLiteral("*.dpr;*.dpk;*.pas;*.dfm;*.fmx"));
 }
 
 QString OpenProjectTitle()

@@ -9,6 +9,8 @@
 
 QString OpenFileTitle();
 QStringList OpenFileFilters();
+// The open dialog of the view windows, which show project files as text too.
+QStringList ViewOpenFilters();
 QString OpenProjectTitle();
 QStringList OpenProjectFilters();
 QString SaveAsTitle();

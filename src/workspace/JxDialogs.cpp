@@ -6,8 +6,10 @@
 #include "JxOptions.h"
 #include "JxUtils.h"
 #include "LangStr.h"
+#include "PathUtils.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -46,4 +48,19 @@ TMainDialogs TMainDialogs::Standard(QWidget *parent)
     dialogs.Options = [](TOptionsForm &form) { return form.exec() == QDialog::Accepted; };
     dialogs.Exec = [](QDialog &dialog) { return dialog.exec(); };
     return dialogs;
+}
+
+QString AskSaveAsName(const TMainDialogs &dialogs, const QString &start, int filter)
+{
+    TSaveAsAnswer answer;
+    if (!dialogs.SaveAs(start, filter, answer))
+        return {};
+    const QString forced = SaveAsFilterExtension(answer.Filter);
+    const QString fileName = forced.isEmpty() ? answer.FileName : ChangeExtension(answer.FileName, forced);
+    if (fileName != answer.FileName && QFileInfo::exists(fileName)) {
+        const QString question = GetLangStr(20541, QStringLiteral("\"%s\" existiert bereits. Ersetzen?"));
+        if (dialogs.AskYesNo(FormatLangStr(question, {fileName})) != QMessageBox::Yes)
+            return {};
+    }
+    return fileName;
 }

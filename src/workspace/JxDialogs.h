@@ -40,9 +40,16 @@ struct TMainDialogs {
     std::function<bool(TEditForm &form)> EditConfig;
     // Shows the options dialog FORM; true when it was closed with OK.
     std::function<bool(TOptionsForm &form)> Options;
-    // Shows a search dialog modally and returns its result.
+    // Shows a search dialog or the dual view modally and returns its result.
     std::function<int(QDialog &dialog)> Exec;
 
     // The real dialogs, owned by PARENT.
     static TMainDialogs Standard(QWidget *parent);
 };
+
+// The name to save under, from DIALOGS.SaveAs started at START with FILTER
+// preset: the answer with the chosen filter's extension. When that replaced
+// the typed extension and names an existing file, DIALOGS.AskYesNo asks
+// first, since the dialog asked about the typed name only. Empty when
+// cancelled or declined.
+QString AskSaveAsName(const TMainDialogs &dialogs, const QString &start, int filter);

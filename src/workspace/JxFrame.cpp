@@ -1,12 +1,12 @@
 #include "JxFrame.h"
 
-#include "FileKinds.h"
-#include "FormFile.h"
+#include "EditorFile.h"
 #include "FormManager.h"
 #include "FormatEdit.h"
 #include "JxVariables.h"
 #include "LangStr.h"
 #include "RoutineJump.h"
+#include "ViewHost.h"
 
 #include <QFileInfo>
 #include <QVBoxLayout>
@@ -35,52 +35,15 @@ TEditFrame::TEditFrame(QWidget *parent)
 
 void TEditFrame::ApplyFontSettings()
 {
-    QFont font(FontName);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPointSize(FontSize > 0 ? FontSize : 10);
-    Memo->setFont(font);
+    Memo->setFont(CurrentEditorSettings().Font());
 }
 
 bool TEditFrame::ReadFile(const QString &path, QString &error)
 {
-    // The highlighter is chosen first, so that the line states computed
-    // while the file loads are its own.
-    Memo->SetFormatType(FormatTypeOf(path));
-    if (IsFormFile(path)) {
-        const TFormLoad form = LoadFormFile(path);
-        if (form.status == TFormLoadStatus::Failed) {
-            error = form.error;
-            return false;
-        }
-        if (form.status == TFormLoadStatus::Loaded) {
-            Memo->Lines().SetText(form.text);
-            SetSavePoint();
-            return true;
-        }
-    }
-    if (!Memo->Lines().LoadFromFile(path)) {
-        error = Memo->Lines().ErrorString();
+    if (!ReadEditorFile(*Memo, path, error))
         return false;
-    }
     SetSavePoint();
     return true;
-}
-
-bool TEditFrame::WriteFile(QString &error, int &badLine)
-{
-    badLine = 0;
-    if (Memo->Lines().SaveToFile(FileName))
-        return true;
-    error = Memo->Lines().ErrorString();
-    badLine = Memo->Lines().ErrorLine();
-    return false;
-}
-
-void TEditFrame::UseUtf8()
-{
-    TTextFileFormat format = Memo->Lines().Format();
-    format.Encoding = TTextEncoding::Utf8;
-    Memo->Lines().SetFormat(format);
 }
 
 void TEditFrame::SetSavePoint()
@@ -95,5 +58,10 @@ bool TEditFrame::AtSavePoint() const
 
 QString TEditFrame::DisplayName() const
 {
-    return FileName.isEmpty() ? GetLangStr(20522, QStringLiteral("Unbenannt")) : QFileInfo(FileName).fileName();
+    return DisplayNameOf(FileName);
+}
+
+QString DisplayNameOf(const QString &fileName)
+{
+    return fileName.isEmpty() ? GetLangStr(20522, QStringLiteral("Unbenannt")) : QFileInfo(fileName).fileName();
 }

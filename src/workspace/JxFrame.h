@@ -32,13 +32,6 @@ public:
     // ERROR set; the editor is then empty.
     bool ReadFile(const QString &path, QString &error);
 
-    // Writes the editor's lines to FileName. On failure returns false with
-    // ERROR set and, when the file's encoding cannot hold a character, with
-    // BADLINE the line (from 1) that holds it.
-    bool WriteFile(QString &error, int &badLine);
-    // Makes the next writes store the text as UTF-8.
-    void UseUtf8();
-
     // Remembers the current text as the one on disk.
     void SetSavePoint();
     // The text is the one last read or saved (following the undo history).
@@ -50,3 +43,6 @@ public:
 private:
     quint64 FSavePoint = 0;
 };
+
+// The file name part of FILENAME, or the text for an unnamed file.
+QString DisplayNameOf(const QString &fileName);

@@ -15,6 +15,7 @@
 #include "JxCommands.h"
 #include "JxFrame.h"
 #include "JxOptions.h"
+#include "JxPopup.h"
 #include "JxUtils.h"
 #include "JxVariables.h"
 #include "LangStr.h"
@@ -92,6 +93,7 @@ TMainForm::TMainForm(const QStringList &arguments, QWidget *parent)
     ConnectTree();
     ConnectTabs();
     ConnectSearch();
+    ConnectViews();
     connect(FormManager1, &TFormManager::LanguageChange, this, &TMainForm::FormManager1LanguageChange);
     FormManager1->SetStrings(WindowTextEntries());
     FormManager1->Loaded();
@@ -109,6 +111,9 @@ TMainForm::TMainForm(const QStringList &arguments, QWidget *parent)
 
 TMainForm::~TMainForm()
 {
+    // Before the settings they share with this window go.
+    while (!PopupForms.isEmpty())
+        delete PopupForms.first();
     FormManager1->WriteOption(QStringLiteral("DockShow1"), ToolBarVisible());
     // The tree's nodes free their data with the tree.
     SaveRecentFiles();
@@ -404,16 +409,9 @@ void TMainForm::OptionsAction1Execute()
     UpdateAll();
 }
 
-void TMainForm::ClosePopupForms()
-{
-    const QList<QWidget *> popups = PopupForms;
-    for (QWidget *popup : popups)
-        popup->close();
-}
-
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    if (!CloseAllPages()) {
+    if (!QuerySavePopups() || !CloseAllPages()) {
         event->ignore();
         return;
     }

@@ -6,6 +6,7 @@
 #include "SearchSettings.h"
 
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QPoint>
 #include <QStringList>
@@ -25,9 +26,11 @@ class TFormManager;
 class TFormatEdit;
 class TGraphicTab;
 class TPopupControl;
+class TPopupForm;
 class TProjectTree;
 class TCompileRun;
 class QToolButton;
+struct TViewHost;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -141,7 +144,8 @@ public:
     // The files chosen for the compare; empty at start.
     QString LeftCompareFileName;
     QString RightCompareFileName;
-    // The tab menu's opening: captions and states of its compare entries.
+    // The tab menu's opening: captions and states of its compare, dual view
+    // and popup entries.
     void TabMenuPopup();
     // A build started by CompileAction1 has not ended yet.
     bool CompileRunning() const;
@@ -156,6 +160,20 @@ public:
     void FindListAction1Execute();
     // Opens the file of the selected find list entry with its hit selected.
     void ListBox1DblClick();
+
+    // The view windows (JxViews.cpp).
+    void DualViewAction1Execute();
+    void LeftDualFileAction1Execute();
+    void RightDualFileAction1Execute();
+    void PopupFileAction1Execute();
+    // The files chosen for the dual view; empty at start.
+    QString LeftDualFileName;
+    QString RightDualFileName;
+    // The open popup views, which free themselves when closed.
+    QList<TPopupForm *> PopupForms;
+    // What a new view window gets: the editor options, the search settings,
+    // the file rules of the pages and its questions.
+    TViewHost ViewHost();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -189,6 +207,12 @@ private:
     void LoadRecentFiles();
     void SaveRecentFiles();
     bool CloseAllPages();
+    void ConnectViews();
+    // Shows a dual view with LEFT and RIGHT (each only when it exists).
+    void ShowDualForm(const QString &left, const QString &right);
+    // The close question for every changed popup view; false on Cancel or
+    // when a save did not happen.
+    bool QuerySavePopups();
     void ClosePopupForms();
     void UpdateCaption();
     void GraphicTab1Change();

@@ -2,6 +2,8 @@
 // and closing them, the recent files and the status bar.
 #include "JxMain.h"
 
+#include "EditorFile.h"
+#include "EditorStatus.h"
 #include "FileDialogs.h"
 #include "FileKinds.h"
 #include "FormatEdit.h"
@@ -9,7 +11,6 @@
 #include "JxFrame.h"
 #include "JxVariables.h"
 #include "LangStr.h"
-#include "PathUtils.h"
 #include "ProjectNodes.h"
 #include "ProjectTree.h"
 
@@ -286,25 +287,12 @@ void TMainForm::OpenRecentFile(const QString &path)
 
 bool TMainForm::WritePage(TEditFrame *frame)
 {
-    QString error;
-    int badLine = 0;
-    if (frame->WriteFile(error, badLine)) {
-        frame->HasChanged = false;
-        frame->SetSavePoint();
-        AddRecentFile(frame->FileName);
-        return true;
-    }
-    if (badLine > 0) {
-        const QString question = GetLangStr(20540, QStringLiteral(
-            "Zeile %d enthält Zeichen, die die Kodierung der Datei nicht speichern kann. Als UTF-8 speichern?"));
-        if (Dialogs.AskYesNo(FormatLangStr(question, {QString::number(badLine)})) == QMessageBox::Yes) {
-            frame->UseUtf8();
-            return WritePage(frame);
-        }
+    if (!WriteEditorFile(*frame->Memo, frame->FileName, Dialogs.AskYesNo, Dialogs.ShowError))
         return false;
-    }
-    Dialogs.ShowError(error);
-    return false;
+    frame->HasChanged = false;
+    frame->SetSavePoint();
+    AddRecentFile(frame->FileName);
+    return true;
 }
 
 bool TMainForm::SavePage(TEditFrame *frame)
@@ -325,17 +313,10 @@ bool TMainForm::SavePageAs(TEditFrame *frame)
     if (!frame)
         return false;
     const int index = PageIndexOfFrame(frame);
-    TSaveAsAnswer answer;
-    if (!Dialogs.SaveAs(frame->FileName, SaveAsFilterFor(GraphicTab1->TabCaption(index)), answer))
+    const QString fileName =
+        AskSaveAsName(Dialogs, frame->FileName, SaveAsFilterFor(GraphicTab1->TabCaption(index)));
+    if (fileName.isEmpty())
         return false;
-    const QString forced = SaveAsFilterExtension(answer.Filter);
-    const QString fileName = forced.isEmpty() ? answer.FileName : ChangeExtension(answer.FileName, forced);
-    // The dialog asked about the typed name only.
-    if (fileName != answer.FileName && QFileInfo::exists(fileName)) {
-        const QString question = GetLangStr(20541, QStringLiteral("\"%s\" existiert bereits. Ersetzen?"));
-        if (Dialogs.AskYesNo(FormatLangStr(question, {fileName})) != QMessageBox::Yes)
-            return false;
-    }
     // A failed write leaves the page as it was, so that later saves still
     // go to its own file: name, format, change flag and tree node stay.
     const QString previous = frame->FileName;
@@ -526,15 +507,14 @@ QString TMainForm::StatusText(int panel) const
 {
     if (!CurrentFrame)
         return {};
-    const TFormatEdit *memo = CurrentFrame->Memo;
+    const TFormatEdit &memo = *CurrentFrame->Memo;
     switch (panel) {
     case 0:
-        return QStringLiteral("%1:%2").arg(memo->SelPoint().Y + 1).arg(memo->SelPoint().X + 1);
+        return CaretText(memo);
     case 1:
         return CurrentFrame->HasChanged ? GetLangStr(20520, QStringLiteral("Geändert")) : QString();
     case 2:
-        return memo->ReadOnly() ? GetLangStr(20033, QStringLiteral("Nur Lesen"))
-                                : GetLangStr(20234, QStringLiteral("Einfügen"));
+        return ModeText(memo);
     case 3:
         return CurrentFrame->FileName;
     default:

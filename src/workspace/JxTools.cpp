@@ -96,8 +96,16 @@ void TMainForm::TabMenuPopup()
     QAction *right = Action(QStringLiteral("RightCompareFileAction1"));
     right->setText(FormatLangStr(GetLangStr(21821, QStringLiteral("Dateivergleich mit %s")),
                                  {MenuText(QFileInfo(LeftCompareFileName).fileName())}));
-    left->setEnabled(compareProgram && CurrentFrame && IsExistingFile(CurrentFrame->FileName));
+    const bool pageFile = CurrentFrame && IsExistingFile(CurrentFrame->FileName);
+    left->setEnabled(compareProgram && pageFile);
     right->setVisible(compareProgram && IsExistingFile(LeftCompareFileName));
+
+    Action(QStringLiteral("RightDualFileAction1"))
+        ->setText(FormatLangStr(GetLangStr(21802, QStringLiteral("Dual-Anzeige mit %s")),
+                                {MenuText(QFileInfo(LeftDualFileName).fileName())}));
+    Action(QStringLiteral("LeftDualFileAction1"))->setEnabled(pageFile);
+    Action(QStringLiteral("RightDualFileAction1"))->setVisible(IsExistingFile(LeftDualFileName));
+    Action(QStringLiteral("PopupFileAction1"))->setEnabled(pageFile);
 }
 
 void TMainForm::LeftCompareFileAction1Execute()

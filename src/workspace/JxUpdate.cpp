@@ -85,10 +85,7 @@ void TMainForm::UpdateActions()
     Action(QStringLiteral("ToolsAction1"))->setChecked(ToolBarVisible());
     Action(QStringLiteral("LineNumbersAction1"))->setChecked(ShowLineNumbers);
 
-    // No left file can be chosen yet, so the dual view's "with %s" entry stays hidden.
-    Action(QStringLiteral("RightDualFileAction1"))->setVisible(false);
     // Commands whose windows and panels come later stay off until then.
-    for (const char *name : {"ManagerAction1", "DualViewAction1", "LeftDualFileAction1", "RightDualFileAction1",
-                             "PopupFileAction1", "StayOnTopAction1", "ContentAction1"})
+    for (const char *name : {"ManagerAction1", "StayOnTopAction1", "ContentAction1"})
         enable(name, false);
 }

@@ -1,6 +1,7 @@
 #include "JxVariables.h"
 
 #include "FormManager.h"
+#include "ViewHost.h"
 
 QString CompareProgram;
 QString CompilerProgram;
@@ -14,7 +15,11 @@ bool ShowLineNumbers = false;
 
 TEditFrame *CurrentFrame = nullptr;
 QStringList RecentFiles;
-QList<QWidget *> PopupForms;
+
+TEditorSettings CurrentEditorSettings()
+{
+    return {ReadOnlyLoad, HorzCharCount, FontName, FontSize};
+}
 
 void ReadEditorOptions(const TFormManager &manager)
 {

@@ -3,14 +3,13 @@
 // start-up and written at shutdown; in between they live here, and the
 // options dialog changes them directly.
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 
-class QWidget;
 class TEditFrame;
+struct TEditorSettings;
 class TFormManager;
 
 inline const QString ApplicationTitle = QStringLiteral("Tolvane 1.0");
@@ -35,13 +34,14 @@ extern bool ShowLineNumbers;
 extern TEditFrame *CurrentFrame;
 // Full paths, oldest first.
 extern QStringList RecentFiles;
-// The open popup views; not owned.
-extern QList<QWidget *> PopupForms;
 
 // The scroll width the options dialog allows; a stored value outside it is
 // damaged and reads as the default.
 inline constexpr int32_t MinHorzCharCount = 1024;
 inline constexpr int32_t MaxHorzCharCount = 30720;
+
+// The editor options as the variables hold them now.
+TEditorSettings CurrentEditorSettings();
 
 void ReadEditorOptions(const TFormManager &manager);
 void WriteEditorOptions(const TFormManager &manager);

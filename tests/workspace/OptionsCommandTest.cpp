@@ -3,10 +3,13 @@
 // settings written at shutdown.
 #include "FormManager.h"
 #include "FormatEdit.h"
+#include "JxDual.h"
 #include "JxFrame.h"
 #include "JxMain.h"
 #include "JxNew.h"
 #include "JxOptions.h"
+#include "JxPopup.h"
+#include "ViewSide.h"
 #include "JxStartup.h"
 #include "JxVariables.h"
 #include "LanguageManager.h"
@@ -17,9 +20,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -167,6 +173,30 @@ TEST_F(OptionsCommandTest, LanguageSwitchReTextsEveryOpenWindow)
     TNewForm other(Form.get());
     other.show();
     EXPECT_EQ(other.windowTitle(), QStringLiteral("New"));
+    // Qt's own dialogs take their texts from Qt's translations.
+    QMessageBox box(QMessageBox::Question, ApplicationTitle, QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No,
+                    Form.get());
+    box.show();
+    QFileDialog files(Form.get());
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.show();
+    const auto lookIn = [&files] { return files.findChild<QLabel *>(QStringLiteral("lookInLabel"))->text(); };
+    TDualForm dual(Form->ViewHost(), Form.get());
+    dual.show();
+    OpenPage("open.pas");
+    Form->Action(QStringLiteral("PopupFileAction1"))->trigger();
+    ASSERT_EQ(Form->PopupForms.size(), 1);
+    TPopupForm &popup = *Form->PopupForms.first();
+    popup.Memo1->SetSelText(QStringLiteral("x"));
+    // Files open read-only; the mode panels name the other mode too.
+    dual.Side1->Readonly->trigger();
+    popup.Side1->Readonly->trigger();
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
+    EXPECT_EQ(lookIn(), QStringLiteral("Look in:"));
+    EXPECT_EQ(dual.windowTitle(), QStringLiteral("Dual-View"));
+    EXPECT_EQ(dual.PanelText(2), QStringLiteral("Insert"));
+    EXPECT_EQ(popup.windowTitle(), QStringLiteral("Popup-View - open.pas*"));
+
     QString dialogTitle;
     RunOptions([&](TOptionsForm &form) {
         form.GeneralLanguageCombo->setCurrentIndex(0);
@@ -178,10 +208,22 @@ TEST_F(OptionsCommandTest, LanguageSwitchReTextsEveryOpenWindow)
     EXPECT_EQ(Form->menuBar()->actions().value(0)->text(), QStringLiteral("&Datei"));
     EXPECT_EQ(other.windowTitle(), QStringLiteral("Neu"));
     EXPECT_EQ(other.CancelButton->text(), QStringLiteral("Abbruch"));
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
+    EXPECT_EQ(lookIn(), QStringLiteral("Suchen in:"));
+    EXPECT_EQ(dual.windowTitle(), QStringLiteral("Dual-Anzeige"));
+    EXPECT_EQ(dual.PanelText(2), QStringLiteral("Einfügen"));
+    EXPECT_EQ(popup.windowTitle(), QStringLiteral("Popup-Anzeige - open.pas*"));
+    EXPECT_EQ(popup.PanelText(1), QStringLiteral("Einfügen"));
 
     RunOptions([](TOptionsForm &form) { form.GeneralLanguageCombo->setCurrentIndex(1); });
     EXPECT_EQ(Form->Action(QStringLiteral("NewAction1"))->text(), QStringLiteral("New"));
     EXPECT_EQ(other.windowTitle(), QStringLiteral("New"));
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
+    EXPECT_EQ(lookIn(), QStringLiteral("Look in:"));
+    EXPECT_EQ(dual.windowTitle(), QStringLiteral("Dual-View"));
+    EXPECT_EQ(popup.windowTitle(), QStringLiteral("Popup-View - open.pas*"));
+    popup.CloseUnasked();
 }
 
 TEST_F(OptionsCommandTest, RefusedValuesReachTheMessageAndChangeNothing)

@@ -1,0 +1,66 @@
+#pragma once
+// What a view window gets from the program that opens it: the editor
+// options, the search settings, the program's rules for reading and writing
+// files, and its questions and file dialogs. The views know nothing of the
+// main window; it fills this in.
+
+#include "FormatType.h"
+
+#include <QFont>
+#include <QMessageBox>
+#include <QString>
+#include <Qt>
+
+#include <cstdint>
+#include <functional>
+
+class QDialog;
+class QWidget;
+class TFormatEdit;
+struct TSearchSettings;
+
+// The options a new editor takes.
+struct TEditorSettings {
+    bool ReadOnly = true;
+    int32_t CharCount = 1024;
+    QString FontName = QStringLiteral("Courier New");
+    int32_t FontSize = 10;
+
+    // The font named, fixed-pitch as a fallback; a size below 1 gives 10.
+    QFont Font() const;
+};
+
+// A view's questions and dialogs; tests replace them.
+struct TViewDialogs {
+    // Yes or No (anything else counts as No).
+    std::function<QMessageBox::StandardButton(const QString &Text)> AskYesNo;
+    std::function<void(const QString &Text)> ShowError;
+    // An information box with OK.
+    std::function<void(const QString &Text)> ShowInfo;
+    // The file chosen to open, empty on Cancel; the dialog starts in FOLDER.
+    std::function<QString(const QString &Folder)> OpenFile;
+    // The name to save under, with the chosen filter's extension; empty on
+    // Cancel. START is the current name; its extension presets the filter.
+    std::function<QString(const QString &Start)> SaveAs;
+    // Shows DIALOG modally and returns its result.
+    std::function<int(QDialog &Dialog)> Exec;
+};
+
+struct TViewHost {
+    TEditorSettings Editor;
+    // The find text and options, shared with the main window's searches.
+    TSearchSettings *Search = nullptr;
+    // The questions and dialogs of a view, owned by the view window OWNER.
+    std::function<TViewDialogs(QWidget *Owner)> Dialogs;
+    // Reads PATH into EDITOR as the pages do (a binary form as its text),
+    // format type included. On failure returns false with ERROR set; the
+    // text is then unchanged.
+    std::function<bool(TFormatEdit &Editor, const QString &Path, QString &Error)> ReadFile;
+    // Writes EDITOR's lines to PATH as the pages do, asking and reporting
+    // through DIALOGS; false when nothing was written.
+    std::function<bool(TFormatEdit &Editor, const QString &Path, const TViewDialogs &Dialogs)> WriteFile;
+    // The format type for PATH's extension.
+    std::function<TFormatType(const QString &Path)> FormatTypeOf;
+    // The pages' key handling (the routine jump), after the editor's own.
+    std::function<void(TFormatEdit &Editor, int Key, Qt::KeyboardModifiers Shift)> KeyDown;
+};

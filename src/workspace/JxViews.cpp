@@ -1,0 +1,139 @@
+// The main window's view windows: the dual view, the popup views, and what
+// each gets from the main window.
+#include "JxMain.h"
+
+#include "EditorFile.h"
+#include "FileDialogs.h"
+#include "FileKinds.h"
+#include "JxDual.h"
+#include "JxFrame.h"
+#include "JxPopup.h"
+#include "JxUtils.h"
+#include "JxVariables.h"
+#include "LangStr.h"
+#include "RoutineJump.h"
+#include "ViewHost.h"
+#include "ViewSide.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+TViewDialogs ViewDialogs(QWidget *owner)
+{
+    TViewDialogs dialogs;
+    dialogs.AskYesNo = [owner](const QString &text) { return YesNoBox(owner, text); };
+    dialogs.ShowError = [](const QString &text) { ErrorBox(text); };
+    dialogs.ShowInfo = [](const QString &text) { InfoBox(text); };
+    dialogs.OpenFile = [owner](const QString &folder) {
+        return QFileDialog::getOpenFileName(owner, OpenFileTitle(), folder, JoinFilters(ViewOpenFilters()));
+    };
+    // Owned by the view, so that the dialog stays above a popup view.
+    dialogs.SaveAs = [owner](const QString &start) {
+        return AskSaveAsName(TMainDialogs::Standard(owner), start, SaveAsFilterFor(start));
+    };
+    dialogs.Exec = [](QDialog &dialog) { return dialog.exec(); };
+    return dialogs;
+}
+
+} // namespace
+
+void TMainForm::ConnectViews()
+{
+    const std::pair<const char *, void (TMainForm::*)()> commands[] = {
+        {"DualViewAction1", &TMainForm::DualViewAction1Execute},
+        {"LeftDualFileAction1", &TMainForm::LeftDualFileAction1Execute},
+        {"RightDualFileAction1", &TMainForm::RightDualFileAction1Execute},
+        {"PopupFileAction1", &TMainForm::PopupFileAction1Execute},
+    };
+    for (const auto &[name, handler] : commands)
+        connect(Action(QLatin1String(name)), &QAction::triggered, this, handler);
+}
+
+TViewHost TMainForm::ViewHost()
+{
+    TViewHost host;
+    host.Editor = CurrentEditorSettings();
+    host.Search = &SearchSettings;
+    host.Dialogs = ViewDialogs;
+    host.ReadFile = ReadEditorFile;
+    host.WriteFile = [](TFormatEdit &editor, const QString &path, const TViewDialogs &dialogs) {
+        return WriteEditorFile(editor, path, dialogs.AskYesNo, dialogs.ShowError);
+    };
+    host.FormatTypeOf = FormatTypeOf;
+    host.KeyDown = [](TFormatEdit &editor, int key, Qt::KeyboardModifiers shift) {
+        RoutineJumpKeyDown(editor, key, shift);
+    };
+    return host;
+}
+
+// --- Dual view ------------------------------------------------------------------
+
+void TMainForm::ShowDualForm(const QString &left, const QString &right)
+{
+    TDualForm form(ViewHost(), this);
+    form.OpenMemoFile(form.Memo1, left);
+    form.OpenMemoFile(form.Memo2, right);
+    Dialogs.Exec(form);
+}
+
+void TMainForm::DualViewAction1Execute()
+{
+    ShowDualForm(QString(), QString());
+}
+
+void TMainForm::LeftDualFileAction1Execute()
+{
+    if (CurrentFrame)
+        LeftDualFileName = CurrentFrame->FileName;
+}
+
+void TMainForm::RightDualFileAction1Execute()
+{
+    RightDualFileName = CurrentFrame ? CurrentFrame->FileName : QString();
+    if (QFileInfo(LeftDualFileName).isFile() && QFileInfo(RightDualFileName).isFile())
+        ShowDualForm(LeftDualFileName, RightDualFileName);
+}
+
+// --- Popup views ------------------------------------------------------------------
+
+void TMainForm::PopupFileAction1Execute()
+{
+    if (!CurrentFrame || !QFileInfo(CurrentFrame->FileName).isFile())
+        return;
+    auto *popup = new TPopupForm(ViewHost(), this);
+    PopupForms.append(popup);
+    connect(popup, &QObject::destroyed, this, [this, popup] { PopupForms.removeOne(popup); });
+    popup->OpenMemoFile(popup->Memo1, CurrentFrame->FileName);
+    popup->show();
+}
+
+bool TMainForm::QuerySavePopups()
+{
+    const QString question = GetLangStr(20500, QStringLiteral("\"%s\" wurde geändert. Speichern?"));
+    for (TPopupForm *popup : std::as_const(PopupForms)) {
+        if (!popup->Changed())
+            continue;
+        switch (Dialogs.AskYesNoCancel(FormatLangStr(question, {DisplayNameOf(popup->FileName())}))) {
+        case QMessageBox::Yes:
+            if (!popup->Side1->SaveFile())
+                return false;
+            break;
+        case QMessageBox::No:
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+void TMainForm::ClosePopupForms()
+{
+    // The close question above stands for each view's own.
+    const QList<TPopupForm *> popups = PopupForms;
+    for (TPopupForm *popup : popups)
+        popup->CloseUnasked();
+}
