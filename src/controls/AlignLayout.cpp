@@ -47,6 +47,7 @@ void TAlignLayout::SetAlign(QWidget *widget, TAlign align)
         AddWidget(widget, align);
     } else if (FItems[index].Align != align) {
         FItems[index].Align = align;
+        FItems[index].Given = -1;
         invalidate();
     }
 }
@@ -106,20 +107,39 @@ QSize TAlignLayout::minimumSize() const
     return {0, 0};
 }
 
+int TAlignLayout::Thickness(TItem &item)
+{
+    const bool across = item.Align == alTop || item.Align == alBottom;
+    const QWidget *widget = item.Item->widget();
+    if (!widget)
+        return across ? item.Item->sizeHint().height() : item.Item->sizeHint().width();
+    const int own = across ? widget->height() : widget->width();
+    if (own != item.Given)
+        item.Wanted = own;
+    return item.Wanted;
+}
+
 void TAlignLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
-    QRect room = rect.marginsRemoved(contentsMargins());
     FArranging = true;
+    // A widget may answer the size it is given with another one (the tool
+    // bar wraps its buttons into fewer rows when it gets wider); the room
+    // is then shared out again, a few times at most.
+    for (int pass = 0; pass < 3 && !Arrange(rect.marginsRemoved(contentsMargins())); ++pass) {
+    }
+    FArranging = false;
+}
+
+bool TAlignLayout::Arrange(QRect room)
+{
     for (const TAlign edge : {alTop, alBottom, alLeft, alRight}) {
-        for (const TItem &item : std::as_const(FItems)) {
+        for (TItem &item : FItems) {
             if (item.Align != edge || item.Item->isEmpty())
                 continue;
-            QWidget *widget = item.Item->widget();
             const bool across = edge == alTop || edge == alBottom;
-            const int own = widget ? (across ? widget->height() : widget->width())
-                                   : (across ? item.Item->sizeHint().height() : item.Item->sizeHint().width());
-            const int size = std::clamp(own, 0, across ? room.height() : room.width());
+            const int size = std::clamp(Thickness(item), 0, across ? room.height() : room.width());
+            item.Given = size;
             QRect place = room;
             if (edge == alTop) {
                 place.setHeight(size);
@@ -141,7 +161,9 @@ void TAlignLayout::setGeometry(const QRect &rect)
         if (item.Align == alClient && !item.Item->isEmpty())
             item.Item->setGeometry(room);
     }
-    FArranging = false;
+    return std::all_of(FItems.begin(), FItems.end(), [](TItem &item) {
+        return item.Align == alClient || item.Item->isEmpty() || !item.Item->widget() || Thickness(item) == item.Given;
+    });
 }
 
 bool TAlignLayout::eventFilter(QObject *watched, QEvent *event)

@@ -6,8 +6,10 @@
 // remains. On each edge the widgets are stacked from the outside in, in the
 // layout's order. An edge widget keeps its own thickness (the height of a
 // top or bottom widget, the width of a left or right one), cut to the room
-// that is left; hidden widgets take no room. Resizing a widget from outside
-// lays the parent out again.
+// that is left; hidden widgets take no room. A cut lasts only while the room
+// is short: the widget gets its own thickness back when the parent grows
+// again. Resizing a widget from outside sets a new thickness and lays the
+// parent out again.
 
 #include <QLayout>
 #include <QList>
@@ -46,7 +48,16 @@ private:
     struct TItem {
         QLayoutItem *Item;
         TAlign Align;
+        // The thickness the widget asks for, and what the layout last gave
+        // it; a thickness other than the one given was set from outside.
+        int Wanted = 0;
+        int Given = -1;
     };
+    // The thickness ITEM asks for at its edge.
+    static int Thickness(TItem &item);
+    // Lays the widgets out in ROOM; false when an edge widget took another
+    // thickness than it was given.
+    bool Arrange(QRect room);
     int IndexOf(const QWidget *widget) const;
 
     QList<TItem> FItems;

@@ -112,8 +112,10 @@ void TXDockForm::PaintCaption(QPainter &Painter)
     option.icon = windowIcon();
     option.subControls = QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarSysMenu;
     option.titleBarFlags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    option.titleBarState = active ? Qt::WindowActive : Qt::WindowNoState;
+    // The styles read the active look from the state flags, in both places.
+    option.titleBarState = active ? int(QStyle::State_Active) : 0;
     option.state.setFlag(QStyle::State_Active, active);
+    option.palette.setCurrentColorGroup(active ? QPalette::Active : QPalette::Inactive);
     style()->drawComplexControl(QStyle::CC_TitleBar, &option, &Painter, this);
     const QRect area = CloseArea();
     const QRect button(QPoint(area.left() + 4, area.top() + 2), QPoint(area.right() - 1, area.bottom() - 2));

@@ -123,6 +123,11 @@ void TXDockPanel::SetDockCloseButton(bool Value)
     }
 }
 
+TXDockSplitter *TXDockPanel::DockSplitter() const
+{
+    return FDockSplitter;
+}
+
 void TXDockPanel::SetDockSplitter(TXDockSplitter *Value)
 {
     if (FDockSplitter)

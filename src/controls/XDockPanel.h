@@ -75,7 +75,7 @@ public:
     void SetDockCloseButton(bool Value);
 
     // Not owned; forgotten when it is destroyed.
-    TXDockSplitter *DockSplitter() const { return FDockSplitter; }
+    TXDockSplitter *DockSplitter() const;
     void SetDockSplitter(TXDockSplitter *Value);
 
     // dtFlying floats the panel at its own place on the screen, dtDocking

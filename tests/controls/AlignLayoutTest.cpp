@@ -53,6 +53,16 @@ TEST(AlignLayout, EdgesStackFromTheOutsideInAndTheClientTakesTheRest)
     bottom->resize(bottom->width(), 1000);
     host.Settle();
     EXPECT_EQ(bottom->geometry(), QRect(0, 30, 400, 270)) << "an edge widget is cut to the room left";
+    // A window laid out small for a moment once cost a panel its stored size.
+    host.Window.resize(400, 1200);
+    host.Settle();
+    EXPECT_EQ(bottom->geometry(), QRect(0, 200, 400, 1000)) << "the cut ends when the room comes back";
+    host.Window.resize(400, 300);
+    host.Settle();
+    bottom->resize(bottom->width(), 50);
+    host.Window.resize(400, 1200);
+    host.Settle();
+    EXPECT_EQ(bottom->geometry(), QRect(0, 1150, 400, 50)) << "a resize from outside while cut is the new size";
 }
 
 TEST(AlignLayout, AlignmentAndOrderChangeInPlace)
