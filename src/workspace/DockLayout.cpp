@@ -42,9 +42,10 @@ void ReadDockLayout(TXDockPanel &panel)
     }
     if (const auto site = key.ReadInteger(ValueName(panel, "DockSite")); site && *site >= dsLeft && *site <= dsBottom)
         panel.SetDockSite(TXDockSite(*site));
-    if (const auto width = key.ReadInteger(ValueName(panel, "DockWidth")))
+    // A panel of no width or height would show as nothing at all.
+    if (const auto width = key.ReadInteger(ValueName(panel, "DockWidth")); width && *width > 0)
         panel.resize(*width, panel.height());
-    if (const auto height = key.ReadInteger(ValueName(panel, "DockHeight")))
+    if (const auto height = key.ReadInteger(ValueName(panel, "DockHeight")); height && *height > 0)
         panel.resize(panel.width(), *height);
     if (const auto showing = key.ReadBool(ValueName(panel, "DockShowing")))
         panel.SetDockShowing(*showing);

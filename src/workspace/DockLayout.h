@@ -7,8 +7,8 @@ class TFormManager;
 class TXDockPanel;
 
 // Applies what is stored, value by value; a missing options key or value
-// leaves that part as it is. A stored edge outside 0 to 3 is ignored, and so
-// is a rectangle that is not whole (a side missing, or no width or height):
+// leaves that part as it is. A stored edge outside 0 to 3 is ignored, so are
+// a width or height below 1, and so is a rectangle that is not whole (a side missing, or no width or height):
 // the floating window then stays where the panel floated it. A rectangle
 // that meets no screen comes back onto the primary one.
 void ReadDockLayout(TXDockPanel &panel);

@@ -134,6 +134,7 @@ TEST_F(DockLayoutTest, StoredValuesAreCheckedOneByOne)
     set("XDockPanel1DockShowing", 1);
     set("XDockPanel1DockSite", 7);
     set("XDockPanel1DockWidth", "wide");
+    set("XDockPanel2DockHeight", -20);
     set("XDockPanel2DockStatus", 1);
     set("XDockPanel2DockLeft", 5000);
     set("XDockPanel2DockTop", 6000);
@@ -144,6 +145,7 @@ TEST_F(DockLayoutTest, StoredValuesAreCheckedOneByOne)
     EXPECT_TRUE(form->XDockPanel1->DockShowing()) << "the stored layout wins over the option";
     EXPECT_EQ(form->XDockPanel1->DockSite(), dsLeft) << "an edge outside 0 to 3";
     EXPECT_EQ(form->XDockPanel1->width(), 231);
+    EXPECT_EQ(form->XDockPanel2->height(), 101) << "a height below 1";
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(form->XDockPanel2->DockStatus(), dtFlying);
     EXPECT_EQ(form->XDockPanel2->DockRect(), QRect(screen.topLeft(), QSize(400, 300)))
