@@ -122,17 +122,8 @@ int TAlignLayout::Thickness(TItem &item)
 void TAlignLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
+    QRect room = rect.marginsRemoved(contentsMargins());
     FArranging = true;
-    // A widget may answer the size it is given with another one (the tool
-    // bar wraps its buttons into fewer rows when it gets wider); the room
-    // is then shared out again, a few times at most.
-    for (int pass = 0; pass < 3 && !Arrange(rect.marginsRemoved(contentsMargins())); ++pass) {
-    }
-    FArranging = false;
-}
-
-bool TAlignLayout::Arrange(QRect room)
-{
     for (const TAlign edge : {alTop, alBottom, alLeft, alRight}) {
         for (TItem &item : FItems) {
             if (item.Align != edge || item.Item->isEmpty())
@@ -161,9 +152,7 @@ bool TAlignLayout::Arrange(QRect room)
         if (item.Align == alClient && !item.Item->isEmpty())
             item.Item->setGeometry(room);
     }
-    return std::all_of(FItems.begin(), FItems.end(), [](TItem &item) {
-        return item.Align == alClient || item.Item->isEmpty() || !item.Item->widget() || Thickness(item) == item.Given;
-    });
+    FArranging = false;
 }
 
 bool TAlignLayout::eventFilter(QObject *watched, QEvent *event)

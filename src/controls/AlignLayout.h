@@ -55,9 +55,6 @@ private:
     };
     // The thickness ITEM asks for at its edge.
     static int Thickness(TItem &item);
-    // Lays the widgets out in ROOM; false when an edge widget took another
-    // thickness than it was given.
-    bool Arrange(QRect room);
     int IndexOf(const QWidget *widget) const;
 
     QList<TItem> FItems;

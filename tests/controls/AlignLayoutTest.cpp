@@ -65,6 +65,35 @@ TEST(AlignLayout, EdgesStackFromTheOutsideInAndTheClientTakesTheRest)
     EXPECT_EQ(bottom->geometry(), QRect(0, 1150, 400, 50)) << "a resize from outside while cut is the new size";
 }
 
+// Takes fewer rows the wider it gets, as a tool bar wrapping its buttons.
+class TWrappingBar : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void resizeEvent(QResizeEvent *) override { setFixedHeight(width() >= 300 ? 20 : 200); }
+};
+
+TEST(AlignLayout, AWidgetCutByATallNeighbourGetsItsSizeBack)
+{
+    THost host;
+    auto *bar = new TWrappingBar(&host.Window);
+    bar->resize(50, 200);
+    host.Layout->AddWidget(bar, alTop);
+    QWidget *bottom = host.Add(alBottom, {10, 150});
+    QWidget *client = host.Add(alClient, {1, 1});
+    host.Window.resize(200, 300);
+    host.Window.show();
+    host.Settle();
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 200, 200));
+    EXPECT_EQ(bottom->geometry(), QRect(0, 200, 200, 100));
+    host.Window.resize(400, 300);
+    host.Settle();
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 400, 20));
+    EXPECT_EQ(bottom->geometry(), QRect(0, 150, 400, 150)) << "the bar's old height no longer cuts it";
+    EXPECT_EQ(client->geometry(), QRect(0, 20, 400, 130));
+}
+
 TEST(AlignLayout, AlignmentAndOrderChangeInPlace)
 {
     THost host;
