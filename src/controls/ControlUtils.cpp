@@ -61,6 +61,11 @@ bool IsMouseOver(const QWidget *widget)
     return onScreen.contains(QCursor::pos());
 }
 
+bool CanPlaceWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 bool IsKeyDown(Qt::KeyboardModifier key)
 {
     return QGuiApplication::queryKeyboardModifiers().testFlag(key);

@@ -1,7 +1,7 @@
 #pragma once
 // Control helpers shared by the windows: visibility through the parents,
-// the mouse and key state as the window system reports them, and enabling a
-// control together with its colours.
+// the mouse and key state as the window system reports them, whether it lets
+// windows be placed, and enabling a control together with its colours.
 
 #include <Qt>
 
@@ -12,6 +12,10 @@ bool IsShowing(const QWidget *widget);
 
 // Whether the mouse cursor lies within WIDGET's rectangle on the screen.
 bool IsMouseOver(const QWidget *widget);
+
+// Whether the window system puts a program's windows where it asks and tells
+// where they are on the desktop (X11 does; Wayland does neither).
+bool CanPlaceWindows();
 
 // Whether the modifier KEY is held down at this moment, as the window system
 // reports it rather than as the last queued event said.

@@ -55,6 +55,13 @@ QRect OntoScreen(const QRect &rect)
 
 namespace WindowPlacement {
 
+QRect ScreenRect(int32_t left, int32_t top, int32_t right, int32_t bottom, QSize least)
+{
+    const int width = static_cast<int>(std::clamp<int64_t>(int64_t(right) - left, 1, QWIDGETSIZE_MAX));
+    const int height = static_cast<int>(std::clamp<int64_t>(int64_t(bottom) - top, 1, QWIDGETSIZE_MAX));
+    return OntoScreen(QRect(QPoint(left, top), QSize(width, height).expandedTo(least)));
+}
+
 TWindowPlacement Read(const TRegistryKey &key, TWindowPlacement placement)
 {
     for (const auto &[name, field] : Fields) {
@@ -91,12 +98,8 @@ TWindowPlacement Take(const QWidget &window)
 
 void Apply(QWidget &window, const TWindowPlacement &placement)
 {
-    const int width = static_cast<int>(std::clamp<int64_t>(
-        int64_t(placement.NormRight) - placement.NormLeft, 1, QWIDGETSIZE_MAX));
-    const int height = static_cast<int>(std::clamp<int64_t>(
-        int64_t(placement.NormBottom) - placement.NormTop, 1, QWIDGETSIZE_MAX));
-    const QSize size = QSize(width, height).expandedTo(window.minimumSize());
-    window.setGeometry(OntoScreen(QRect(QPoint(placement.NormLeft, placement.NormTop), size)));
+    window.setGeometry(ScreenRect(placement.NormLeft, placement.NormTop, placement.NormRight, placement.NormBottom,
+                                  window.minimumSize()));
 
     const bool maximized = placement.ShowCmd == SW_SHOWMAXIMIZED
                            || (IsMinimizedCommand(placement.ShowCmd) && (placement.Flags & WPF_RESTORETOMAXIMIZED));

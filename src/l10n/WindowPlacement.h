@@ -2,6 +2,8 @@
 // A window's placement as the settings store keeps it: the ten values of the
 // original platform's placement record, and how they map onto a Qt window.
 
+#include <QRect>
+
 #include <cstdint>
 
 class QWidget;
@@ -40,6 +42,11 @@ void Write(TRegistryKey &key, const TWindowPlacement &placement);
 
 // The placement of a window as it stands.
 TWindowPlacement Take(const QWidget &window);
+
+// A window rectangle stored as its four sides (right and bottom just
+// outside it): at least 1 x 1 and LEAST in size, and moved onto the primary
+// screen when it meets no screen.
+QRect ScreenRect(int32_t left, int32_t top, int32_t right, int32_t bottom, QSize least = {});
 
 // Gives the placement to a window. A minimized window comes back in normal
 // state (or maximized when it was minimized from there), and a normal

@@ -2,10 +2,10 @@
 
 #include "DialogParts.h"
 #include "EditorStatus.h"
+#include "FileDrops.h"
 #include "FormManager.h"
 #include "FormatEdit.h"
 #include "LangStr.h"
-#include "ViewDrops.h"
 #include "ViewSide.h"
 
 #include <QAction>
@@ -134,14 +134,14 @@ TViewSide *TDualForm::SideAt(const QPoint &Pos) const
 
 void TDualForm::dragEnterEvent(QDragEnterEvent *Event)
 {
-    if (!DroppedFiles(Event->mimeData()).isEmpty())
+    if (!DraggedFiles(*Event->mimeData()).isEmpty())
         Event->acceptProposedAction();
 }
 
 void TDualForm::dropEvent(QDropEvent *Event)
 {
     TViewSide *side = SideAt(Event->position().toPoint());
-    for (const QString &file : DroppedFiles(Event->mimeData())) {
+    for (const QString &file : DraggedFiles(*Event->mimeData())) {
         if (side && !side->MayReplace(ChangedQuestion(side)))
             continue;
         if (side)

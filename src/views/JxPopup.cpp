@@ -2,10 +2,10 @@
 
 #include "DialogParts.h"
 #include "EditorStatus.h"
+#include "FileDrops.h"
 #include "FormManager.h"
 #include "FormatEdit.h"
 #include "LangStr.h"
-#include "ViewDrops.h"
 #include "ViewSide.h"
 
 #include <QAction>
@@ -81,7 +81,7 @@ void TPopupForm::OpenClick()
 
 void TPopupForm::dragEnterEvent(QDragEnterEvent *Event)
 {
-    if (!DroppedFiles(Event->mimeData()).isEmpty())
+    if (!DraggedFiles(*Event->mimeData()).isEmpty())
         Event->acceptProposedAction();
 }
 
@@ -89,7 +89,7 @@ void TPopupForm::dropEvent(QDropEvent *Event)
 {
     const QPoint at = Memo1->mapFrom(this, Event->position().toPoint());
     if (Memo1->rect().contains(at)) {
-        for (const QString &file : DroppedFiles(Event->mimeData())) {
+        for (const QString &file : DraggedFiles(*Event->mimeData())) {
             if (Side1->MayReplace(ChangedQuestion()))
                 Side1->Load(file);
         }

@@ -3,6 +3,7 @@
 // the command states in JxUpdate.cpp, the external tools in JxTools.cpp.
 #include "JxMain.h"
 
+#include "AlignLayout.h"
 #include "AppPaths.h"
 #include "JxAbout.h"
 #include "FormManager.h"
@@ -22,16 +23,18 @@
 #include "ProjectNodes.h"
 #include "ProjectTree.h"
 #include "RecentFilesFile.h"
+#include "XDockPanel.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QShortcut>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSplitter>
 #include <QToolButton>
 #include <QHBoxLayout>
 #include <QStackedWidget>
@@ -117,7 +120,6 @@ TMainForm::~TMainForm()
     FormManager1->WriteOption(QStringLiteral("DockShow1"), ToolBarVisible());
     // The tree's nodes free their data with the tree.
     SaveRecentFiles();
-    LeaveClipboardChain();
     CurrentFrame = nullptr;
 }
 
@@ -158,23 +160,16 @@ void TMainForm::CreateLayout()
     pages->setPalette(stripPalette);
     pages->setAutoFillBackground(true);
 
-    FSplitter = new QSplitter(Qt::Horizontal, this);
-    FSplitter->addWidget(TreeView1);
-    FSplitter->addWidget(pages);
-    FSplitter->setStretchFactor(1, 1);
-    FSplitter->setSizes({220, 780});
-    CreateToolBar();
+    // The tool bar across the top, the panels at their edges, the pages in
+    // what is left.
     auto *central = new QWidget(this);
-    auto *centralLayout = new QVBoxLayout(central);
-    centralLayout->setContentsMargins(0, 0, 0, 0);
-    centralLayout->setSpacing(0);
-    centralLayout->addWidget(FlatButtonPanel1);
-    auto *bottomSplitter = new QSplitter(Qt::Vertical, this);
-    bottomSplitter->addWidget(FSplitter);
-    bottomSplitter->addWidget(CreateFindPanel());
-    bottomSplitter->setStretchFactor(0, 1);
-    bottomSplitter->setSizes({600, 101});
-    centralLayout->addWidget(bottomSplitter, 1);
+    auto *centralLayout = new TAlignLayout(central);
+    CreateToolBar();
+    centralLayout->AddWidget(FlatButtonPanel1, alTop);
+    CreateDockPanels(central);
+    XDockPanel1->InsertControl(TreeView1);
+    CreateFindList();
+    centralLayout->AddWidget(pages, alClient);
     setCentralWidget(central);
 
     static const int widths[4] = {80, 80, 80, 50};
@@ -280,6 +275,11 @@ void TMainForm::ConnectCommands()
     });
     connect(Action(QStringLiteral("OpenProjectAction1")), &QAction::triggered, this, [this] { TreeView1->OpenProject(); });
     connect(Action(QStringLiteral("OpenFileAction1")), &QAction::triggered, TreeView1, &TProjectTree::OpenSelectedNode);
+    connect(Action(QStringLiteral("ManagerAction1")), &QAction::triggered, this, &TMainForm::ManagerAction1Execute);
+    connect(Action(QStringLiteral("StayOnTopAction1")), &QAction::triggered, this,
+            &TMainForm::StayOnTopAction1Execute);
+    Action(QStringLiteral("ManagerAction1"))->setCheckable(true);
+    Action(QStringLiteral("StayOnTopAction1"))->setCheckable(true);
     Action(QStringLiteral("ReadOnlyAction1"))->setCheckable(true);
     Action(QStringLiteral("LineNumbersAction1"))->setCheckable(true);
     connect(Action(QStringLiteral("LineNumbersAction1")), &QAction::triggered, this,
@@ -325,17 +325,13 @@ void TMainForm::ReadStyleFile()
 
 void TMainForm::JoinClipboardChain()
 {
-    // Qt reports clipboard changes itself; the reaction joins with the
-    // window chrome.
-}
-
-void TMainForm::LeaveClipboardChain()
-{
+    // "Einfügen" follows the clipboard, whoever changed it.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::UpdateActions);
 }
 
 void TMainForm::AcceptFileDrops()
 {
-    // Dropped files are opened with the window chrome.
+    setAcceptDrops(true);
 }
 
 void TMainForm::LoadRecentFiles()
@@ -362,15 +358,6 @@ void TMainForm::OpenCommandLineFile()
         OpenFileByName(FCommandLineFile, false);
 }
 
-void TMainForm::ReadPanelLayouts()
-{
-    // The docking panels restore their stored layout once they exist.
-}
-
-void TMainForm::WritePanelLayouts()
-{
-}
-
 void TMainForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -385,6 +372,8 @@ void TMainForm::showEvent(QShowEvent *event)
 void TMainForm::FormManager1LanguageChange()
 {
     TreeView1->UpdateTexts();
+    XDockPanel1->SetCaption(GetLangStr(20225, QStringLiteral("Projekt")));
+    XDockPanel2->SetCaption(GetLangStr(21300, QStringLiteral("Suchen")));
     UpdateAll();
 }
 
@@ -426,7 +415,3 @@ void TMainForm::UpdateAll()
     UpdateCaption();
 }
 
-void TMainForm::UpdateCaption()
-{
-    setWindowTitle(ApplicationTitle);
-}

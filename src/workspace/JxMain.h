@@ -1,6 +1,6 @@
 #pragma once
 // TMainForm: the program's main window: the project panel, the pages with
-// their tab strip, the commands and the status bar.
+// their tab strip, the find list, the commands and the status bar.
 
 #include "JxDialogs.h"
 #include "SearchSettings.h"
@@ -16,7 +16,6 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QSplitter;
 class QStackedWidget;
 class QTreeWidgetItem;
 class TEditFrame;
@@ -29,6 +28,8 @@ class TPopupControl;
 class TPopupForm;
 class TProjectTree;
 class TCompileRun;
+class TXDockPanel;
+class TXDockSplitter;
 class QToolButton;
 struct TViewHost;
 
@@ -46,8 +47,14 @@ public:
     TGraphicTab *GraphicTab1 = nullptr;
     TFlatButtonPanel *FlatButtonPanel1 = nullptr;
     QStackedWidget *PageControl1 = nullptr;
-    // The find list at the bottom of the window.
+    // The find list, in the lower panel.
     TFindList *ListBox1 = nullptr;
+    // The project panel (left or right) and the find list panel (bottom),
+    // with their splitters.
+    TXDockPanel *XDockPanel1 = nullptr;
+    TXDockPanel *XDockPanel2 = nullptr;
+    TXDockSplitter *XDockSplitter1 = nullptr;
+    TXDockSplitter *XDockSplitter2 = nullptr;
     // The questions and dialogs of the commands; tests replace them.
     TMainDialogs Dialogs;
     // FindText, ReplaceText, FindMask and the find-in-files settings.
@@ -56,14 +63,10 @@ public:
     // The command of NAME ("SaveAction1", ...).
     QAction *Action(const QString &name) const { return FActions.value(name); }
 
-    // The tool bar, and stand-ins for the two docking panels until those
-    // controls exist, so that their stored visibility survives a run.
     bool ToolBarVisible() const;
     void SetToolBarVisible(bool visible);
-    bool ProjectPanelShowing() const { return FProjectPanelShowing; }
-    void SetProjectPanelShowing(bool showing) { FProjectPanelShowing = showing; }
-    bool FindPanelShowing() const;
-    void SetFindPanelShowing(bool showing);
+    // The window stays above all others ("Immer im Vordergrund").
+    bool StaysOnTop() const;
 
     // The first argument as an absolute path, or empty.
     QString CommandLineFile() const { return FCommandLineFile; }
@@ -80,6 +83,8 @@ public:
     void UpdateAll();
     void UpdateActions();
     void UpdateStatusBar();
+    // The title: project, program and the active page's file.
+    void UpdateCaption();
     // The status bar's four panels.
     QString StatusText(int panel) const;
 
@@ -140,6 +145,8 @@ public:
     void RightCompareFileAction1Execute();
     void CompileAction1Execute();
     void CountLinesAction1Execute();
+    void ManagerAction1Execute();
+    void StayOnTopAction1Execute();
 
     // The files chosen for the compare; empty at start.
     QString LeftCompareFileName;
@@ -179,6 +186,9 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Files dropped from other programs open in pages.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void CreateLayout();
@@ -192,7 +202,9 @@ private:
     void ConnectTabs();
     void ConnectTools();
     void ConnectSearch();
-    QWidget *CreateFindPanel();
+    void CreateDockPanels(QWidget *area);
+    void ConnectDockPanels();
+    void CreateFindList();
     // Runs the find in files the dialog's settings describe.
     void RunFindInFiles();
     void OpenHitThroughTree(QTreeWidgetItem *node, int line, int position);
@@ -202,7 +214,6 @@ private:
     void ApplyIconTitleFont();
     void ReadStyleFile();
     void JoinClipboardChain();
-    void LeaveClipboardChain();
     void AcceptFileDrops();
     void LoadRecentFiles();
     void SaveRecentFiles();
@@ -214,7 +225,7 @@ private:
     // when a save did not happen.
     bool QuerySavePopups();
     void ClosePopupForms();
-    void UpdateCaption();
+    void ShowStayOnTop();
     void GraphicTab1Change();
     void MemoChange();
     void MemoSelectionChange();
@@ -246,8 +257,6 @@ private:
     QMenu *FTabMenu = nullptr;
     QMenu *FRecentMenu = nullptr;
     QLabel *FStatusPanels[4] = {};
-    QSplitter *FSplitter = nullptr;
-    QWidget *FFindPanel = nullptr;
     QMenu *FFindListMenu = nullptr;
     QWidget *FStripPanel = nullptr;
     QToolButton *FPageListButton = nullptr;
@@ -255,7 +264,6 @@ private:
     TCompileRun *FCompileRun = nullptr;
     QString FCommandLineFile;
     QString FLastOpenFolder;
-    bool FProjectPanelShowing = true;
     bool FShownOnce = false;
     int FFindListItemHeight = 19;
     // Suppresses the tab strip's change handler while pages are rearranged.

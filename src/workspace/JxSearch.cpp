@@ -1,6 +1,6 @@
 // The main window's search commands: find, find again and replace in the
-// active page, find in files, and the find list at the bottom of the window
-// with the opening of its hits.
+// active page, find in files, and the find list in its panel with the
+// opening of its hits.
 #include "JxMain.h"
 
 #include "EditorSearch.h"
@@ -16,11 +16,11 @@
 #include "ProjectNodes.h"
 #include "ProjectTree.h"
 #include "ResultLine.h"
+#include "XDockPanel.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -29,14 +29,11 @@ constexpr int SkippedNamesShown = 10;
 
 } // namespace
 
-QWidget *TMainForm::CreateFindPanel()
+void TMainForm::CreateFindList()
 {
-    FFindPanel = new QWidget(this);
-    FFindPanel->setObjectName(QStringLiteral("XDockPanel2"));
-    ListBox1 = new TFindList(FFindPanel);
-    auto *layout = new QVBoxLayout(FFindPanel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ListBox1);
+    ListBox1 = new TFindList(XDockPanel2);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    XDockPanel2->InsertControl(ListBox1);
     FFindListMenu = new QMenu(this);
     FFindListMenu->setObjectName(QStringLiteral("FindListMenu"));
     FFindListMenu->addAction(Action(QStringLiteral("DeleteFindListAction1")));
@@ -44,7 +41,6 @@ QWidget *TMainForm::CreateFindPanel()
     connect(ListBox1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { FFindListMenu->popup(ListBox1->viewport()->mapToGlobal(pos)); });
     connect(ListBox1, &QAbstractItemView::doubleClicked, this, &TMainForm::ListBox1DblClick);
-    return FFindPanel;
 }
 
 void TMainForm::ConnectSearch()
@@ -60,16 +56,6 @@ void TMainForm::ConnectSearch()
     for (const auto &[name, handler] : commands)
         connect(Action(QLatin1String(name)), &QAction::triggered, this, handler);
     Action(QStringLiteral("FindListAction1"))->setCheckable(true);
-}
-
-bool TMainForm::FindPanelShowing() const
-{
-    return !FFindPanel->isHidden();
-}
-
-void TMainForm::SetFindPanelShowing(bool showing)
-{
-    FFindPanel->setVisible(showing);
 }
 
 // --- Find and replace in the active page --------------------------------------
@@ -155,7 +141,7 @@ void TMainForm::RunFindInFiles()
     ListBox1->Clear();
     TWaitForm wait(job, [this](const QStringList &lines) {
         ListBox1->Append(lines);
-        SetFindPanelShowing(true);
+        XDockPanel2->SetDockShowing(true);
     }, this);
     wait.exec();
     ListBox1->UpdateFindListExtent();
@@ -180,7 +166,7 @@ void TMainForm::DeleteFindListAction1Execute()
 
 void TMainForm::FindListAction1Execute()
 {
-    SetFindPanelShowing(!FindPanelShowing());
+    XDockPanel2->SetDockShowing(!XDockPanel2->DockShowing());
     UpdateActions();
 }
 

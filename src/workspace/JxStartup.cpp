@@ -4,6 +4,7 @@
 #include "JxMain.h"
 #include "JxVariables.h"
 #include "LanguageManager.h"
+#include "XDockPanel.h"
 
 #include <QApplication>
 
@@ -33,8 +34,9 @@ void StartUp(TMainForm &form)
     // After the editor options, so that the file's page follows them like
     // every later page.
     form.OpenCommandLineFile();
-    form.SetProjectPanelShowing(manager.ReadOption(QStringLiteral("DockShow2"), true));
-    form.SetFindPanelShowing(manager.ReadOption(QStringLiteral("DockShow3"), true));
+    form.XDockPanel1->SetDockShowing(manager.ReadOption(QStringLiteral("DockShow2"), true));
+    form.XDockPanel2->SetDockShowing(manager.ReadOption(QStringLiteral("DockShow3"), true));
+    // After the options above, so that a stored showing state wins.
     form.ReadPanelLayouts();
     ReadToolOptions(manager);
 }
@@ -50,8 +52,8 @@ void ShutDown(TMainForm &form)
     manager.WriteLanguage(TFormManager::GetLanguage());
     manager.WritePlacement(&form);
     WriteEditorOptions(manager);
-    manager.WriteOption(QStringLiteral("DockShow2"), form.ProjectPanelShowing());
-    manager.WriteOption(QStringLiteral("DockShow3"), form.FindPanelShowing());
+    manager.WriteOption(QStringLiteral("DockShow2"), form.XDockPanel1->DockShowing());
+    manager.WriteOption(QStringLiteral("DockShow3"), form.XDockPanel2->DockShowing());
     form.WritePanelLayouts();
     WriteToolOptions(manager);
     manager.SetWriteBatch(nullptr);

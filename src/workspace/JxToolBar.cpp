@@ -63,9 +63,18 @@ void TMainForm::CreateToolBar()
         button->SetAction(Action(name));
     }
     FlatButtonPanel1->SetButtonAlign(true);
+    ShowStayOnTop();
     // "Wiederholen" carries no hint on the bar.
     if (auto *redo = FlatButtonPanel1->findChild<TFlatSpeedButton *>(QStringLiteral("RedoButton")))
         redo->setToolTip(QString());
+}
+
+void TMainForm::ShowStayOnTop()
+{
+    // The button stands out in the pressed colour while the window stays
+    // on top, and shows the panel's colour otherwise.
+    if (auto *button = FlatButtonPanel1->findChild<TFlatSpeedButton *>(QStringLiteral("StayOnTopButton")))
+        button->SetColor(StaysOnTop() ? SelDown : PanelColor);
 }
 
 void TMainForm::SetToolBarVisible(bool visible)

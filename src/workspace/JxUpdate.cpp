@@ -9,6 +9,7 @@
 #include "ProgramLookup.h"
 #include "ProjectNodes.h"
 #include "ProjectTree.h"
+#include "XDockPanel.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -36,7 +37,6 @@ void TMainForm::ConnectEditorCommands()
     };
     for (const auto &[name, command] : forwards)
         connect(Action(QLatin1String(name)), &QAction::triggered, this, [this, command] { ForwardToEditor(command); });
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::UpdateActions);
 }
 
 void TMainForm::ForwardToEditor(const std::function<void(TFormatEdit &)> &command)
@@ -76,8 +76,10 @@ void TMainForm::UpdateActions()
     for (const char *name : {"SelectAllAction1", "FindAction1", "FindContinueAction1"})
         enable(name, hasText);
     enable("ReplaceAction1", writable && hasText);
-    enable("DeleteFindListAction1", FindPanelShowing() && ListBox1->Count() > 0);
-    Action(QStringLiteral("FindListAction1"))->setChecked(FindPanelShowing());
+    enable("DeleteFindListAction1", XDockPanel2->DockShowing() && ListBox1->Count() > 0);
+    Action(QStringLiteral("FindListAction1"))->setChecked(XDockPanel2->DockShowing());
+    Action(QStringLiteral("ManagerAction1"))->setChecked(XDockPanel1->DockShowing());
+    Action(QStringLiteral("StayOnTopAction1"))->setChecked(StaysOnTop());
     enable("ReadOnlyAction1", page);
     Action(QStringLiteral("ReadOnlyAction1"))->setChecked(memo && memo->ReadOnly());
     enable("CountLinesAction1", projectExists);
@@ -85,7 +87,6 @@ void TMainForm::UpdateActions()
     Action(QStringLiteral("ToolsAction1"))->setChecked(ToolBarVisible());
     Action(QStringLiteral("LineNumbersAction1"))->setChecked(ShowLineNumbers);
 
-    // Commands whose windows and panels come later stay off until then.
-    for (const char *name : {"ManagerAction1", "StayOnTopAction1", "ContentAction1"})
-        enable(name, false);
+    // The help contents have no window yet.
+    enable("ContentAction1", false);
 }

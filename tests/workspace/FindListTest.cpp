@@ -9,6 +9,7 @@
 #include "ProjectNodes.h"
 #include "ProjectTree.h"
 #include "TaggedText.h"
+#include "XDockPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -192,7 +193,7 @@ TEST_F(FindListWindowTest, FindInFilesFillsTheListAndNamesSkippedFiles)
     Write(QStringLiteral("b.pas"), "Tag x Tag\r\n");
     Write(QStringLiteral("a.pas"), "no\r\nTag\r\n");
     ASSERT_EQ(symlink("/proc/self/mem", Path(QStringLiteral("m.pas")).toLocal8Bit().constData()), 0);
-    Form->SetFindPanelShowing(false);
+    Form->XDockPanel2->SetDockShowing(false);
     Form->Dialogs.Exec = [this](QDialog &dialog) {
         auto &form = dynamic_cast<TFindInFilesForm &>(dialog);
         form.show();
@@ -208,7 +209,7 @@ TEST_F(FindListWindowTest, FindInFilesFillsTheListAndNamesSkippedFiles)
               QStringList({Path(QStringLiteral("a.pas")) + QStringLiteral("\t1\t1\t<B>Tag</B>"),
                            Path(QStringLiteral("b.pas")) + QStringLiteral("\t0\t1\t<B>Tag</B> x Tag"),
                            Path(QStringLiteral("b.pas")) + QStringLiteral("\t0\t7\tTag x <B>Tag</B>")}));
-    EXPECT_TRUE(Form->FindPanelShowing());
+    EXPECT_TRUE(Form->XDockPanel2->DockShowing());
     EXPECT_GT(Form->ListBox1->Extent(), 0);
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors.first().startsWith(QStringLiteral("1 Dateien konnten nicht gelesen werden")));
@@ -313,13 +314,13 @@ TEST_F(FindListWindowTest, SearchCommandStates)
         SCOPED_TRACE(situation.what);
         Form->CloseAllAction1Execute();
         Form->ListBox1->Clear();
-        Form->SetFindPanelShowing(true);
+        Form->XDockPanel2->SetDockShowing(true);
         situation.setUp();
         Form->UpdateActions();
         const std::set<std::string> enabled(situation.enabled.begin(), situation.enabled.end());
         for (const char *name : commands)
             EXPECT_EQ(Form->Action(QLatin1String(name))->isEnabled(), enabled.count(name) == 1) << name;
-        EXPECT_EQ(Form->Action(QStringLiteral("FindListAction1"))->isChecked(), Form->FindPanelShowing());
+        EXPECT_EQ(Form->Action(QStringLiteral("FindListAction1"))->isChecked(), Form->XDockPanel2->DockShowing());
     }
 }
 

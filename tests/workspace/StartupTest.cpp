@@ -3,9 +3,11 @@
 #include "JxMain.h"
 #include "JxStartup.h"
 #include "JxVariables.h"
+#include "LangStr.h"
 #include "ProjectTree.h"
 #include "RecentFilesFile.h"
 #include "SettingsReset.h"
+#include "XDockPanel.h"
 
 #include <QFile>
 #include <QSettings>
@@ -36,11 +38,15 @@ TEST_F(StartupTest, FirstRunGivesTheBuiltInDefaults)
 {
     TMainForm form;
     JxStartup::StartUp(form);
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tolvane 1.0"));
+    EXPECT_EQ(form.windowTitle(), GetLangStr(20521, QStringLiteral("Kein Projekt")) + QStringLiteral(" - Tolvane 1.0"));
     EXPECT_EQ(form.minimumSize(), QSize(800, 600));
     EXPECT_TRUE(form.ToolBarVisible());
-    EXPECT_TRUE(form.ProjectPanelShowing());
-    EXPECT_TRUE(form.FindPanelShowing());
+    EXPECT_TRUE(form.XDockPanel1->DockShowing());
+    EXPECT_TRUE(form.XDockPanel2->DockShowing());
+    EXPECT_EQ(form.XDockPanel1->DockStatus(), dtDocking);
+    EXPECT_EQ(form.XDockPanel2->DockStatus(), dtDocking);
+    EXPECT_EQ(form.XDockPanel1->width(), 231);
+    EXPECT_EQ(form.XDockPanel2->height(), 101);
     EXPECT_TRUE(ReadOnlyLoad);
     EXPECT_EQ(HorzCharCount, 1024);
     EXPECT_EQ(FontName, QStringLiteral("Courier New"));
@@ -75,8 +81,8 @@ TEST_F(StartupTest, StoredValuesAreReadAndDamagedOnesFallBack)
     EXPECT_EQ(FontSize, 10);
     EXPECT_TRUE(ShowLineNumbers);
     EXPECT_FALSE(form.ToolBarVisible());
-    EXPECT_TRUE(form.ProjectPanelShowing());
-    EXPECT_FALSE(form.FindPanelShowing());
+    EXPECT_TRUE(form.XDockPanel1->DockShowing());
+    EXPECT_FALSE(form.XDockPanel2->DockShowing());
     EXPECT_EQ(CompareProgram, QStringLiteral("/usr/bin/meld"));
     EXPECT_TRUE(CompilerConfig);
     EXPECT_EQ(TFormManager::GetLanguage(), laGerman);
@@ -91,7 +97,7 @@ TEST_F(StartupTest, ShutdownWritesEverythingAndTheDestroyStepComesLast)
     FontSize = 14;
     HorzCharCount = 2048;
     CompilerProgram = QStringLiteral("/opt/dcc/dcc32");
-    form->SetFindPanelShowing(false);
+    form->XDockPanel2->SetDockShowing(false);
     form->SetToolBarVisible(false);
     RecentFiles = QStringList{"/src/a.pas", "/src/b.pas"};
     form->FormManager1->SetLanguage(laGerman);

@@ -1,0 +1,170 @@
+// What surrounds the pages: the project and find list panels with their
+// size limits and stored layouts, the window title, stay on top and files
+// dropped from other programs.
+#include "JxMain.h"
+
+#include "DockLayout.h"
+#include "FileDrops.h"
+#include "FormManager.h"
+#include "GraphicTab.h"
+#include "JxFrame.h"
+#include "JxVariables.h"
+#include "LangStr.h"
+#include "ProjectNodes.h"
+#include "ProjectTree.h"
+#include "XDockForm.h"
+#include "XDockPanel.h"
+#include "XDockSplitter.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace {
+
+// How large a panel may be when it floats or docks again.
+struct TPanelLimits {
+    int FloatWidth;   // the panel's width on floating (0: no limit)
+    int FloatHeight;  // its height on floating (0: no limit)
+    int DockedWidth;  // its width on docking again
+    QSize FormClient; // the floating window's room for the panel's controls
+    int CaptionId;
+    const char *Caption;
+};
+
+const TPanelLimits ProjectPanelLimits{500, 0, 500, {500, 800}, 20225, "Projekt"};
+const TPanelLimits FindPanelLimits{0, 500, 800, {800, 500}, 21300, "Suchen"};
+
+void CutPanel(TXDockPanel &panel, int width, int height)
+{
+    panel.resize(width > 0 ? std::min(panel.width(), width) : panel.width(),
+                 height > 0 ? std::min(panel.height(), height) : panel.height());
+}
+
+void CutFormClient(TXDockPanel &panel, QSize most)
+{
+    TXDockForm *form = panel.DockForm();
+    form->SetClientSize(form->ClientSize().boundedTo(most));
+}
+
+} // namespace
+
+void TMainForm::CreateDockPanels(QWidget *area)
+{
+    XDockPanel2 = new TXDockPanel(area);
+    XDockPanel2->setObjectName(QStringLiteral("XDockPanel2"));
+    XDockPanel2->SetDockFlat(true);
+    XDockPanel2->resize(XDockPanel2->width(), 101);
+    XDockSplitter2 = new TXDockSplitter(area);
+    XDockSplitter2->setObjectName(QStringLiteral("XDockSplitter2"));
+    XDockPanel2->SetDockSplitter(XDockSplitter2);
+
+    XDockPanel1 = new TXDockPanel(area);
+    XDockPanel1->setObjectName(QStringLiteral("XDockPanel1"));
+    XDockPanel1->SetDockSites({dsLeft, dsRight});
+    XDockPanel1->SetDockSite(dsLeft);
+    XDockPanel1->SetDockFlat(true);
+    XDockPanel1->resize(231, XDockPanel1->height());
+    XDockSplitter1 = new TXDockSplitter(area);
+    XDockSplitter1->setObjectName(QStringLiteral("XDockSplitter1"));
+    XDockPanel1->SetDockSplitter(XDockSplitter1);
+    ConnectDockPanels();
+}
+
+void TMainForm::ConnectDockPanels()
+{
+    const std::pair<TXDockPanel *, const TPanelLimits *> panels[] = {{XDockPanel1, &ProjectPanelLimits},
+                                                                     {XDockPanel2, &FindPanelLimits}};
+    for (const auto &[panel, limits] : panels) {
+        panel->OnShow = [this](QWidget *) { UpdateActions(); };
+        panel->OnClose = [this](QWidget *) { UpdateActions(); };
+        panel->OnDockFormShow = [this, panel, limits](QWidget *) {
+            CutPanel(*panel, limits->FloatWidth, limits->FloatHeight);
+            panel->DockForm()->SetCaption(GetLangStr(limits->CaptionId, QString::fromUtf8(limits->Caption)));
+            CutFormClient(*panel, limits->FormClient);
+            UpdateActions();
+        };
+        panel->OnDockFormClose = [this, panel, limits](QWidget *) {
+            CutPanel(*panel, limits->DockedWidth, 0);
+            CutFormClient(*panel, limits->FormClient);
+            UpdateActions();
+        };
+    }
+}
+
+void TMainForm::ReadPanelLayouts()
+{
+    ReadDockLayout(*XDockPanel1);
+    ReadDockLayout(*XDockPanel2);
+}
+
+void TMainForm::WritePanelLayouts()
+{
+    WriteDockLayout(*FormManager1, *XDockPanel1);
+    WriteDockLayout(*FormManager1, *XDockPanel2);
+}
+
+void TMainForm::ManagerAction1Execute()
+{
+    XDockPanel1->SetDockShowing(!XDockPanel1->DockShowing());
+    UpdateActions();
+}
+
+// --- Title ------------------------------------------------------------------------
+
+void TMainForm::UpdateCaption()
+{
+    const QString projectFile = TreeView1->ProjectFileName();
+    QString title;
+    if (!projectFile.isEmpty())
+        title = QFileInfo(projectFile).fileName();
+    else if (ProjectNode(TreeView1))
+        title = GetLangStr(20522, QStringLiteral("Unbenannt"));
+    else
+        title = GetLangStr(20521, QStringLiteral("Kein Projekt"));
+    title += QStringLiteral(" - ") + ApplicationTitle;
+    if (CurrentFrame) {
+        title += QStringLiteral(" - ");
+        title += CurrentFrame->FileName.isEmpty() ? GraphicTab1->TabCaption(PageIndexOfFrame(CurrentFrame))
+                                                  : QFileInfo(CurrentFrame->FileName).fileName();
+    }
+    setWindowTitle(title);
+}
+
+// --- Stay on top ------------------------------------------------------------------
+
+bool TMainForm::StaysOnTop() const
+{
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void TMainForm::StayOnTopAction1Execute()
+{
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, !StaysOnTop());
+    // A new window flag takes the window off the screen.
+    if (shown)
+        show();
+    ShowStayOnTop();
+    UpdateActions();
+}
+
+// --- Dropped files ----------------------------------------------------------------
+
+void TMainForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!DraggedFiles(*event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent *event)
+{
+    event->acceptProposedAction();
+    // Folders and names that are gone are skipped; a file already open has
+    // its page activated.
+    for (const QString &path : DraggedFiles(*event->mimeData()))
+        OpenFileByName(path);
+}

@@ -1,0 +1,225 @@
+// What surrounds the pages: files dropped on the window, the title, the
+// panels' limits and commands, stay on top, and the wheel.
+#include "PagesFixture.h"
+
+#include "FindList.h"
+#include "FlatButtonPanel.h"
+#include "FlatSpeedButton.h"
+#include "FormManager.h"
+#include "GraphicTab.h"
+#include "LanguageManager.h"
+#include "ProjectTree.h"
+#include "XDockForm.h"
+#include "XDockPanel.h"
+
+#include <QAction>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QUrl>
+#include <QWheelEvent>
+#include <QWindow>
+
+namespace {
+
+class ChromeTest : public TPagesTest {
+protected:
+    // Drops PATHS on the window, as a file manager would.
+    void Drop(const QStringList &paths)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
+        // The drop goes where the drag entered.
+        ASSERT_TRUE(Entering(Form.get(), data));
+        QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Form.get(), &drop);
+        EXPECT_TRUE(drop.isAccepted());
+    }
+    // Whether a drag of DATA entering WIDGET is taken by the window.
+    static bool Entering(QWidget *widget, const QMimeData &data)
+    {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &enter);
+        return enter.isAccepted();
+    }
+    bool Checked(const char *name) const { return Form->Action(QLatin1String(name))->isChecked(); }
+};
+
+TEST_F(ChromeTest, ADropOfThreeFilesOpensThreePages)
+{
+    const QString a = Write(QStringLiteral("a.pas"), "unit a;\r\n");
+    const QString b = Write(QStringLiteral("b.txt"), "b\r\n");
+    const QString c = Write(QStringLiteral("c.dfm"), "object C: TForm\r\nend\r\n");
+    Drop({a, b, c});
+    EXPECT_EQ(Captions(), (QStringList{"a.pas", "b.txt", "c.dfm"}));
+    EXPECT_EQ(CurrentFrame->FileName, c);
+    EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral(" - c.dfm"))) << "the title followed";
+    EXPECT_TRUE(Errors.isEmpty());
+}
+
+TEST_F(ChromeTest, ADroppedFolderOrMissingNameIsSkippedAndAnOpenFileActivated)
+{
+    const QString a = Write(QStringLiteral("a.pas"), "unit a;\r\n");
+    const QString b = Write(QStringLiteral("b.pas"), "unit b;\r\n");
+    ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("sub.pas")));
+    Drop({Path(QStringLiteral("sub.pas")), a, Path(QStringLiteral("gone.pas")), b});
+    EXPECT_EQ(Captions(), (QStringList{"a.pas", "b.pas"}));
+    Drop({Path(QStringLiteral("sub.pas"))});
+    EXPECT_EQ(Captions(), (QStringList{"a.pas", "b.pas"}));
+    Drop({a});
+    EXPECT_EQ(Captions(), (QStringList{"a.pas", "b.pas"}));
+    EXPECT_EQ(CurrentFrame->FileName, a);
+    EXPECT_TRUE(Errors.isEmpty());
+}
+
+TEST_F(ChromeTest, FilesDraggedOverAnyPartOfTheWindowAreTakenByIt)
+{
+    Open(QStringLiteral("a.pas"));
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(Path(QStringLiteral("a.pas")))});
+    QMimeData text;
+    text.setText(QStringLiteral("just text"));
+    for (QWidget *widget : {static_cast<QWidget *>(CurrentFrame->Memo), static_cast<QWidget *>(Form->TreeView1),
+                            Form->ListBox1->viewport()}) {
+        SCOPED_TRACE(widget->metaObject()->className());
+        EXPECT_TRUE(Entering(widget, files));
+        EXPECT_FALSE(Entering(widget, text));
+    }
+}
+
+TEST_F(ChromeTest, TheTitleNamesProjectAndActivePage)
+{
+    const QString unit = Write(QStringLiteral("Unit1.pas"), "unit Unit1;\r\n");
+    Form->UpdateAll();
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Kein Projekt - Tolvane 1.0"));
+    Form->OpenFileByName(unit);
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Kein Projekt - Tolvane 1.0 - Unit1.pas"));
+    Form->NewPage(QStringLiteral("Unbenannt1.pas"));
+    Form->UpdateAll();
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Kein Projekt - Tolvane 1.0 - Unbenannt1.pas"));
+    QString error;
+    ASSERT_TRUE(Form->TreeView1->LoadProject(
+        Write(QStringLiteral("Project1.dpr"), "program Project1;\r\nuses Unit1 in 'Unit1.pas';\r\n"), error));
+    Form->OpenFileByName(unit);
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Project1.dpr - Tolvane 1.0 - Unit1.pas"));
+    Form->CloseAllPagesAction1Execute();
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Project1.dpr - Tolvane 1.0"));
+}
+
+TEST_F(ChromeTest, FloatingAndDockingAgainKeepThePanelsWithinTheirLimits)
+{
+    Form->resize(1200, 900);
+    Form->show();
+    TXDockPanel *project = Form->XDockPanel1;
+    project->resize(600, project->height());
+    project->SetDockStatus(dtFlying);
+    EXPECT_EQ(project->width(), 500);
+    EXPECT_EQ(project->DockForm()->Caption(), QStringLiteral("Projekt"));
+    EXPECT_EQ(project->DockForm()->ClientSize().width(), 500);
+    EXPECT_LE(project->DockForm()->ClientSize().height(), 800);
+    EXPECT_TRUE(project->DockForm()->isVisible());
+    EXPECT_EQ(Form->TreeView1->window(), project->DockForm()) << "the tree floats with its panel";
+    project->DockForm()->SetClientSize(QSize(700, 900));
+    project->SetDockStatus(dtDocking);
+    EXPECT_EQ(project->DockForm()->ClientSize(), QSize(500, 800));
+    EXPECT_EQ(Form->TreeView1->window(), Form.get());
+
+    TXDockPanel *find = Form->XDockPanel2;
+    find->resize(find->width(), 600);
+    find->SetDockStatus(dtFlying);
+    EXPECT_EQ(find->height(), 500);
+    EXPECT_EQ(find->DockForm()->Caption(), QStringLiteral("Suchen"));
+    EXPECT_EQ(find->DockForm()->ClientSize(), QSize(800, 500)) << "the panel was 1200 wide";
+    find->DockForm()->SetClientSize(QSize(1000, 700));
+    find->SetDockStatus(dtDocking);
+    EXPECT_EQ(find->DockForm()->ClientSize(), QSize(800, 500));
+    EXPECT_EQ(find->width(), Form->centralWidget()->width()) << "docked at the bottom it spans the window";
+}
+
+TEST_F(ChromeTest, ViewCommandsAndCloseButtonsShowAndHideThePanels)
+{
+    Form->show();
+    Form->UpdateActions();
+    EXPECT_TRUE(Checked("ManagerAction1"));
+    EXPECT_TRUE(Checked("FindListAction1"));
+    EXPECT_TRUE(Form->Action(QStringLiteral("ManagerAction1"))->isEnabled());
+    Form->Action(QStringLiteral("ManagerAction1"))->trigger();
+    EXPECT_FALSE(Form->XDockPanel1->DockShowing());
+    EXPECT_FALSE(Checked("ManagerAction1"));
+    Form->Action(QStringLiteral("ManagerAction1"))->trigger();
+    EXPECT_TRUE(Form->XDockPanel1->DockShowing());
+
+    Form->ListBox1->Append({Path(QStringLiteral("a.pas")) + QStringLiteral("\t0\t1\t<B>x</B>")});
+    Form->UpdateActions();
+    EXPECT_TRUE(Form->Action(QStringLiteral("DeleteFindListAction1"))->isEnabled());
+    TXDockPanel *find = Form->XDockPanel2;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(find->Grip().CloseButton.center()),
+                      find->mapToGlobal(QPointF(find->Grip().CloseButton.center())), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(find, &press);
+    EXPECT_FALSE(find->DockShowing());
+    EXPECT_FALSE(Checked("FindListAction1")) << "the close button updates the check mark";
+    EXPECT_FALSE(Form->Action(QStringLiteral("DeleteFindListAction1"))->isEnabled());
+
+    find->SetDockStatus(dtFlying);
+    EXPECT_TRUE(Checked("FindListAction1")) << "floating shows the panel";
+    Form->Action(QStringLiteral("FindListAction1"))->trigger();
+    EXPECT_FALSE(find->DockForm()->isVisible());
+    EXPECT_FALSE(Checked("FindListAction1"));
+}
+
+TEST_F(ChromeTest, StayOnTopSwitchesTheWindowAndColoursItsButton)
+{
+    Form->show();
+    auto *button = Form->FlatButtonPanel1->findChild<TFlatSpeedButton *>(QStringLiteral("StayOnTopButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Color(), QColor(0xB9, 0xD1, 0xEA));
+    QAction *command = Form->Action(QStringLiteral("StayOnTopAction1"));
+    ASSERT_TRUE(command->isEnabled());
+    command->trigger();
+    EXPECT_TRUE(Form->StaysOnTop());
+    EXPECT_TRUE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_TRUE(command->isChecked());
+    EXPECT_EQ(button->Color(), QColor(0x9E, 0xB5, 0xE4));
+    command->trigger();
+    EXPECT_FALSE(Form->StaysOnTop());
+    EXPECT_FALSE(command->isChecked());
+    EXPECT_EQ(button->Color(), QColor(0xB9, 0xD1, 0xEA));
+}
+
+TEST_F(ChromeTest, TheWheelScrollsTheListUnderTheMouseNotTheFocusedEditor)
+{
+    QStringList lines;
+    for (int i = 0; i < 300; ++i)
+        lines << Path(QStringLiteral("a.pas")) + QStringLiteral("\t%1\t1\t<B>x</B>").arg(i);
+    QByteArray text;
+    for (int i = 0; i < 300; ++i)
+        text += "line\r\n";
+    Open(QStringLiteral("a.pas"), text);
+    Form->ListBox1->Append(lines);
+    Form->show();
+    CurrentFrame->Memo->setFocus();
+    QApplication::processEvents();
+    const int editorTop = CurrentFrame->Memo->verticalScrollBar()->value();
+    const QPoint inList = Form->ListBox1->viewport()->mapTo(Form.get(), Form->ListBox1->viewport()->rect().center());
+    QWheelEvent wheel(QPointF(inList), Form->mapToGlobal(QPointF(inList)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Form->windowHandle(), &wheel);
+    EXPECT_GT(Form->ListBox1->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(CurrentFrame->Memo->verticalScrollBar()->value(), editorTop);
+}
+
+TEST_F(ChromeTest, PanelCaptionsFollowTheLanguage)
+{
+    Form->XDockPanel2->SetDockStatus(dtFlying);
+    TLanguageManager::Select(laEnglish);
+    TLanguageManager languages;
+    Form->FormManager1->SetLanguage(laEnglish);
+    EXPECT_EQ(Form->XDockPanel1->Caption(), QStringLiteral("Project"));
+    EXPECT_EQ(Form->XDockPanel2->DockForm()->Caption(), QStringLiteral("Find"));
+}
+
+} // namespace
