@@ -71,17 +71,8 @@ void TFormatEdit::KeyPress(QChar Key, Qt::KeyboardModifiers Shift)
     if (FReadOnly || !IsTypable(Key) || !TypingAllowed(Shift))
         return;
     const TViewCommand command(*this);
-    StopCaret();
-    const bool selected = Sel().Selected;
     FDoc.TypeChar(Key, FWorkChars);
-    if (selected)
-        ShowEdit();
-    else if (MakeCaretVisible() || FStatesChanged)
-        RepaintAll();
-    else
-        RepaintLines(Sel().Caret.Y, Sel().Caret.Y);
-    SetScrollRanges();
-    PlaceCaret();
+    ShowChange();
     FireSelectionChange();
     if (OnKeyPress)
         OnKeyPress(this, Key);

@@ -4,8 +4,6 @@
 // full repaint.
 #include "InputFixture.h"
 
-#include <QClipboard>
-#include <QMimeData>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -15,7 +13,7 @@
 
 namespace {
 
-enum class TAct { Enter, Backspace, Delete, PasteFew, PastePage, Undo, Redo };
+enum class TAct { Type, Enter, Backspace, Delete, PasteFew, PastePage, Undo, Redo };
 
 constexpr int KeepCaret = -1;
 constexpr int LastRow = -2;
@@ -38,6 +36,7 @@ const TStep Steps[] = {
     {"Delete joining two lines", 8, 6, TAct::Delete},
     {"Undo of the join", KeepCaret, 0, TAct::Undo},
     {"Redo of the join", KeepCaret, 0, TAct::Redo},
+    {"typing in a line", 3, 2, TAct::Type},
     {"Enter on the last row, the view follows", LastRow, 2, TAct::Enter},
     {"Undo of that Enter", KeepCaret, 0, TAct::Undo},
     {"Redo of that Enter with the caret at the top", 1, 4, TAct::Redo},
@@ -60,13 +59,6 @@ const TStep ShortSteps[] = {
     {"Delete joining two lines", 0, 6, TAct::Delete},
     {"Undo of the join", KeepCaret, 0, TAct::Undo},
 };
-
-void PutPlainText(const QString &Text)
-{
-    auto *mime = new QMimeData;
-    mime->setText(Text);
-    QGuiApplication::clipboard()->setMimeData(mime);
-}
 
 QString PastedLines(int Count)
 {
@@ -134,6 +126,7 @@ protected:
     void Act(TAct Act)
     {
         switch (Act) {
+        case TAct::Type: Type(QStringLiteral("x")); break;
         case TAct::Enter: Key(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); break;
         case TAct::Backspace: Key(Qt::Key_Backspace); break;
         case TAct::Delete: Key(Qt::Key_Delete); break;
