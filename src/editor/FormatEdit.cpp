@@ -3,6 +3,7 @@
 // (geometry, painting, scrolling, caret) is in FormatEditView.cpp.
 #include "FormatEdit.h"
 
+#include "EditScrollBar.h"
 #include "HighlighterFactory.h"
 
 #include <QPrinter>
@@ -11,8 +12,13 @@
 
 TFormatEdit::TFormatEdit(QWidget *parent)
     : QAbstractScrollArea(parent),
+      FHorzBar(new TEditScrollBar(Qt::Horizontal)),
+      FVertBar(new TEditScrollBar(Qt::Vertical)),
       FFormatHighlighter(CreateFormatHighlighter(ftTxt))
 {
+    // The scroll area owns them from here on.
+    setHorizontalScrollBar(FHorzBar);
+    setVerticalScrollBar(FVertBar);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -337,14 +343,11 @@ void TFormatEdit::Redo()
 void TFormatEdit::Replay(bool Forward)
 {
     const TViewCommand command(*this);
-    StopCaret();
-    const bool selected = Sel().Selected;
-    const int oldCount = LineCount();
     if (Forward)
         FDoc.Redo();
     else
         FDoc.Undo();
-    ShowChange(oldCount, selected);
+    ShowChange();
 }
 
 bool TFormatEdit::Print(const QString &Title, QPrinter &Printer, const QString &PageWord)

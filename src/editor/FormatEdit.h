@@ -20,8 +20,8 @@
 #include <memory>
 
 class QPainter;
-class QScrollBar;
 class QPrinter;
+class TEditScrollBar;
 
 enum TMarkStyle { msEllipse, msRectangle, msTriangle };
 enum TBorderStyle { bsNone, bsSingle };
@@ -212,6 +212,7 @@ protected:
     void ResizeHandling();
     void FontChanged();
     void PaintGutter(QPainter &Painter, int Index, bool Erase);
+    void PaintMark(QPainter &Painter, int Top);
     void PaintLine(QPainter &Painter, int Index);
     void RepaintLines(int First, int Last);
     void RepaintGutterLines(int First, int Last);
@@ -231,13 +232,15 @@ private:
 
     // Marks the widget's own commands, which bring the view up to date
     // themselves; commands run on the document from elsewhere are followed
-    // by a full update of the view.
+    // by a full update of the view. The outermost remembers what the view
+    // showed before it.
     class TViewCommand {
     public:
         explicit TViewCommand(TFormatEdit &Edit)
             : FEdit(Edit)
         {
-            ++FEdit.FViewCommands;
+            if (FEdit.FViewCommands++ == 0)
+                FEdit.RememberShown();
             FEdit.FStatesChanged = false;
         }
         ~TViewCommand() { --FEdit.FViewCommands; }
@@ -257,12 +260,30 @@ private:
     void GrowWorkChars(int First, int Last);
     // Brings a text position into the text as InsertText and DeleteText do.
     int ClampTextPos(int pos) const;
+    // The closing steps of the commands (FormatEditShow.cpp). What the view
+    // showed when the outermost command began.
+    struct TShown {
+        int Top = 0;
+        int Left = 0;
+        int Frame = 0;
+        int Count = 0;
+        bool Selected = false;
+    };
+    void RememberShown();
     // Caret into view, scroll bars, whole repaint: the closing steps of the
     // commands that may change many lines.
     void ShowEdit();
-    // The closing steps after a change of the lines from OldCount lines, with
-    // or without a selection before it: only what changed is painted.
-    void ShowChange(int OldCount, bool Selected);
+    // The closing steps after a command: rows that only moved, with their
+    // lines or with the view, are moved as pixels; only the rows that
+    // changed or came into view are painted.
+    void ShowChange();
+    // False when the moves cannot be told apart from the changed rows.
+    bool MoveRows();
+    // Moves the pixels of rows From..To-1 (clamped to the view) by Rows rows,
+    // in the columns that belong to the lines (text and marks) or, with
+    // Lines false, in the line number column, which belongs to the rows.
+    void MoveRowPixels(int From, int To, int Rows, bool Lines);
+    void MoveColumns(int From, int To, int Rows, int Left, int Right);
     // Marks (FormatEditMarks.cpp).
     void MarksChanged();
     void ToggleMark(int Line);
@@ -284,8 +305,6 @@ private:
     static bool TypesText(const QString &Text, Qt::KeyboardModifiers Shift);
     // Backspace, Delete or Enter through the document, with the view's closing steps.
     void EditKey(int Key);
-    void LineRemovalRepaint(int Y, bool Changed);
-    void LineInsertionRepaint(int Y, bool Changed);
     void CloseKey(int RepaintLine);
     // Mouse (FormatEditMouse.cpp).
     void PressInText(QMouseEvent *Event);
@@ -311,7 +330,6 @@ private:
     int MaxLeftIndex() const;
     int MaxTopIndex() const;
     void SyncScrollBars();
-    void SetBar(QScrollBar &Bar, int Maximum, int Page, int Value);
     void StartCaretBlink();
     void StopCaret();
     void UpdateCaretRect();
@@ -332,10 +350,13 @@ private:
 
     TEditDocument FDoc;
     TMouseState FMouse;
+    TEditScrollBar *FHorzBar;
+    TEditScrollBar *FVertBar;
     // Scrolls while the button is held with the mouse at or beyond an edge.
     QBasicTimer FAutoScrollTimer;
     static constexpr int AutoScrollInterval = 20;
     int FViewCommands = 0;
+    TShown FShown;
     bool FStatesChanged = false;
     TBorderStyle FBorderStyle = bsSingle;
     TFormatType FFormatType = ftTxt;
@@ -354,7 +375,9 @@ private:
     int FItemHeight = 16;
     int FShowChars = 0;
     int FShowItems = 0;
-    int FLeftFrame = 20;
+    // The gutter's column of marks; the line numbers, when shown, follow it.
+    static constexpr int MarkWidth = 20;
+    int FLeftFrame = MarkWidth;
     int FEditChars = 80;
     bool FShowLineNumbers = false;
     bool FReadOnly = false;

@@ -104,8 +104,6 @@ void TFormatEdit::PasteFromClipBoard()
     if (!BlockClipboard::GetClipboardBlock(mime, block, recorded) || NormalizeLineBreaks(recorded) != text)
         block = false;
     const TViewCommand command(*this);
-    const bool selected = Sel().Selected;
-    const int oldCount = LineCount();
     FDoc.InsertAtCaret(text, block);
-    ShowChange(oldCount, selected);
+    ShowChange();
 }

@@ -54,34 +54,6 @@ int TFormatEdit::ClampTextPos(int pos) const
     return p;
 }
 
-void TFormatEdit::ShowEdit()
-{
-    MakeCaretVisible();
-    UpdateScrollBars();
-}
-
-void TFormatEdit::ShowChange(int OldCount, bool Selected)
-{
-    // A view left past the end by fewer lines takes the full closing steps.
-    if (FTopIndex > MaxTopIndex() || Selected || Sel().Selected) {
-        ShowEdit();
-        return;
-    }
-    // Only what changed is painted again: the rows of the change, or from
-    // there down when lines came or went.
-    const TEditChange change = FDoc.LastChange();
-    if (MakeCaretVisible() || FStatesChanged)
-        RepaintAll();
-    else if (LineCount() != OldCount)
-        RepaintLines(change.First, FTopIndex + FShowItems);
-    else if (change.Changed())
-        RepaintLines(change.First, change.Last);
-    if (FShowLineNumbers && LineCount() != OldCount)
-        RepaintGutterLines(change.First, FTopIndex + FShowItems);
-    SetScrollRanges();
-    PlaceCaret();
-}
-
 // --- The selection --------------------------------------------------------------
 
 void TFormatEdit::SetSelText(const QString &Value)

@@ -3,6 +3,7 @@
 // the gutter and the caret.
 #include "FormatEdit.h"
 
+#include "EditScrollBar.h"
 #include "HighlighterFactory.h"
 #include "StringHelpers.h"
 
@@ -12,8 +13,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
+#include <QVarLengthArray>
 #include <QStyleHints>
 #include <QWheelEvent>
 
@@ -122,7 +122,7 @@ void TFormatEdit::RecomputeLeftFrame()
 {
     FLeftFrame = FShowLineNumbers
                      ? QFontMetrics(font()).horizontalAdvance(QString::number(FDoc.Lines().Count())) + 30
-                     : 20;
+                     : MarkWidth;
 }
 
 // --- Geometry ----------------------------------------------------------------------
@@ -228,65 +228,9 @@ void TFormatEdit::SetScrollRanges()
 void TFormatEdit::SyncScrollBars()
 {
     FSyncingScrollBars = true;
-    SetBar(*horizontalScrollBar(), MaxLeftIndex(), std::max(1, FShowChars), FLeftIndex);
-    SetBar(*verticalScrollBar(), MaxTopIndex(), std::max(1, FShowItems), FTopIndex);
+    FHorzBar->Sync(MaxLeftIndex(), std::max(1, FShowChars), FLeftIndex);
+    FVertBar->Sync(MaxTopIndex(), std::max(1, FShowItems), FTopIndex);
     FSyncingScrollBars = false;
-}
-
-namespace {
-
-QStyleOptionSlider BarOption(const QScrollBar &bar, int maximum, int page, int value)
-{
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.orientation = bar.orientation();
-    if (bar.orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    option.minimum = 0;
-    option.maximum = maximum;
-    option.pageStep = page;
-    option.singleStep = 1;
-    option.sliderPosition = value;
-    option.sliderValue = value;
-    option.upsideDown = bar.invertedAppearance();
-    return option;
-}
-
-QRect ThumbRect(const QScrollBar &bar, int maximum, int page, int value)
-{
-    const QStyleOptionSlider option = BarOption(bar, maximum, page, value);
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
-}
-
-} // namespace
-
-void TFormatEdit::SetBar(QScrollBar &Bar, int Maximum, int Page, int Value)
-{
-    // Every Enter in a long document changes the range by one line, which
-    // rarely moves the thumb by a pixel; repainting the bar each time would
-    // cost more than the edit. Such changes are made without a repaint.
-    // The scroll area's own reaction to a new range (laying out its bars
-    // and viewport again) is spared too, since nothing it shows changes.
-    if (Bar.minimum() == 0 && Bar.maximum() == Maximum && Bar.pageStep() == Page && Bar.singleStep() == 1
-        && Bar.value() == Value)
-        return;
-    // Enabling updates again repaints the bar once, but without the scroll
-    // area's relayout.
-    const bool sameLook = Bar.minimum() == 0 && Bar.value() == Value && (Bar.maximum() > 0) == (Maximum > 0)
-                          && ThumbRect(Bar, Bar.maximum(), Bar.pageStep(), Bar.value())
-                                 == ThumbRect(Bar, Maximum, Page, Value);
-    if (sameLook) {
-        Bar.setUpdatesEnabled(false);
-        Bar.blockSignals(true);
-    }
-    Bar.setRange(0, Maximum);
-    Bar.setPageStep(Page);
-    Bar.setSingleStep(1);
-    Bar.setValue(Value);
-    if (sameLook) {
-        Bar.blockSignals(false);
-        Bar.setUpdatesEnabled(true);
-    }
 }
 
 // --- Scrolling -------------------------------------------------------------------
@@ -390,7 +334,9 @@ void TFormatEdit::UpdateCaretRect()
 {
     const QRect next = CaretRect();
     if (next != FCaretRect) {
-        viewport()->update(FCaretRect);
+        // A caret that StopCaret took away left nothing there to paint over.
+        if (FCaretShown)
+            viewport()->update(FCaretRect);
         FCaretRect = next;
     }
 }
@@ -475,15 +421,23 @@ void TFormatEdit::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
     painter.setFont(font());
-    const QRect clip = event->rect();
-    const int firstRow = clip.top() / FItemHeight;
-    const int lastRow = clip.bottom() / FItemHeight + 1;
-    const bool gutter = clip.left() < FLeftFrame;
-    for (int i = FTopIndex + firstRow; i <= FTopIndex + lastRow; ++i) {
-        if (gutter)
-            PaintGutter(painter, i, true);
-        PaintLine(painter, i);
+    // Each row the region reaches is painted once, its gutter and its text
+    // only where the region reaches them: after rows were moved, the region
+    // is a few rows far apart.
+    enum : quint8 { Gutter = 1, Text = 2 };
+    QVarLengthArray<quint8, 128> parts(FShowItems + 1, 0);
+    for (const QRect &rect : event->region()) {
+        const quint8 part = (rect.left() < FLeftFrame ? Gutter : 0) | (rect.right() >= FLeftFrame ? Text : 0);
+        for (int row = std::max(rect.top() / FItemHeight, 0); row <= std::min(rect.bottom() / FItemHeight, FShowItems); ++row)
+            parts[row] |= part;
     }
+    for (int row = 0; row <= FShowItems; ++row) {
+        if (parts[row] & Gutter)
+            PaintGutter(painter, FTopIndex + row, true);
+        if (parts[row] & Text)
+            PaintLine(painter, FTopIndex + row);
+    }
+    const QRect clip = event->rect();
     if (FCaretShown && hasFocus() && FCaretRect.intersects(clip)) {
         painter.setCompositionMode(QPainter::CompositionMode_Difference);
         painter.fillRect(FCaretRect, Qt::white);
@@ -541,32 +495,14 @@ void TFormatEdit::PaintGutter(QPainter &Painter, int Index, bool Erase)
     const QColor face = ButtonFace(*this);
     if (Index < FDoc.Words().Count() && Index < LineCount()) {
         if (Erase)
-            Painter.fillRect(QRect(0, top, 20, FItemHeight), face);
-        const bool marked = GetBit(FDoc.Words().GetValue(Index), LineWord::MarkBit);
-        Painter.setBrush(marked ? ColorFromTColor(FMarkColor) : face);
-        Painter.setPen(marked ? QColor(Qt::black) : face);
-        Painter.setRenderHint(QPainter::Antialiasing, FMarkStyle != msRectangle);
-        const int x0 = 5;
-        const int y0 = (FItemHeight - 8) / 2 + top;
-        switch (FMarkStyle) {
-        case msEllipse:
-            Painter.drawEllipse(QRect(x0, y0, 7, 7));
-            break;
-        case msRectangle:
-            Painter.drawRect(QRect(x0, y0, 6, 6));
-            break;
-        case msTriangle: {
-            const QPoint corners[3] = {QPoint(7, y0), QPoint(11, y0 + 4), QPoint(7, y0 + 8)};
-            Painter.drawPolygon(corners, 3);
-            break;
-        }
-        }
-        Painter.setRenderHint(QPainter::Antialiasing, false);
+            Painter.fillRect(QRect(0, top, MarkWidth, FItemHeight), face);
+        if (GetBit(FDoc.Words().GetValue(Index), LineWord::MarkBit))
+            PaintMark(Painter, top);
         if (FShowLineNumbers) {
             const QFontMetrics metrics(font());
             const QString number = QString::number(Index + 1);
             const int right = metrics.horizontalAdvance(QString::number(FDoc.Words().Count())) + 25;
-            Painter.fillRect(QRect(20, top, std::max(0, FLeftFrame - 20), FItemHeight), face);
+            Painter.fillRect(QRect(MarkWidth, top, std::max(0, FLeftFrame - MarkWidth), FItemHeight), face);
             Painter.setPen(ColorFromTColor(FFontColor));
             Painter.drawText(right - metrics.horizontalAdvance(number), top + metrics.ascent(), number);
         }
@@ -575,4 +511,28 @@ void TFormatEdit::PaintGutter(QPainter &Painter, int Index, bool Erase)
     }
     Painter.setPen(WindowColor(*this));
     Painter.drawLine(FLeftFrame - 2, top, FLeftFrame - 2, top + FItemHeight - 1);
+}
+
+// An unmarked line shows the gutter's face only, which is there already.
+void TFormatEdit::PaintMark(QPainter &Painter, int Top)
+{
+    Painter.setBrush(ColorFromTColor(FMarkColor));
+    Painter.setPen(QColor(Qt::black));
+    Painter.setRenderHint(QPainter::Antialiasing, FMarkStyle != msRectangle);
+    const int x0 = 5;
+    const int y0 = (FItemHeight - 8) / 2 + Top;
+    switch (FMarkStyle) {
+    case msEllipse:
+        Painter.drawEllipse(QRect(x0, y0, 7, 7));
+        break;
+    case msRectangle:
+        Painter.drawRect(QRect(x0, y0, 6, 6));
+        break;
+    case msTriangle: {
+        const QPoint corners[3] = {QPoint(7, y0), QPoint(11, y0 + 4), QPoint(7, y0 + 8)};
+        Painter.drawPolygon(corners, 3);
+        break;
+    }
+    }
+    Painter.setRenderHint(QPainter::Antialiasing, false);
 }

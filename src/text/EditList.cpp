@@ -21,22 +21,25 @@ bool EndsOpen(const QString &Local, const QString &NextLine)
     return last != u'\n';
 }
 
-QStringList SplitToList(const QString &Text)
+// The lines of Text as views into it: a long insertion copies no line on its own.
+std::vector<QStringView> SplitToViews(QStringView Text)
 {
-    QStringList lines;
-    TextCodec::SplitLines(Text, [&](QStringView line, TLineBreak) { lines.append(line.toString()); });
+    std::vector<QStringView> lines;
+    TextCodec::SplitLines(Text, [&](QStringView line, TLineBreak) { lines.push_back(line); });
     return lines;
 }
 
-// Breaks for lines that replace Old: the last keeps the last old break,
-// the others keep the old break of their index or take Default.
-std::vector<TLineBreak> InheritBreaks(const std::vector<TLineBreak> &Old, qsizetype Count, TLineBreak Default)
+// Breaks for Count lines that replace the OldCount lines from First: the last
+// keeps the last old break, the others keep the old break of their index or
+// take Default. Only the breaks kept are read.
+std::vector<TLineBreak> InheritBreaks(const TLineStore &Store, int First, int OldCount, qsizetype Count,
+                                      TLineBreak Default)
 {
     std::vector<TLineBreak> breaks(Count, Default);
-    for (qsizetype i = 0; i + 1 < Count && i + 1 < qsizetype(Old.size()); ++i)
-        breaks[i] = Old[i];
-    if (Count > 0 && !Old.empty())
-        breaks.back() = Old.back();
+    for (qsizetype i = 0; i + 1 < Count && i + 1 < OldCount; ++i)
+        breaks[i] = Store.Break(First + int(i));
+    if (Count > 0 && OldCount > 0)
+        breaks.back() = Store.Break(First + OldCount - 1);
     return breaks;
 }
 
@@ -90,7 +93,7 @@ void TEditList::Touch(int First, int Last)
     FTouchedLast = qMax(FTouchedLast, Last);
 }
 
-void TEditList::StoreLines(int First, int RemoveCount, const QStringList &Lines, std::vector<TLineBreak> Breaks,
+void TEditList::StoreLines(int First, int RemoveCount, std::span<const QStringView> Lines, std::vector<TLineBreak> Breaks,
                            int SpliceAt)
 {
     Changing();
@@ -114,8 +117,10 @@ void TEditList::ResetWords()
 
 void TEditList::Put(int Index, const QString &S)
 {
-    if (Index >= 0 && Index < Count())
-        StoreLines(Index, 1, {S}, {FStore.Break(Index)});
+    if (Index >= 0 && Index < Count()) {
+        const QStringView line(S);
+        StoreLines(Index, 1, {&line, 1}, {FStore.Break(Index)});
+    }
 }
 
 int TEditList::Add(const QString &S)
@@ -131,8 +136,10 @@ void TEditList::Insert(int Index, const QString &S)
 
 void TEditList::InsertLines(int Index, const QStringList &Lines)
 {
-    if (Index >= 0 && Index <= Count() && !Lines.isEmpty())
-        StoreLines(Index, 0, Lines, std::vector<TLineBreak>(Lines.size(), FFormat.LineBreak));
+    if (Index < 0 || Index > Count() || Lines.isEmpty())
+        return;
+    const std::vector<QStringView> views(Lines.begin(), Lines.end());
+    StoreLines(Index, 0, views, std::vector<TLineBreak>(Lines.size(), FFormat.LineBreak));
 }
 
 void TEditList::Delete(int Index)
@@ -169,10 +176,7 @@ QString TEditList::Text() const
     QString text;
     text.reserve(TextLength());
     FStore.ForEach([&](const TLineView &line, TLineBreak) {
-        if (line.Narrow)
-            text.append(QLatin1StringView(line.Narrow, line.Size));
-        else
-            text.append(QStringView(line.Wide, line.Size));
+        line.AppendTo(text);
         text.append(u"\r\n");
     });
     return text;
@@ -192,8 +196,9 @@ void TEditList::SetText(const QString &S)
 QString TEditList::JoinLines(int First, int Last) const
 {
     QString text;
+    text.reserve(qMax(PositionOfLine(Last + 1) - PositionOfLine(First), 0));
     for (int i = First; i <= Last; ++i) {
-        text.append(Strings(i));
+        FStore.View(i).AppendTo(text);
         text.append(u"\r\n");
     }
     return text;
@@ -208,7 +213,12 @@ QString TEditList::TextRange(int Pos, int Len) const
         return QString();
     const int first = LineAtPosition(Pos);
     const int last = LineAtPosition(Pos + Len - 1);
-    return JoinLines(first, last).mid(Pos - PositionOfLine(first), Len);
+    // Cut in place: a long range is not copied once more.
+    const int offset = Pos - PositionOfLine(first);
+    QString text = JoinLines(first, last);
+    text.truncate(offset + Len);
+    text.remove(0, offset);
+    return text;
 }
 
 void TEditList::ReplaceText(int Pos, int Len, const QString &S)
@@ -230,15 +240,12 @@ void TEditList::ReplaceText(int Pos, int Len, const QString &S)
         local.append(Strings(next++));
         local.append(u"\r\n");
     }
-    std::vector<TLineBreak> old;
-    for (int i = first; i < next; ++i)
-        old.push_back(FStore.Break(i));
-    const QStringList lines = SplitToList(local);
+    const std::vector<QStringView> lines = SplitToViews(local);
     // Whole lines inserted or removed before a line leave that line its word.
     const bool wholeLines = Pos == PositionOfLine(first) && (Len > 0 || !S.isEmpty())
                          && (S.isEmpty() || S.endsWith(u'\n') || S.endsWith(u'\r'))
                          && (Len == 0 || TextRange(Pos + Len - 1, 1) == QLatin1String("\n"));
-    StoreLines(first, next - first, lines, InheritBreaks(old, lines.size(), FFormat.LineBreak),
+    StoreLines(first, next - first, lines, InheritBreaks(FStore, first, next - first, lines.size(), FFormat.LineBreak),
                wholeLines ? first : -1);
 }
 

@@ -23,6 +23,7 @@
 
 #include <climits>
 #include <functional>
+#include <span>
 
 class QIODevice;
 
@@ -124,7 +125,7 @@ private:
     void TouchAll() { Touch(0, INT_MAX); }
     // Words of the lines kept stay; the words of lines added or removed are
     // inserted or removed at SpliceAt (by default after the kept lines).
-    void StoreLines(int First, int RemoveCount, const QStringList &Lines, std::vector<TLineBreak> Breaks,
+    void StoreLines(int First, int RemoveCount, std::span<const QStringView> Lines, std::vector<TLineBreak> Breaks,
                     int SpliceAt = -1);
     void ResetWords();
     QString JoinLines(int First, int Last) const;

@@ -6,7 +6,11 @@ namespace {
 
 bool FitsLatin1(QStringView S)
 {
-    return std::all_of(S.begin(), S.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+    // No early exit: the loop runs over whole vectors of characters.
+    char16_t bits = 0;
+    for (QChar c : S)
+        bits |= c.unicode();
+    return bits <= 0xFF;
 }
 
 // Bytes are Latin-1 characters: each widens to the unit of its unsigned value.
@@ -46,28 +50,29 @@ int TLineBlock::LineAtOffset(qint64 Offset) const
     return lo - 1;
 }
 
-void TLineBlock::Replace(int K, int RemoveCount, std::span<const QString> Lines, std::span<const TLineBreak> Breaks)
+void TLineBlock::Replace(int K, int RemoveCount, std::span<const QStringView> Lines, std::span<const TLineBreak> Breaks)
 {
-    if (!FIsWide && !std::all_of(Lines.begin(), Lines.end(), [](const QString &s) { return FitsLatin1(s); }))
+    if (!FIsWide && !std::all_of(Lines.begin(), Lines.end(), FitsLatin1))
         Widen();
     const qint64 from = Start(K), to = Start(K + RemoveCount);
     std::vector<quint32> ends;
     ends.reserve(Lines.size());
     qint64 end = from;
-    for (const QString &s : Lines)
+    for (QStringView s : Lines)
         ends.push_back(quint32(end += s.size()));
     if (FIsWide) {
         std::u16string text;
         text.reserve(end - from);
-        for (const QString &s : Lines)
-            text.append(reinterpret_cast<const char16_t *>(s.constData()), s.size());
+        for (QStringView s : Lines)
+            text.append(reinterpret_cast<const char16_t *>(s.data()), s.size());
         FWide.replace(from, to - from, text);
     } else {
-        std::string text;
-        text.reserve(end - from);
-        for (const QString &s : Lines)
-            text.append(s.toLatin1().constData(), s.size());
-        FNarrow.replace(from, to - from, text);
+        // Every character fits a byte here: the new lines are narrowed
+        // straight into their place in the buffer.
+        FNarrow.replace(from, to - from, end - from, '\0');
+        char *out = FNarrow.data() + from;
+        for (QStringView s : Lines)
+            out = std::transform(s.begin(), s.end(), out, [](QChar c) { return char(c.unicode()); });
     }
     const qint64 delta = (end - from) - (to - from);
     for (auto it = FEnds.begin() + K + RemoveCount; it != FEnds.end(); ++it)

@@ -30,7 +30,7 @@ public:
     qint64 Start(int K) const { return K == 0 ? 0 : FEnds[K - 1]; }
 
     // Replaces RemoveCount lines from K with Lines and their Breaks.
-    void Replace(int K, int RemoveCount, std::span<const QString> Lines, std::span<const TLineBreak> Breaks);
+    void Replace(int K, int RemoveCount, std::span<const QStringView> Lines, std::span<const TLineBreak> Breaks);
     void AppendLatin1(const char *Data, qsizetype Size, TLineBreak Break);
     void AppendUtf16(QStringView Line, TLineBreak Break);
     // Moves lines K.. into a new block.

@@ -116,7 +116,8 @@ int TLineStore::LineAtPosition(qint64 Pos) const
     return int(FLineSums.Prefix(block)) + FBlocks[block]->LineAtOffset(local);
 }
 
-void TLineStore::Replace(int First, int RemoveCount, std::span<const QString> Lines, std::span<const TLineBreak> Breaks)
+void TLineStore::Replace(int First, int RemoveCount, std::span<const QStringView> Lines,
+                         std::span<const TLineBreak> Breaks)
 {
     First = std::clamp(First, 0, FCount);
     RemoveCount = std::clamp(RemoveCount, 0, FCount - First);
@@ -234,10 +235,22 @@ void TLineStore::ReleaseSpare()
 TLineStore::TLocus TLineStore::Locate(int Line) const
 {
     EnsureSums();
+    if (FHintBlock >= 0 && Line >= FHintFirst) {
+        const int count = FBlocks[FHintBlock]->Count();
+        if (Line < FHintFirst + count)
+            return {FHintBlock, Line - FHintFirst};
+        if (FHintBlock + 1 < int(FBlocks.size()) && Line < FHintFirst + count + FBlocks[FHintBlock + 1]->Count()) {
+            ++FHintBlock;
+            FHintFirst += count;
+            return {FHintBlock, Line - FHintFirst};
+        }
+    }
     const int block = FLineSums.Find(Line);
     if (block >= int(FBlocks.size()))
         return {int(FBlocks.size()), 0};
-    return {block, int(Line - FLineSums.Prefix(block))};
+    FHintBlock = block;
+    FHintFirst = int(FLineSums.Prefix(block));
+    return {block, Line - FHintFirst};
 }
 
 void TLineStore::EnsureSums() const
@@ -258,6 +271,7 @@ void TLineStore::EnsureSums() const
 
 void TLineStore::AddToSums(int Block, qint64 Lines, qint64 Positions)
 {
+    FHintBlock = -1;
     if (!FSumsValid)
         return;
     FLineSums.Add(Block, Lines);

@@ -2,6 +2,7 @@
 // The lines of a document in blocks of about a hundred lines, with prefix
 // sums over the blocks so that a line's text position and the line at a text
 // position are found in O(log n), and an edit costs the size of its block.
+// Reads of lines in order cost O(1) each: the block of the last read is kept.
 // Text positions count every line as its length plus 2 (CR LF).
 
 #include "LineBlock.h"
@@ -41,7 +42,7 @@ public:
         }
     }
 
-    void Replace(int First, int RemoveCount, std::span<const QString> Lines, std::span<const TLineBreak> Breaks);
+    void Replace(int First, int RemoveCount, std::span<const QStringView> Lines, std::span<const TLineBreak> Breaks);
     void Clear();
 
     // Bulk appending for loading; ReleaseSpare trims the buffers afterwards.
@@ -61,7 +62,11 @@ private:
     void RemoveFrom(int Block, int Count);
     void Rebalance(int Block);
     void SplitLarge(int Block);
-    void Invalidate() { FSumsValid = false; }
+    void Invalidate()
+    {
+        FSumsValid = false;
+        FHintBlock = -1;
+    }
     void EnsureSums() const;
     void AddToSums(int Block, qint64 Lines, qint64 Positions);
 
@@ -69,4 +74,7 @@ private:
     int FCount = 0;
     mutable TPrefixSums FLineSums, FPosSums;
     mutable bool FSumsValid = true;
+    // The block of the last read and its first line; -1 after a change.
+    mutable int FHintBlock = -1;
+    mutable int FHintFirst = 0;
 };

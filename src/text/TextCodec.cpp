@@ -208,6 +208,14 @@ QString TLineView::ToString() const
     return Narrow ? QString::fromLatin1(Narrow, Size) : QString(reinterpret_cast<const QChar *>(Wide), Size);
 }
 
+void TLineView::AppendTo(QString &Out) const
+{
+    if (Narrow)
+        Out.append(QLatin1StringView(Narrow, Size));
+    else
+        Out.append(QStringView(Wide, Size));
+}
+
 namespace TextCodec {
 
 TTextFileFormat Decode(QByteArrayView Bytes, TLineSink &Sink)

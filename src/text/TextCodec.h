@@ -29,6 +29,7 @@ struct TLineView {
     const char16_t *Wide = nullptr;
     qsizetype Size = 0;
     QString ToString() const;
+    void AppendTo(QString &Out) const;
 };
 
 namespace TextCodec {

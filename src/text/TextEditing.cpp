@@ -8,6 +8,18 @@
 
 namespace {
 
+bool HasOnlyCrLfBreaks(QStringView S)
+{
+    const QChar *end = S.end();
+    for (const QChar *p = S.begin(); p < end; ++p) {
+        if (p->unicode() > u'\r') // most characters: one test
+            continue;
+        if (*p == u'\n' || (*p == u'\r' && (p + 1 == end || *++p != u'\n')))
+            return false;
+    }
+    return true;
+}
+
 bool LineInRange(const TEditList &Lines, int Y)
 {
     return Y >= 0 && Y < Lines.Count();
@@ -118,7 +130,9 @@ bool WrapLongLines(TEditList &Lines, int MaxLen)
 
 QString NormalizeLineBreaks(const QString &S)
 {
-    if (!S.contains(u'\r') && !S.contains(u'\n'))
+    // Text taken from the lines (what a deletion records) has CR LF breaks
+    // only; it is shared, not rebuilt.
+    if (HasOnlyCrLfBreaks(S))
         return S;
     QString out;
     out.reserve(S.size() + S.size() / 8);

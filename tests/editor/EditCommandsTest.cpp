@@ -14,12 +14,6 @@ protected:
         while (edit.CanUndo())
             edit.Undo();
     }
-    void PutPlainText(const QString &Text)
-    {
-        auto *mime = new QMimeData;
-        mime->setText(Text);
-        QGuiApplication::clipboard()->setMimeData(mime);
-    }
 };
 
 TEST_F(EditCommandsTest, SelTextReplacesInOneUndoStepAndStaysSelected)

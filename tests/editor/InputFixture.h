@@ -5,7 +5,9 @@
 #include "FormatEdit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -76,6 +78,13 @@ protected:
         Mouse(QEvent::MouseButtonPress, Pixel(From), Mods);
         Mouse(QEvent::MouseMove, Pixel(To), Mods);
         Mouse(QEvent::MouseButtonRelease, Pixel(To), Mods);
+    }
+    // Plain text on the clipboard, without the block clipboard's record.
+    static void PutPlainText(const QString &Text)
+    {
+        auto *mime = new QMimeData;
+        mime->setText(Text);
+        QGuiApplication::clipboard()->setMimeData(mime);
     }
     TInputEdit edit;
 };

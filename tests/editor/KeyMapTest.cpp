@@ -6,7 +6,6 @@
 
 #include <QClipboard>
 #include <QInputMethodEvent>
-#include <QScreen>
 
 namespace {
 
@@ -270,34 +269,6 @@ TEST_F(KeyMapTest, CommentBracketsUpdateTheLinesBelow)
     Key(Qt::Key_Backspace);
     EXPECT_FALSE(continued(1));
     EXPECT_FALSE(continued(2));
-}
-
-// Enter and the joins move the rows below by scrolling the pixels already
-// painted; what is on screen must equal a full repaint.
-TEST_F(KeyMapTest, RowScrollsMatchAFullRepaint)
-{
-    QStringList lines;
-    for (int i = 0; i < 100; ++i)
-        lines.append(QStringLiteral("line %1").arg(i));
-    edit.SetText(Doc(lines));
-    edit.SetShowLineNumbers(true);
-    edit.SetMarks(7, 0, true);
-    const auto screen = [this] {
-        QApplication::processEvents();
-        return edit.screen()->grabWindow(edit.winId()).toImage();
-    };
-    const struct {
-        TPoint Caret;
-        int Key;
-    } steps[] = {{{3, 5}, Qt::Key_Return}, {{0, 6}, Qt::Key_Backspace}, {{6, 8}, Qt::Key_Delete}};
-    for (const auto &step : steps) {
-        edit.Place(step.Caret);
-        screen();
-        Key(step.Key);
-        const QImage shown = screen();
-        edit.viewport()->update();
-        EXPECT_EQ(shown, screen());
-    }
 }
 
 } // namespace

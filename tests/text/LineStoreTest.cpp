@@ -24,11 +24,18 @@ TEST(LineStore, RandomReplacementsMatchAPlainList)
         for (int n = random.bounded(step % 50 == 0 ? 300 : 4); n > 0; --n)
             lines << samples[random.bounded(step % 7 == 0 ? 6 : 5)];
         const std::vector<TLineBreak> breaks(lines.size(), TLineBreak::Lf);
-        store.Replace(first, remove, lines, breaks);
+        const std::vector<QStringView> views(lines.begin(), lines.end());
+        store.Replace(first, remove, views, breaks);
         model.remove(first, remove);
         for (int i = 0; i < lines.size(); ++i)
             model.insert(first + i, lines[i]);
         ASSERT_EQ(store.Count(), model.size());
+        // Reads out of order right after a change: the block a read
+        // remembers must not outlive the change.
+        for (int n = 0; n < 3 && !model.isEmpty(); ++n) {
+            const int i = random.bounded(int(model.size()));
+            ASSERT_EQ(store.Length(i), model[i].size()) << step << ' ' << i;
+        }
         if (step % 100 == 0 || store.Count() < 20) {
             qint64 pos = 0;
             for (int i = 0; i < model.size(); ++i) {
