@@ -26,6 +26,9 @@ TMainDialogs TMainDialogs::Standard(QWidget *parent)
     dialogs.OpenFiles = [parent](const QString &folder) {
         return QFileDialog::getOpenFileNames(parent, OpenFileTitle(), folder, JoinFilters(OpenFileFilters()));
     };
+    dialogs.OpenProject = [parent](const QString &folder) {
+        return QFileDialog::getOpenFileName(parent, OpenProjectTitle(), folder, JoinFilters(OpenProjectFilters()));
+    };
     dialogs.SaveAs = [parent](const QString &start, int filter, TSaveAsAnswer &answer) {
         const QStringList filters = SaveAsFilters();
         QString selected = filter >= 1 && filter <= filters.size() ? filters.at(filter - 1) : QString();

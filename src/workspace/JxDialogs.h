@@ -30,6 +30,8 @@ struct TMainDialogs {
     std::function<void(const QString &text)> ShowInfo;
     // The chosen files, empty on Cancel; the dialog starts in FOLDER.
     std::function<QStringList(const QString &folder)> OpenFiles;
+    // The chosen project file, empty on Cancel; the dialog starts in FOLDER.
+    std::function<QString(const QString &folder)> OpenProject;
     // False on Cancel. START is the current name, FILTER the preset (0 keeps the last one).
     std::function<bool(const QString &start, int filter, TSaveAsAnswer &answer)> SaveAs;
     // The chosen kind's index in NewItemKinds(), -1 on Cancel.

@@ -273,7 +273,7 @@ void TMainForm::ConnectCommands()
         SetToolBarVisible(!ToolBarVisible());
         UpdateActions();
     });
-    connect(Action(QStringLiteral("OpenProjectAction1")), &QAction::triggered, this, [this] { TreeView1->OpenProject(); });
+    connect(Action(QStringLiteral("OpenProjectAction1")), &QAction::triggered, this, &TMainForm::OpenProjectAction1Execute);
     connect(Action(QStringLiteral("OpenFileAction1")), &QAction::triggered, TreeView1, &TProjectTree::OpenSelectedNode);
     connect(Action(QStringLiteral("ManagerAction1")), &QAction::triggered, this, &TMainForm::ManagerAction1Execute);
     connect(Action(QStringLiteral("StayOnTopAction1")), &QAction::triggered, this,

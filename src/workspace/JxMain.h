@@ -118,8 +118,8 @@ public:
     // The recent-files menu, rebuilt each time it opens.
     void FillRecentMenu(QMenu *menu);
     QMenu *RecentMenu() const { return FRecentMenu; }
-    // The folder the open dialog starts in: the active page's, else the
-    // project's, else the one last chosen from.
+    // The folder the open and project dialogs start in: the active page's,
+    // else the project's, else the one last chosen from.
     QString OpenStartFolder() const;
     // The tab strip's context menu and the page list.
     QMenu *TabMenu() const { return FTabMenu; }
@@ -130,6 +130,7 @@ public:
     // Commands (the actions' handlers).
     void NewAction1Execute();
     void OpenAction1Execute();
+    void OpenProjectAction1Execute();
     void SaveAction1Execute();
     void SaveAsAction1Execute();
     void SaveAllAction1Execute();

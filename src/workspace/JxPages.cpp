@@ -228,6 +228,15 @@ void TMainForm::OpenAction1Execute()
         OpenFileByName(path);
 }
 
+void TMainForm::OpenProjectAction1Execute()
+{
+    const QString path = Dialogs.OpenProject(OpenStartFolder());
+    if (path.isEmpty())
+        return;
+    FLastOpenFolder = QFileInfo(path).absolutePath();
+    TreeView1->OpenProject(path);
+}
+
 // --- Recent files ------------------------------------------------------------------
 
 void TMainForm::AddRecentFile(const QString &path)

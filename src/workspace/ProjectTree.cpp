@@ -1,6 +1,5 @@
 #include "ProjectTree.h"
 
-#include "FileDialogs.h"
 #include "JxUtils.h"
 #include "JxVariables.h"
 #include "LangStr.h"
@@ -8,7 +7,6 @@
 #include "ProjectNodes.h"
 #include "ProjectReader.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QMenu>
@@ -70,13 +68,8 @@ void TProjectTree::UpdateTexts()
 
 void TProjectTree::OpenProject(const QString &fileName)
 {
-    QString path = fileName;
-    if (path.isEmpty())
-        path = QFileDialog::getOpenFileName(this, OpenProjectTitle(), QString(), JoinFilters(OpenProjectFilters()));
-    if (path.isEmpty())
-        return;
     QString error;
-    if (!LoadProject(path, error))
+    if (!LoadProject(fileName, error))
         ErrorBox(GetLangStr(20233, QStringLiteral("Das Projekt kann nicht geöffnet werden.")) + QLatin1Char('\n') +
                  error);
 }

@@ -30,7 +30,7 @@ public:
     // when FILENAME is empty (a recent-files entry supplies it), then loads
     // it; a file that cannot be read is named in an error box and the open
     // project stays.
-    void OpenProject(const QString &fileName = {});
+    void OpenProject(const QString &fileName);
     // Reads FILENAME and, when that worked, closes everything (asking the
     // pages through CloseAllPagesRequested) and shows the new project. On a
     // read error returns false with ERROR set and changes nothing.

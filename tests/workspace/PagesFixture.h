@@ -34,6 +34,10 @@ protected:
             OpenFolders << folder;
             return OpenAnswer;
         };
+        d.OpenProject = [this](const QString &folder) {
+            OpenFolders << folder;
+            return ProjectAnswer;
+        };
         d.SaveAs = [this](const QString &start, int filter, TSaveAsAnswer &answer) {
             SaveAsAsked << QStringLiteral("%1|%2").arg(start).arg(filter);
             answer = SaveAsAnswer;
@@ -107,6 +111,7 @@ protected:
     QStringList Asked;
     QStringList Errors;
     QStringList OpenAnswer;
+    QString ProjectAnswer;
     QStringList OpenFolders;
     QStringList SaveAsAsked;
     TSaveAsAnswer SaveAsAnswer;

@@ -111,4 +111,29 @@ TEST_F(TPagesTest, OpenDialogStartsInThePagesThenTheProjectsThenTheLastFolder)
     step("a page with a file is active", [this] { Open("pages/a.pas"); }, Path("pages"));
 }
 
+TEST_F(TPagesTest, ProjectDialogStartsWhereTheOpenDialogDoesAndOpensTheChosenProject)
+{
+    QDir(Dir.path()).mkpath("proj");
+    QDir(Dir.path()).mkpath("pages");
+    const QString project = Write("proj/P.dpr", "program P;\r\nuses U in 'U.pas';\r\n");
+    Write("proj/U.pas", "unit U;\r\n");
+
+    Form->OpenProjectAction1Execute();
+    EXPECT_EQ(OpenFolders, QStringList{QString()});
+    EXPECT_TRUE(Form->TreeView1->ProjectFileName().isEmpty()) << "Cancel opens nothing";
+
+    Open("pages/a.pas");
+    OpenFolders.clear();
+    ProjectAnswer = project;
+    Form->OpenProjectAction1Execute();
+    EXPECT_EQ(OpenFolders, QStringList{Path("pages")});
+    EXPECT_EQ(Form->TreeView1->ProjectFileName(), project);
+    ASSERT_NE(ProjectNode(Form->TreeView1), nullptr);
+    EXPECT_EQ(ProjectNode(Form->TreeView1)->childCount(), 1);
+
+    OpenFolders.clear();
+    Form->OpenAction1Execute();
+    EXPECT_EQ(OpenFolders, QStringList{Path("proj")}) << "opening the project closed the pages";
+}
+
 } // namespace
