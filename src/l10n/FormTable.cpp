@@ -9,6 +9,19 @@ QString Folded(const QString &name)
 
 } // namespace
 
+QString TextEntry(QLatin1String name, int stringId)
+{
+    return QStringLiteral("%1\t%2\tSimpleUser").arg(name).arg(stringId);
+}
+
+QStringList TextEntries(std::initializer_list<std::pair<const char *, int>> components)
+{
+    QStringList lines;
+    for (const auto &[name, id] : components)
+        lines << TextEntry(QLatin1String(name), id);
+    return lines;
+}
+
 void TFormTable::Parse(const QStringList &lines)
 {
     for (const QString &line : lines) {

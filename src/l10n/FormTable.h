@@ -11,8 +11,15 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
+
+// The line of a component NAME that every user may use, with the text STRINGID.
+QString TextEntry(QLatin1String name, int stringId);
+// The lines of several such components.
+QStringList TextEntries(std::initializer_list<std::pair<const char *, int>> components);
 
 struct TFormItem {
     int32_t ResID = 0;   // the string id; 0 = no text

@@ -1,13 +1,14 @@
 #include "JxOptions.h"
 
+#include "DialogButtons.h"
 #include "FormManager.h"
+#include "FormTable.h"
 #include "LangStr.h"
 #include "TextUtils.h"
 #include "UpDownEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -32,19 +33,15 @@ constexpr int32_t MaxCharCount = 30720;
 
 const QStringList FontSizes = {"8", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28", "30"};
 
-const QStringList DataTable = {
-    "OptionsForm\t21650\tSimpleUser",           "GeneralSheet\t21651\tSimpleUser",
-    "EditorSheet\t21652\tSimpleUser",           "GeneralReadOnlyCheck\t21660\tSimpleUser",
-    "GeneralLanguageLabel\t21664\tSimpleUser",  "GeneralLanguageCombo\t21665\tSimpleUser",
-    "GeneralCompareLabel1\t21822\tSimpleUser",  "GeneralCompareEdit1\t0\tSimpleUser",
-    "GeneralCompareSpeed1\t0\tSimpleUser",      "GeneralCompilerLabel1\t21830\tSimpleUser",
-    "GeneralCompilerEdit1\t0\tSimpleUser",      "GeneralCompilerSpeed1\t0\tSimpleUser",
-    "GeneralCompilerCheck1\t21841\tSimpleUser", "EditorCharCountLabel\t21670\tSimpleUser",
-    "EditorCharCountUpDown\t0\tSimpleUser",     "EditorFontNameLabel\t21671\tSimpleUser",
-    "EditorFontNameCombo\t0\tSimpleUser",       "EditorFontSizeLabel\t21672\tSimpleUser",
-    "EditorFontSizeCombo\t0\tSimpleUser",       "EditorLineNumbersCheck\t20236\tSimpleUser",
-    "Button1\t1001\tSimpleUser",                "Button2\t1002\tSimpleUser",
-};
+const QStringList DataTable = TextEntries({
+    {"OptionsForm", 21650}, {"GeneralSheet", 21651}, {"EditorSheet", 21652}, {"GeneralReadOnlyCheck", 21660},
+    {"GeneralLanguageLabel", 21664}, {"GeneralLanguageCombo", 21665}, {"GeneralCompareLabel1", 21822},
+    {"GeneralCompareEdit1", 0}, {"GeneralCompareSpeed1", 0}, {"GeneralCompilerLabel1", 21830},
+    {"GeneralCompilerEdit1", 0}, {"GeneralCompilerSpeed1", 0}, {"GeneralCompilerCheck1", 21841},
+    {"EditorCharCountLabel", 21670}, {"EditorCharCountUpDown", 0}, {"EditorFontNameLabel", 21671},
+    {"EditorFontNameCombo", 0}, {"EditorFontSizeLabel", 21672}, {"EditorFontSizeCombo", 0},
+    {"EditorLineNumbersCheck", 20236}, {"Button1", 1001}, {"Button2", 1002}
+});
 
 // The language list holds German first, then English.
 constexpr TLanguage ListedLanguages[] = {laGerman, laEnglish};
@@ -204,14 +201,10 @@ void TOptionsForm::CreateEditorSheet()
 
 void TOptionsForm::CreateButtons()
 {
-    auto *buttons = new QDialogButtonBox(this);
-    Button1 = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    const TDialogButtons buttons = AddOkCancelButtons(this, "Button1", "Button2");
+    Button1 = buttons.Ok;
     Button1->setDefault(true);
-    Button2 = buttons->addButton(QStringLiteral("Abbruch"), QDialogButtonBox::RejectRole);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &TOptionsForm::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TOptionsForm::reject);
+    Button2 = buttons.Cancel;
 }
 
 QStringList TOptionsForm::FixedPitchFamilies()

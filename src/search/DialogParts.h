@@ -1,15 +1,11 @@
 #pragma once
 // Building blocks of the search dialogs: named controls, the editable combo
-// boxes that carry a history, and the form manager's table of texts.
+// boxes that carry a history, controls stacked in a group.
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QString>
-#include <QStringList>
 #include <QVBoxLayout>
-
-#include <initializer_list>
-#include <utility>
 
 // A control of type T named NAME (the form manager finds it by that name).
 template <typename T>
@@ -40,13 +36,4 @@ inline void StackChildren(QGroupBox *Group)
             column->addWidget(widget);
     }
     column->addStretch();
-}
-
-// The form manager's table lines "Name\tStringId\tSimpleUser".
-inline QStringList TextEntries(std::initializer_list<std::pair<const char *, int>> Controls)
-{
-    QStringList lines;
-    for (const auto &[name, id] : Controls)
-        lines << QStringLiteral("%1\t%2\tSimpleUser").arg(QLatin1String(name)).arg(id);
-    return lines;
 }

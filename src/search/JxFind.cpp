@@ -1,6 +1,7 @@
 #include "JxFind.h"
 
 #include "DialogParts.h"
+#include "FormTable.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

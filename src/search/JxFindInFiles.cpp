@@ -3,6 +3,7 @@
 #include "ControlUtils.h"
 #include "DialogParts.h"
 #include "FormManager.h"
+#include "FormTable.h"
 #include "LangStr.h"
 #include "SearchHistory.h"
 #include "SearchSettings.h"

@@ -2,6 +2,7 @@
 
 #include "DialogParts.h"
 #include "FormManager.h"
+#include "FormTable.h"
 #include "SearchHistory.h"
 #include "SearchSettings.h"
 

@@ -1,6 +1,7 @@
 #include "JxWait.h"
 
 #include "FormManager.h"
+#include "FormTable.h"
 #include "LangStr.h"
 #include "PathUtils.h"
 
@@ -56,7 +57,7 @@ TWaitForm::TWaitForm(const TWaitJob &Job, TAppendLines List, QWidget *Parent)
     layout->addLayout(row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     auto *manager = new TFormManager(this);
-    manager->SetStrings({QStringLiteral("Button1\t1002\tSimpleUser")});
+    manager->SetStrings(TextEntries({{"Button1", 1002}}));
     manager->Loaded();
 }
 

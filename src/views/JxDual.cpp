@@ -4,6 +4,7 @@
 #include "EditorStatus.h"
 #include "FileDrops.h"
 #include "FormManager.h"
+#include "FormTable.h"
 #include "FormatEdit.h"
 #include "LangStr.h"
 #include "ViewSide.h"

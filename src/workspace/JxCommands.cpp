@@ -1,6 +1,7 @@
 #include "JxCommands.h"
 
 #include "CommandIcons.h"
+#include "FormTable.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -81,6 +82,6 @@ QStringList CommandTextEntries()
 {
     QStringList entries;
     for (const TCommandDef &command : Commands)
-        entries << QStringLiteral("%1\t%2\tSimpleUser").arg(QLatin1String(command.Name)).arg(command.StringId);
+        entries << TextEntry(QLatin1String(command.Name), command.StringId);
     return entries;
 }

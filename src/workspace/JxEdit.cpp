@@ -1,9 +1,10 @@
 #include "JxEdit.h"
 
+#include "DialogButtons.h"
 #include "EditList.h"
 #include "FormManager.h"
+#include "FormTable.h"
 
-#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -28,23 +29,17 @@ TEditForm::TEditForm(QWidget *parent)
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    auto *buttons = new QDialogButtonBox(this);
-    OkButton = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton = buttons->addButton(QStringLiteral("Abbruch"), QDialogButtonBox::RejectRole);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const TDialogButtons buttons = AddOkCancelButtons(this, "OkButton", "CancelButton");
+    OkButton = buttons.Ok;
+    CancelButton = buttons.Cancel;
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Memo1, 1);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.Box);
     resize(600, 420);
 
-    FormManager1->SetStrings({QStringLiteral("EditForm\t21840\tSimpleUser"),
-                              QStringLiteral("OkButton\t1001\tSimpleUser"),
-                              QStringLiteral("CancelButton\t1002\tSimpleUser")});
+    FormManager1->SetStrings(TextEntries({{"EditForm", 21840}, {"OkButton", 1001}, {"CancelButton", 1002}}));
     FormManager1->Loaded();
 }
 

@@ -5,6 +5,7 @@
 
 #include "AlignLayout.h"
 #include "AppPaths.h"
+#include "FormTable.h"
 #include "JxAbout.h"
 #include "FormManager.h"
 #include "FindList.h"
@@ -242,7 +243,7 @@ QStringList TMainForm::WindowTextEntries() const
 {
     QStringList entries = CommandTextEntries();
     for (const TMenuDef &def : MainMenus)
-        entries << QStringLiteral("%1\t%2\tSimpleUser").arg(QLatin1String(def.Name)).arg(def.StringId);
+        entries << TextEntry(QLatin1String(def.Name), def.StringId);
     return entries;
 }
 

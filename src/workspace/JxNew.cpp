@@ -1,10 +1,11 @@
 #include "JxNew.h"
 
+#include "DialogButtons.h"
 #include "FileIcons.h"
 #include "FileKinds.h"
 #include "FormManager.h"
+#include "FormTable.h"
 
-#include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,19 +26,15 @@ TNewForm::TNewForm(QWidget *parent)
     ListView1->setCurrentRow(-1);
     ListView1->clearSelection();
 
-    auto *buttons = new QDialogButtonBox(this);
-    OkButton = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton = buttons->addButton(QStringLiteral("Abbruch"), QDialogButtonBox::RejectRole);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const TDialogButtons buttons = AddOkCancelButtons(this, "OkButton", "CancelButton");
+    OkButton = buttons.Ok;
+    CancelButton = buttons.Cancel;
     connect(ListView1, &QListWidget::itemSelectionChanged, this, &TNewForm::ListView1SelectionChange);
     connect(ListView1, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ListView1);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.Box);
     resize(420, 200);
 
     // The user levels would enable Ok for every user; it also waits for a
@@ -45,8 +42,7 @@ TNewForm::TNewForm(QWidget *parent)
     connect(FormManager1, &TFormManager::LevelChange, this, [this](QWidget *control, bool enabled) {
         control->setEnabled(enabled && (control != OkButton || SelectedKind() >= 0));
     });
-    FormManager1->SetStrings({QStringLiteral("NewForm\t21600\tSimpleUser"), QStringLiteral("OkButton\t1001\tSimpleUser"),
-                              QStringLiteral("CancelButton\t1002\tSimpleUser")});
+    FormManager1->SetStrings(TextEntries({{"NewForm", 21600}, {"OkButton", 1001}, {"CancelButton", 1002}}));
     FormManager1->Loaded();
 }
 
