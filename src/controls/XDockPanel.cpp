@@ -87,11 +87,10 @@ void TXDockPanel::SetDockSite(TXDockSite Value)
 {
     if (Value == FDockSite)
         return;
+    const TXDockOrientation before = Orientation();
     FDockSite = Value;
     AlignInParent(this, SiteAligns[Value]);
-    const TXDockOrientation orientation = Value == dsLeft || Value == dsRight ? doVert : doHorz;
-    if (orientation != FOrientation) {
-        FOrientation = orientation;
+    if (Orientation() != before) {
         FClient->setContentsMargins(Grip().Strip);
         update();
     }
@@ -225,7 +224,7 @@ void TXDockPanel::SetGlobalPlacement(bool Value)
 
 TXDockGrip TXDockPanel::Grip() const
 {
-    return DockGrip(FOrientation, FDockStyle, FDockCloseButton, size());
+    return DockGrip(Orientation(), FDockStyle, FDockCloseButton, size());
 }
 
 QRect TXDockPanel::DragOutline() const

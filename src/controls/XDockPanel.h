@@ -58,7 +58,7 @@ public:
     void SetCaption(const QString &Value);
 
     // doVert while docked left or right, else doHorz.
-    TXDockOrientation Orientation() const { return FOrientation; }
+    TXDockOrientation Orientation() const { return FDockSite == dsLeft || FDockSite == dsRight ? doVert : doHorz; }
     // Aligns the panel at the edge and turns the grip strip to match.
     TXDockSite DockSite() const { return FDockSite; }
     void SetDockSite(TXDockSite Value);
@@ -124,7 +124,6 @@ private:
     void DockFormClose();
 
     QVBoxLayout *FClient;
-    TXDockOrientation FOrientation = doHorz;
     QString FCaption = QStringLiteral("DockForm");
     TXDockSite FDockSite = dsBottom;
     TXDockSites FDockSites{dsBottom};

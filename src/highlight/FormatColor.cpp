@@ -1,5 +1,30 @@
 #include "FormatColor.h"
 
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<const char16_t *, TColor>, 16> ColorNames{{
+    {u"RED", clRed},       {u"YELLOW", clYellow},   {u"GREEN", clGreen}, {u"BLUE", clBlue},
+    {u"WHITE", clWhite},   {u"BLACK", clBlack},     {u"GRAY", clGray},   {u"SILVER", clSilver},
+    {u"NAVY", clNavy},     {u"LIME", clLime},       {u"TEAL", clTeal},   {u"MAROON", clMaroon},
+    {u"PURPLE", clPurple}, {u"FUCHSIA", clFuchsia}, {u"AQUA", clAqua},   {u"OLIVE", clOlive},
+}};
+
+} // namespace
+
+bool ColorByName(QStringView name, TColor &out)
+{
+    for (const auto &[known, color] : ColorNames) {
+        if (name == QStringView(known)) {
+            out = color;
+            return true;
+        }
+    }
+    return false;
+}
+
 QColor ColorFromTColor(TColor value)
 {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStringView>
 
 #include <cstdint>
 
@@ -34,6 +35,9 @@ inline constexpr TFontStyles fsBold = 1;
 inline constexpr TFontStyles fsItalic = 2;
 inline constexpr TFontStyles fsUnderline = 4;
 inline constexpr TFontStyles fsStrikeOut = 8;
+
+// The colour named NAME (upper case, as "RED" or "NAVY"); false for any other text.
+bool ColorByName(QStringView name, TColor &out);
 
 // The low three bytes of VALUE as red (lowest), green and blue; the top
 // byte carries no colour and is ignored.

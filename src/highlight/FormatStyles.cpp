@@ -14,13 +14,6 @@ TPasTokenStyles &CurrentStyles()
     return styles;
 }
 
-constexpr std::array<std::pair<const char16_t *, TColor>, 16> ColorNames{{
-    {u"RED", clRed},       {u"YELLOW", clYellow},   {u"GREEN", clGreen}, {u"BLUE", clBlue},
-    {u"WHITE", clWhite},   {u"BLACK", clBlack},     {u"GRAY", clGray},   {u"SILVER", clSilver},
-    {u"NAVY", clNavy},     {u"LIME", clLime},       {u"TEAL", clTeal},   {u"MAROON", clMaroon},
-    {u"PURPLE", clPurple}, {u"FUCHSIA", clFuchsia}, {u"AQUA", clAqua},   {u"OLIVE", clOlive},
-}};
-
 bool IsHexDigits(const QString &s)
 {
     if (s.isEmpty())
@@ -69,13 +62,7 @@ bool ReadColorValue(const QString &value, TColor &out)
         out = TColor(digits.toUInt(nullptr, 16));
         return true;
     }
-    for (const auto &[name, color] : ColorNames) {
-        if (value == QStringView(name)) {
-            out = color;
-            return true;
-        }
-    }
-    return false;
+    return ColorByName(value, out);
 }
 
 bool ReadStyleValue(const QString &value, TFontStyles &out)

@@ -24,12 +24,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
-
-constexpr int32_t MinCharCount = 1024;
-constexpr int32_t MaxCharCount = 30720;
 
 const QStringList FontSizes = {"8", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28", "30"};
 
@@ -247,7 +245,9 @@ void TOptionsForm::ShowSettings()
     EditorFontSizeCombo->setCurrentText(QString::number(FSettings.FontSize));
     EditorLineNumbersCheck->setChecked(FSettings.ShowLineNumbers);
     const TLanguage language = TFormManager::GetLanguage();
-    GeneralLanguageCombo->setCurrentIndex(language == laEnglish ? 1 : language == laGerman ? 0 : -1);
+    const auto listed = std::find(std::begin(ListedLanguages), std::end(ListedLanguages), language);
+    GeneralLanguageCombo->setCurrentIndex(listed == std::end(ListedLanguages) ? -1
+                                                                                : int(listed - std::begin(ListedLanguages)));
     GeneralCompareEdit1->setText(FSettings.CompareProgram);
     GeneralCompilerEdit1->setText(FSettings.CompilerProgram);
     GeneralCompilerCheck1->setChecked(FSettings.CompilerConfig);

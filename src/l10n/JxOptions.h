@@ -40,6 +40,9 @@ class TOptionsForm : public QDialog {
 public:
     static constexpr int32_t MinFontSize = 1;
     static constexpr int32_t MaxFontSize = 500;
+    // The scroll width in characters; a stored value outside it is damaged.
+    static constexpr int32_t MinCharCount = 1024;
+    static constexpr int32_t MaxCharCount = 30720;
 
     explicit TOptionsForm(const TOptionsSettings &settings, QWidget *parent = nullptr);
 

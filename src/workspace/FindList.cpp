@@ -36,10 +36,13 @@ QString EntryPrefix(const TEntryFields &Fields)
            Fields.Position.toString() + QStringLiteral("): ");
 }
 
-qreal PrefixWidth(TTextWidths &Widths, const TEntryFields &Fields)
+// Where the marked text starts, from the row's left edge: the prefix with
+// two pixels before and after it.
+int MarkedLeft(TTextWidths &Widths, const TEntryFields &Fields)
 {
-    return Widths.Width(Fields.Path, 0) + Widths.Width(u" (", 0) + Widths.Width(Fields.LineNumber, 0) +
-           Widths.Width(u": ", 0) + Widths.Width(Fields.Position, 0) + Widths.Width(u"): ", 0);
+    const qreal prefix = Widths.Width(Fields.Path, 0) + Widths.Width(u" (", 0) + Widths.Width(Fields.LineNumber, 0) +
+                         Widths.Width(u": ", 0) + Widths.Width(Fields.Position, 0) + Widths.Width(u"): ", 0);
+    return 2 + int(prefix) + 2;
 }
 
 } // namespace
@@ -90,7 +93,7 @@ public:
         const int y = rect.top() + (rect.height() - Widths().LineHeight()) / 2;
         Painter->drawText(QRectF(rect.left() + 2, y, rect.width(), Widths().LineHeight()),
                           Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, EntryPrefix(fields));
-        const int x = rect.left() + 2 + int(PrefixWidth(Widths(), fields)) + 2;
+        const int x = rect.left() + MarkedLeft(Widths(), fields);
         DrawTaggedText(Painter, Widths(), x, y, fields.Marked);
         Painter->restore();
     }
@@ -167,14 +170,13 @@ void TFindList::SetItemHeight(int Height)
 
 int TFindList::MarkedTextLeft(const QString &Line)
 {
-    return 2 + int(PrefixWidth(FDelegate->Widths(), SplitEntry(Line))) + 2;
+    return MarkedLeft(FDelegate->Widths(), SplitEntry(Line));
 }
 
 int TFindList::EntryRight(const QString &Line)
 {
     const TEntryFields fields = SplitEntry(Line);
-    const int left = 2 + int(PrefixWidth(FDelegate->Widths(), fields)) + 2;
-    return DrawTaggedText(nullptr, FDelegate->Widths(), left, 0, fields.Marked);
+    return DrawTaggedText(nullptr, FDelegate->Widths(), MarkedLeft(FDelegate->Widths(), fields), 0, fields.Marked);
 }
 
 void TFindList::UpdateFindListExtent()

@@ -314,9 +314,8 @@ void TMainForm::ConnectTree()
 void TMainForm::ApplyIconTitleFont()
 {
     // Qt already gives every window the desktop's general font; only the
-    // find list's row height follows from it.
-    FFindListItemHeight = QFontMetrics(font()).height() + 8;
-    ListBox1->SetItemHeight(FFindListItemHeight);
+    // find list's row height follows from it: its height plus 8 pixels.
+    ListBox1->SetItemHeight(QFontMetrics(font()).height() + 8);
 }
 
 void TMainForm::ReadStyleFile()

@@ -88,9 +88,6 @@ public:
     // The status bar's four panels.
     QString StatusText(int panel) const;
 
-    // Height of a find list row: the window font's height plus 8 pixels.
-    int FindListItemHeight() const { return FFindListItemHeight; }
-
     // Pages.
     int PageCount() const;
     TEditFrame *Frame(int index) const;
@@ -266,7 +263,6 @@ private:
     QString FCommandLineFile;
     QString FLastOpenFolder;
     bool FShownOnce = false;
-    int FFindListItemHeight = 19;
     // Suppresses the tab strip's change handler while pages are rearranged.
     bool FTabChangeSuppressed = false;
 };

@@ -182,7 +182,7 @@ void TMainForm::CountLinesAction1Execute()
 {
     if (ProjectFileOnDisk().isEmpty())
         return;
-    const TLineCount count = CountSourceLines(ProjectSourceFiles(TreeView1));
+    const TLineCount count = CountSourceLines(ProjectSearchFiles(TreeView1));
     if (!count.Ok) {
         Dialogs.ShowError(count.Error);
         return;

@@ -1,6 +1,7 @@
 #include "JxVariables.h"
 
 #include "FormManager.h"
+#include "JxOptions.h"
 #include "ViewHost.h"
 
 QString CompareProgram;
@@ -25,7 +26,9 @@ void ReadEditorOptions(const TFormManager &manager)
 {
     ReadOnlyLoad = manager.ReadOption(QStringLiteral("ReadOnlyLoad"), true);
     const int32_t charCount = manager.ReadOption(QStringLiteral("HorzCharCount"), int32_t{1024});
-    HorzCharCount = charCount >= MinHorzCharCount && charCount <= MaxHorzCharCount ? charCount : 1024;
+    // A value outside what the options dialog allows is damaged and reads as the default.
+    const bool allowed = charCount >= TOptionsForm::MinCharCount && charCount <= TOptionsForm::MaxCharCount;
+    HorzCharCount = allowed ? charCount : 1024;
     FontName = manager.ReadOption(QStringLiteral("FontName"), FontName);
     FontSize = manager.ReadOption(QStringLiteral("FontSize"), FontSize);
     ShowLineNumbers = manager.ReadOption(QStringLiteral("ShowLineNumbers"), false);

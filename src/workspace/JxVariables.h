@@ -35,11 +35,6 @@ extern TEditFrame *CurrentFrame;
 // Full paths, oldest first.
 extern QStringList RecentFiles;
 
-// The scroll width the options dialog allows; a stored value outside it is
-// damaged and reads as the default.
-inline constexpr int32_t MinHorzCharCount = 1024;
-inline constexpr int32_t MaxHorzCharCount = 30720;
-
 // The editor options as the variables hold them now.
 TEditorSettings CurrentEditorSettings();
 

@@ -8,7 +8,6 @@
 #include "JxDual.h"
 #include "JxFrame.h"
 #include "JxPopup.h"
-#include "JxUtils.h"
 #include "JxVariables.h"
 #include "LangStr.h"
 #include "RoutineJump.h"
@@ -23,18 +22,19 @@ namespace {
 
 TViewDialogs ViewDialogs(QWidget *owner)
 {
+    // Owned by the view, so that the dialogs stay above a popup view.
+    const TMainDialogs standard = TMainDialogs::Standard(owner);
     TViewDialogs dialogs;
-    dialogs.AskYesNo = [owner](const QString &text) { return YesNoBox(owner, text); };
-    dialogs.ShowError = [](const QString &text) { ErrorBox(text); };
-    dialogs.ShowInfo = [](const QString &text) { InfoBox(text); };
+    dialogs.AskYesNo = standard.AskYesNo;
+    dialogs.ShowError = standard.ShowError;
+    dialogs.ShowInfo = standard.ShowInfo;
+    dialogs.Exec = standard.Exec;
     dialogs.OpenFile = [owner](const QString &folder) {
         return QFileDialog::getOpenFileName(owner, OpenFileTitle(), folder, JoinFilters(ViewOpenFilters()));
     };
-    // Owned by the view, so that the dialog stays above a popup view.
-    dialogs.SaveAs = [owner](const QString &start) {
-        return AskSaveAsName(TMainDialogs::Standard(owner), start, SaveAsFilterFor(start));
+    dialogs.SaveAs = [standard](const QString &start) {
+        return AskSaveAsName(standard, start, SaveAsFilterFor(start));
     };
-    dialogs.Exec = [](QDialog &dialog) { return dialog.exec(); };
     return dialogs;
 }
 

@@ -1,25 +1,9 @@
 #include "SourceLines.h"
 
 #include "EditList.h"
-#include "ProjectNodes.h"
 #include "TextUtils.h"
 
 #include <QFileInfo>
-#include <QTreeWidget>
-
-QStringList ProjectSourceFiles(QTreeWidget *tree)
-{
-    const QTreeWidgetItem *project = ProjectNode(tree);
-    const TNodeData *projectData = NodeData(project);
-    if (!projectData)
-        return {};
-    QStringList files{projectData->FileName};
-    for (int i = 0; i < project->childCount(); ++i) {
-        if (const TNodeData *unit = NodeData(project->child(i)))
-            files << unit->FileName;
-    }
-    return files;
-}
 
 TLineCount CountSourceLines(const QStringList &files)
 {

@@ -6,12 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-class QTreeWidget;
-
-// The project file and then the file of each unit node, in tree order
-// (a unit listed twice appears twice); empty when no project is loaded.
-QStringList ProjectSourceFiles(QTreeWidget *tree);
-
 struct TLineCount {
     bool Ok = false;
     qint64 Total = 0; // the non-blank lines of every file that exists

@@ -1,5 +1,6 @@
 #include "TaggedText.h"
 
+#include "FormatColor.h"
 #include "TextUtils.h"
 
 #include <QFontMetricsF>
@@ -66,19 +67,10 @@ qreal TTextWidths::Width(QStringView Text, int Style)
 
 QColor TagColor(const QString &Name)
 {
-    static const std::pair<const char *, QRgb> named[] = {
-        {"RED", qRgb(255, 0, 0)},       {"YELLOW", qRgb(255, 255, 0)}, {"GREEN", qRgb(0, 128, 0)},
-        {"BLUE", qRgb(0, 0, 255)},      {"WHITE", qRgb(255, 255, 255)}, {"BLACK", qRgb(0, 0, 0)},
-        {"GRAY", qRgb(128, 128, 128)},  {"SILVER", qRgb(192, 192, 192)}, {"NAVY", qRgb(0, 0, 128)},
-        {"LIME", qRgb(0, 255, 0)},      {"TEAL", qRgb(0, 128, 128)},   {"MAROON", qRgb(128, 0, 0)},
-        {"PURPLE", qRgb(128, 0, 128)},  {"FUCHSIA", qRgb(255, 0, 255)}, {"AQUA", qRgb(0, 255, 255)},
-        {"OLIVE", qRgb(128, 128, 0)}};
-    for (const auto &[name, rgb] : named) {
-        if (Name == QLatin1String(name))
-            return QColor(rgb);
-    }
-    const long long value = KeepDigits(Name).toLongLong();
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+    TColor color = 0;
+    if (!ColorByName(Name, color))
+        color = TColor(KeepDigits(Name).toLongLong());
+    return ColorFromTColor(color);
 }
 
 namespace {
