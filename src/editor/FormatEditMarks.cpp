@@ -1,22 +1,12 @@
 // Line marks (bits 0..3 of each line's word) and the editor's own search.
 #include "FormatEdit.h"
+#include "StringHelpers.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr int MaxMarkBit = 3;
-
-// Only the ASCII letters fold; every other character compares exactly. A
-// string passed as a temporary is folded in place.
-QString FoldAscii(QString S)
-{
-    for (QChar &c : S) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - (u'a' - u'A'));
-    }
-    return S;
-}
 
 } // namespace
 
@@ -63,17 +53,13 @@ int TFormatEdit::FindText(const QString &SearchStr, int StartPos, int Length) co
         return -1;
     // An end inside a line break, or at the very end of the text, stands for
     // the end of its line, so that a range up to the end searches the last line.
-    const auto pointAt = [this](int Pos) {
-        const int y = std::min(FDoc.Lines().LineAtPosition(Pos), FDoc.Lines().Count() - 1);
-        return TPoint{std::min(Pos - FDoc.Lines().PositionOfLine(y), FDoc.Lines().LineLength(y)), y};
-    };
-    const TPoint a = pointAt(StartPos);
-    const TPoint b = pointAt(StartPos + Length);
-    const QString wanted = FoldAscii(SearchStr);
+    const TPoint a = ClampedPointAt(FDoc.Lines(), StartPos);
+    const TPoint b = ClampedPointAt(FDoc.Lines(), StartPos + Length);
+    const QString wanted = AsciiUpper(SearchStr);
     // A match never spans a line break: each line's part of the range is
     // searched on its own.
     for (int y = a.Y; y <= b.Y; ++y) {
-        const QString line = FoldAscii(FDoc.Lines().Strings(y));
+        const QString line = AsciiUpper(FDoc.Lines().Strings(y));
         const int from = y == a.Y ? a.X : 0;
         const int to = y == b.Y ? b.X : int(line.size());
         if (to <= from)

@@ -12,32 +12,22 @@
 
 namespace {
 
-// The point of text position POS (from 0); a position inside a line break
-// or past the text counts as the end of its line.
-TPoint PointAt(const TEditList &Lines, int Pos)
-{
-    const int y = std::clamp(Lines.LineAtPosition(Pos), 0, Lines.Count() - 1);
-    return {std::min(Pos - Lines.PositionOfLine(y), Lines.LineLength(y)), y};
-}
-
 void SelectHit(TFormatEdit &Editor, int P, int Length)
 {
-    Editor.SelectBlock(PointAt(Editor.Lines(), P - 1), PointAt(Editor.Lines(), P - 1 + Length));
+    Editor.SelectBlock(ClampedPointAt(Editor.Lines(), P - 1), ClampedPointAt(Editor.Lines(), P - 1 + Length));
 }
 
 // What setting the selected text leaves: the text put in at P selected.
 void SelectReplacement(TEditDocument &Doc, int P, int Length)
 {
-    Doc.Select(PointAt(Doc.Lines(), P - 1), PointAt(Doc.Lines(), P - 1 + Length), false);
+    Doc.Select(ClampedPointAt(Doc.Lines(), P - 1), ClampedPointAt(Doc.Lines(), P - 1 + Length), false);
 }
 
 // False when the document refused the edit (the text would grow past its
 // limit): the search text then no longer mirrors it.
 bool ReplaceAt(TEditDocument &Doc, int P, int Length, const QString &Text)
 {
-    const quint64 state = Doc.UndoList().StateId();
-    Doc.ReplaceText(PointAt(Doc.Lines(), P - 1), PointAt(Doc.Lines(), P - 1 + Length), Text);
-    if (Doc.UndoList().StateId() == state)
+    if (!Doc.ReplaceText(ClampedPointAt(Doc.Lines(), P - 1), ClampedPointAt(Doc.Lines(), P - 1 + Length), Text))
         return false;
     SelectReplacement(Doc, P, int(Text.size()));
     return true;
@@ -49,7 +39,7 @@ std::vector<TRangeReplacement> RangesOf(const TEditList &Lines, const std::vecto
     std::vector<TRangeReplacement> ranges;
     ranges.reserve(Edits.size());
     for (const TTextEdit &edit : Edits)
-        ranges.push_back({PointAt(Lines, edit.Start), PointAt(Lines, edit.End), edit.Text});
+        ranges.push_back({ClampedPointAt(Lines, edit.Start), ClampedPointAt(Lines, edit.End), edit.Text});
     return ranges;
 }
 
@@ -137,10 +127,8 @@ int ReplaceHits(TFormatEdit &Editor, TSearchText &Text, const QString &FindText,
     }
     if (newest > 0 && !confirm) {
         TEditDocument &doc = Editor.Document();
-        const quint64 state = doc.UndoList().StateId();
-        doc.ReplaceRanges(RangesOf(doc.Lines(), Text.Edits()));
         // Refused, or nothing changed.
-        if (doc.UndoList().StateId() == state)
+        if (!doc.ReplaceRanges(RangesOf(doc.Lines(), Text.Edits())))
             return 0;
         SelectReplacement(doc, newest, int(Replacement.size()));
     }

@@ -1,14 +1,5 @@
 #include "SearchMatch.h"
 
-QString AsciiUpper(QStringView Text)
-{
-    QString upper(Text.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(upper.data());
-    for (const QChar c : Text)
-        *out++ = AsciiUpper(c.unicode());
-    return upper;
-}
-
 bool IsWholeWord(QStringView S, qsizetype P, qsizetype Length)
 {
     if (P < 1)

@@ -5,6 +5,8 @@
 // directly before or after it: digits, "_" and all characters above code 127
 // count as non-letters.
 
+#include "StringHelpers.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -12,14 +14,6 @@ inline bool IsAsciiLetter(char32_t C)
 {
     return ((C | 0x20u) - u'a') < 26u;
 }
-
-inline char16_t AsciiUpper(char16_t C)
-{
-    return C >= u'a' && C <= u'z' ? char16_t(C - 32) : C;
-}
-
-// TEXT with a-z made A-Z and nothing else changed.
-QString AsciiUpper(QStringView Text);
 
 // Whether the LENGTH characters at position P (from 1) of S stand as a whole
 // word; false when P < 1.

@@ -247,19 +247,20 @@ void TEditDocument::DeleteText(TPoint A, TPoint B, bool Block)
     FSel.Clear();
 }
 
-void TEditDocument::ReplaceText(TPoint A, TPoint B, const QString &S)
+bool TEditDocument::ReplaceText(TPoint A, TPoint B, const QString &S)
 {
     if (!Fits(2 * S.size() + qMax(A.X, 0)))
-        return;
+        return false;
     TDocumentCommand command(*this);
     DeleteText(A, B, false);
     FSel.Caret = A;
     if (!S.isEmpty())
         InsertStream(S, A);
     FSel.Clear();
+    return true;
 }
 
-void TEditDocument::ReplaceRanges(std::span<const TRangeReplacement> Ranges)
+bool TEditDocument::ReplaceRanges(std::span<const TRangeReplacement> Ranges)
 {
     std::vector<TLineRun> runs;
     qint64 growth = 0;
@@ -268,7 +269,7 @@ void TEditDocument::ReplaceRanges(std::span<const TRangeReplacement> Ranges)
         growth += runs.back().Text.size() - runs.back().Old.size();
     }
     if (std::none_of(runs.begin(), runs.end(), [](const TLineRun &run) { return run.Changed(); }) || !Fits(growth))
-        return;
+        return false;
     TDocumentCommand command(*this);
     const int oldCount = FLines.Count();
     // From the last run up, so that each run's lines are still where they were.
@@ -290,6 +291,7 @@ void TEditDocument::ReplaceRanges(std::span<const TRangeReplacement> Ranges)
     FSel.Caret = TPoint{int(before.size() - before.lastIndexOf(u'\n') - 1),
                         last.First + int(before.count(u'\n')) + shift};
     FSel.Clear();
+    return true;
 }
 
 bool TEditDocument::DeleteSelection()

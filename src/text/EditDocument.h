@@ -81,15 +81,17 @@ public:
     // the caret at A. A block first trims the blanks it would leave, so that
     // Undo brings them back.
     void DeleteText(TPoint A, TPoint B, bool Block);
-    // The stream range A..B replaced by S, the caret after it.
-    void ReplaceText(TPoint A, TPoint B, const QString &S);
+    // The stream range A..B replaced by S, the caret after it; false when
+    // the text would grow past its limit and nothing was done.
+    bool ReplaceText(TPoint A, TPoint B, const QString &S);
     // Several ranges replaced in one command, given in text order without
     // overlaps and as the lines stand before it; columns past a line's end
     // count as its end. Each line the ranges reach is built once, however
     // many of them it holds, so the cost follows the lines changed. The
     // caret ends after the last range, with nothing selected; when no line
-    // would change, nothing does, the caret and selection included.
-    void ReplaceRanges(std::span<const TRangeReplacement> Ranges);
+    // would change, nothing does, the caret and selection included. False
+    // then, and when the text would grow past its limit.
+    bool ReplaceRanges(std::span<const TRangeReplacement> Ranges);
     // What a paste does: the selection is deleted, then S goes in at the
     // caret as a stream (padding virtual space) or as a block (adding the
     // lines its rows need). The caret ends after it; Select keeps the

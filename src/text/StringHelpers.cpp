@@ -49,3 +49,12 @@ QString ControlCharsToSpaces(QString S)
     }
     return S;
 }
+
+QString AsciiUpper(QStringView Text)
+{
+    QString upper(Text.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(upper.data());
+    for (const QChar c : Text)
+        *out++ = AsciiUpper(c.unicode());
+    return upper;
+}

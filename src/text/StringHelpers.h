@@ -2,6 +2,14 @@
 // String helpers shared with the highlighters. Positions inside strings count from 1.
 
 #include <QString>
+#include <QStringView>
+
+// Only the ASCII letters a-z made A-Z; every other character stays.
+inline char16_t AsciiUpper(char16_t C)
+{
+    return C >= u'a' && C <= u'z' ? char16_t(C - 32) : C;
+}
+QString AsciiUpper(QStringView Text);
 
 // Position of the first Sub at or after Index, or 0. An Index below 1
 // searches from the start but still offsets the result by Index - 1.

@@ -97,3 +97,9 @@ void RangeToPoints(const TEditList &Lines, TPoint &A, TPoint &B, int Len, int Po
     if (hasB)
         B = b;
 }
+
+TPoint ClampedPointAt(const TEditList &Lines, int Pos)
+{
+    const int y = std::clamp(Lines.LineAtPosition(Pos), 0, Lines.Count() - 1);
+    return {std::min(Pos - Lines.PositionOfLine(y), Lines.LineLength(y)), y};
+}

@@ -25,5 +25,8 @@ bool PointInRange(TPoint Start, TPoint Stop, TPoint P);
 void PointsToRange(const TEditList &Lines, TPoint A, TPoint B, int &Len, int &Pos);
 // 0 for a line out of range; a column in virtual space counts as the line's end.
 int PointToTextPos(const TEditList &Lines, TPoint P);
+// The point of text position POS; a position inside a line break counts as
+// the end of its line, one past the text as the end of the last line.
+TPoint ClampedPointAt(const TEditList &Lines, int Pos);
 // (0, 0) for a position inside a CR LF pair or beyond the text.
 void RangeToPoints(const TEditList &Lines, TPoint &A, TPoint &B, int Len, int Pos);

@@ -4,6 +4,7 @@
 #include "EditList.h"
 #include "PathLookup.h"
 #include "PathUtils.h"
+#include "StringHelpers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,11 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-char16_t AsciiUpper(char16_t c)
-{
-    return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
-}
 
 // The next ".PAS'" at or after FROM, letters compared in ASCII upper case
 // only, so that no other script's case folding can make a match.

@@ -1,19 +1,9 @@
 #include "RoutineJump.h"
 
 #include "FormatEdit.h"
+#include "StringHelpers.h"
 
 namespace {
-
-// Upper case of the ASCII letters only; every other character stays.
-QString AsciiUpper(const QString &text)
-{
-    QString upper = text;
-    for (QChar &c : upper) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - ('a' - 'A'));
-    }
-    return upper;
-}
 
 // Without spaces and control characters at both ends.
 QString TrimControls(const QString &text)
