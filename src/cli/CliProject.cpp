@@ -66,10 +66,7 @@ int PrintUnits(const QString &, const TProjectRead &read)
 // The number of non-blank lines of the project file and its units.
 int PrintCount(const QString &projectFile, const TProjectRead &read)
 {
-    QStringList files{projectFile};
-    for (const TProjectUnit &unit : read.Units)
-        files << unit.FileName;
-    const TLineCount count = CountSourceLines(files);
+    const TLineCount count = CountSourceLines(ExistingProjectFiles(projectFile, read));
     if (!count.Ok)
         return Fail(count.Error);
     CliCommands::Out() << count.Total << '\n';

@@ -2,12 +2,10 @@
 // the find list holds them, one per line, without escaping.
 #include "CliCommands.h"
 #include "FindInFiles.h"
-#include "ProjectNodes.h"
 #include "ProjectReader.h"
 
 #include <QFileInfo>
 #include <QStringEncoder>
-#include <QTreeWidget>
 
 #include <cstdio>
 
@@ -71,9 +69,7 @@ bool ProjectFiles(const QString &projectArgument, QStringList &files, QString &e
         error = read.Error;
         return false;
     }
-    QTreeWidget tree;
-    FillProjectTree(&tree, projectFile, read.Units);
-    files = ProjectSearchFiles(&tree);
+    files = ExistingProjectFiles(projectFile, read);
     return true;
 }
 

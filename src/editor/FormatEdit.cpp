@@ -172,10 +172,7 @@ void TFormatEdit::FireSelectionChange()
 
 void TFormatEdit::ClearSelection()
 {
-    Sel().From = Sel().Caret;
-    Sel().To = Sel().Caret;
-    Sel().Selected = false;
-    Sel().Block = false;
+    Sel().Clear();
     viewport()->setCursor(Qt::IBeamCursor);
 }
 

@@ -102,9 +102,7 @@ void TFormatEdit::PressInText(QMouseEvent *event)
     Sel().Caret = MouseToPoint(at.x(), at.y());
     PlaceCaret();
     if (Sel().Selected) {
-        Sel().From = Sel().To = Sel().Caret;
-        Sel().Selected = false;
-        Sel().Block = false;
+        Sel().Clear();
         RepaintAll();
     }
     FireSelectionChange();

@@ -13,7 +13,6 @@ public:
     explicit TFileFilter(const QString &Filters = {});
 
     bool Passes(QStringView FileName) const;
-    bool PassesAll() const { return FAll; }
 
 private:
     bool FAll = false;

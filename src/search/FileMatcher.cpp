@@ -44,12 +44,6 @@ void FoldAscii(const uchar *P, qsizetype Size, uchar *Out)
         Out[i] = uchar(P[i] - (uchar(P[i] - 'a') < 26u ? 32 : 0));
 }
 
-class TDiscardSink : public TLineSink {
-public:
-    void AddLatin1(const char *, qsizetype, TLineBreak) override {}
-    void AddUtf16(QStringView, TLineBreak) override {}
-};
-
 class TCollectSink : public TLineSink {
 public:
     QStringList Lines;
@@ -71,8 +65,7 @@ public:
     const TTextFileFormat &Format()
     {
         if (!FFormatKnown) {
-            TDiscardSink sink;
-            FFormat = TextCodec::Decode(FBytes, sink);
+            FFormat = TextCodec::DetectEncoding(FBytes);
             FFormatKnown = true;
         }
         return FFormat;
@@ -185,23 +178,13 @@ QByteArray KeyBytes(const QString &Key, bool Ascii, TByteText &File)
     return bytes;
 }
 
-bool HasLoneSurrogate(const QString &Text)
-{
-    return QString::fromUtf8(Text.toUtf8()) != Text;
-}
-
 } // namespace
 
 TFileMatcher::TFileMatcher(const QString &Text, bool MatchCase, bool WholeWords)
     : FText(Text), FKey(MatchCase ? Text : AsciiUpper(Text)), FMatchCase(MatchCase), FWholeWords(WholeWords),
-      FFindsNothing(Text.isEmpty() || Text.contains(u'\r') || Text.contains(u'\n') || HasLoneSurrogate(Text)),
+      FFindsNothing(Text.isEmpty() || Text.contains(u'\r') || Text.contains(u'\n') || !QStringView(Text).isValidUtf16()),
       FAsciiKey(std::all_of(Text.begin(), Text.end(), [](QChar c) { return c.unicode() < 0x80; }))
 {
-}
-
-qint64 TFileMatcher::MaxFileSize()
-{
-    return TEditList::MaxFileSize;
 }
 
 TFileOutcome TFileMatcher::SearchFile(const QString &FileName, const QByteArray &LocalPath,
@@ -241,7 +224,8 @@ bool TFileMatcher::ReadFile(const QByteArray &LocalPath, QString &Reason)
     qint64 size = 0;
     qint64 room = std::max<qint64>(st.st_size, 0) + 1;
     for (;;) {
-        if (room > MaxFileSize() + 1) {
+        // Files larger than the editor can load are skipped.
+        if (room > TEditList::MaxFileSize + 1) {
             close(fd);
             return fail(EFBIG);
         }

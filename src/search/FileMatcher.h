@@ -40,9 +40,6 @@ public:
     // used for files stored as UTF-16.
     void SearchLine(QStringView Line, int LineIndex, const QString &FileName, QStringList &Lines) const;
 
-    // Files larger than this are skipped, as the editor cannot load them.
-    static qint64 MaxFileSize();
-
 private:
     // False when the read failed; REASON says why.
     bool ReadFile(const QByteArray &LocalPath, QString &Reason);

@@ -40,8 +40,6 @@ public:
     QLabel *Label2 = nullptr; // the skipped files
     QPushButton *Button1 = nullptr;
 
-    int FileCount() const { return FFileCount; }
-    int FindFileCount() const { return FFindFileCount; }
     int EntryCount() const { return FEntryCount; }
     // The files (and folders) that could not be read, each with the reason.
     const QStringList &SkippedFiles() const { return FSkipped; }

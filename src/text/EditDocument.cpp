@@ -9,11 +9,10 @@
 
 namespace {
 
+// The rows SplitText makes of T at CR LF, counted without making them.
 int CountRows(const QString &T)
 {
-    QStringList rows;
-    SplitText(T, QStringLiteral("\r\n"), rows);
-    return int(rows.size());
+    return int(T.count(u"\r\n")) + (T.isEmpty() || T.endsWith(u"\r\n") ? 0 : 1);
 }
 
 TPoint ClampToText(const TEditList &Lines, TPoint P)
@@ -87,7 +86,6 @@ quint64 TEditDocument::Open(bool Records, bool Continue)
     if (FDepth++ == 0) {
         FStartSel = FSel;
         FLines.ResetTouchedLines();
-        FOldCount = FLines.Count();
         FLines.BeginUpdate();
     }
     if (Records && Continue)
@@ -127,7 +125,6 @@ void TEditDocument::EndGroup()
 TEditChange TEditDocument::LastChange() const
 {
     TEditChange change;
-    change.OldCount = FOldCount;
     int first = 0, last = -1;
     if (FLines.TouchedLines(first, last)) {
         change.First = std::min(first, FLines.Count() - 1);

@@ -31,7 +31,6 @@ struct TRangeReplacement {
 struct TEditChange {
     int First = 0;
     int Last = -1;
-    int OldCount = 0;
     bool Changed() const { return First <= Last; }
 };
 
@@ -151,7 +150,6 @@ private:
     qint64 FMaxTextLength = MaxTextLength;
     int FDepth = 0;
     std::vector<quint64> FGroups;
-    int FOldCount = 1;
     bool FRunOpen = false;
     TPoint FRunCaret;
     qint64 FRunTime = 0;

@@ -218,10 +218,9 @@ void TLineView::AppendTo(QString &Out) const
 
 namespace TextCodec {
 
-TTextFileFormat Decode(QByteArrayView Bytes, TLineSink &Sink)
+TTextFileFormat DetectEncoding(QByteArrayView Bytes)
 {
     TTextFileFormat format;
-    TBreakStats stats;
     const bool utf8Mark = Bytes.startsWith("\xEF\xBB\xBF") && IsValidUtf8(Bytes.sliced(3));
     const bool le = Bytes.startsWith("\xFF\xFE"), be = Bytes.startsWith("\xFE\xFF");
     // A UTF-16 mark before an odd number of bytes cannot be UTF-16: the bytes
@@ -229,14 +228,30 @@ TTextFileFormat Decode(QByteArrayView Bytes, TLineSink &Sink)
     if ((le || be) && Bytes.size() % 2 == 0) {
         format.Encoding = le ? TTextEncoding::Utf16LE : TTextEncoding::Utf16BE;
         format.ByteOrderMark = true;
-        DecodeUtf16(Bytes.sliced(2), be, Sink, stats);
     } else if (utf8Mark || (!le && !be && IsValidUtf8(Bytes))) {
         format.Encoding = TTextEncoding::Utf8;
         format.ByteOrderMark = utf8Mark;
-        DecodeBytes(utf8Mark ? Bytes.sliced(3) : Bytes, true, Sink, stats);
     } else {
         format.Encoding = TTextEncoding::Windows1252;
+    }
+    return format;
+}
+
+TTextFileFormat Decode(QByteArrayView Bytes, TLineSink &Sink)
+{
+    TTextFileFormat format = DetectEncoding(Bytes);
+    TBreakStats stats;
+    switch (format.Encoding) {
+    case TTextEncoding::Utf16LE:
+    case TTextEncoding::Utf16BE:
+        DecodeUtf16(Bytes.sliced(2), format.Encoding == TTextEncoding::Utf16BE, Sink, stats);
+        break;
+    case TTextEncoding::Utf8:
+        DecodeBytes(format.ByteOrderMark ? Bytes.sliced(3) : Bytes, true, Sink, stats);
+        break;
+    case TTextEncoding::Windows1252:
         DecodeBytes(Bytes, false, Sink, stats);
+        break;
     }
     stats.ApplyTo(format);
     return format;

@@ -34,6 +34,9 @@ struct TLineView {
 
 namespace TextCodec {
 
+// The encoding and byte-order mark Decode finds in BYTES, without decoding
+// them; the line-break fields keep their defaults.
+TTextFileFormat DetectEncoding(QByteArrayView Bytes);
 // Decodes a whole file; returns its format.
 TTextFileFormat Decode(QByteArrayView Bytes, TLineSink &Sink);
 

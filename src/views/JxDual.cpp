@@ -71,7 +71,6 @@ void TDualForm::CreateSides()
     for (TViewSide *side : {Side1, Side2}) {
         side->OnStateChange = [this] { UpdatePanels(); };
         connect(side->Open, &QAction::triggered, this, [this, side] { OpenClick(side); });
-        connect(side->Save, &QAction::triggered, side, &TViewSide::SaveWithDialog);
     }
     ConnectScrolling(Side1, Side2);
     ConnectScrolling(Side2, Side1);

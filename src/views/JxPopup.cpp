@@ -30,7 +30,6 @@ TPopupForm::TPopupForm(const TViewHost &Host, QWidget *Parent)
     Memo1 = Side1->Memo;
     Side1->OnStateChange = [this] { UpdateState(); };
     connect(Side1->Open, &QAction::triggered, this, &TPopupForm::OpenClick);
-    connect(Side1->Save, &QAction::triggered, Side1, &TViewSide::SaveWithDialog);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

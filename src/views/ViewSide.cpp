@@ -46,6 +46,7 @@ TViewSide::TViewSide(const TViewHost &Host, const TViewDialogs &Dialogs, const Q
     Markall = AddItem(QStringLiteral("Markall") + Suffix, "Mark all");
     Find = AddItem(QStringLiteral("Find") + Suffix, "Find");
     connect(Menu, &QMenu::aboutToShow, this, [this] { Readonly->setChecked(Memo->ReadOnly()); });
+    connect(Save, &QAction::triggered, this, &TViewSide::SaveWithDialog);
     connect(Readonly, &QAction::triggered, this, &TViewSide::ToggleReadOnly);
     connect(Markall, &QAction::triggered, this, [this] { Memo->SelectAll(); });
     connect(Find, &QAction::triggered, this, [this, Parent] { FindWithDialog(Parent->window()); });

@@ -119,3 +119,15 @@ TProjectRead ReadProjectUnits(const QString &projectFile)
     result.Ok = true;
     return result;
 }
+
+QStringList ExistingProjectFiles(const QString &projectFile, const TProjectRead &read)
+{
+    QStringList files;
+    if (QFileInfo(projectFile).isFile())
+        files << projectFile;
+    for (const TProjectUnit &unit : read.Units) {
+        if (QFileInfo(unit.FileName).isFile())
+            files << unit.FileName;
+    }
+    return files;
+}

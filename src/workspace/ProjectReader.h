@@ -36,3 +36,7 @@ inline constexpr qint64 MaxProjectFileSize = 64 * 1024 * 1024;
 
 // Reads PROJECTFILE (an absolute path) and collects its units.
 TProjectRead ReadProjectUnits(const QString &projectFile);
+
+// PROJECTFILE and then the file of each unit READ found, in its order,
+// leaving out those that do not exist: what the project search reads.
+QStringList ExistingProjectFiles(const QString &projectFile, const TProjectRead &read);
