@@ -1,9 +1,12 @@
 #pragma once
 // Building blocks of the search dialogs: named controls, the editable combo
-// boxes that carry a history, controls stacked in a group.
+// boxes that carry a history, controls stacked in a group, the controls of
+// the search text.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QString>
 #include <QVBoxLayout>
 
@@ -36,4 +39,27 @@ inline void StackChildren(QGroupBox *Group)
             column->addWidget(widget);
     }
     column->addStretch();
+}
+
+// What every search dialog begins with: the search text with its label and
+// history, and the options group with match case and whole words.
+struct TSearchTextControls {
+    QLabel *Label1;
+    QComboBox *ComboBox1;
+    QGroupBox *GroupBox1;
+    QCheckBox *CheckBox1;
+    QCheckBox *CheckBox2;
+};
+
+inline TSearchTextControls NewSearchTextControls(QWidget *Parent)
+{
+    TSearchTextControls c;
+    c.Label1 = NamedControl<QLabel>(Parent, "Label1", "Suche nach:");
+    c.ComboBox1 = NewHistoryCombo(Parent, "ComboBox1");
+    c.Label1->setBuddy(c.ComboBox1);
+    c.GroupBox1 = NamedControl<QGroupBox>(Parent, "GroupBox1", "Optionen");
+    c.CheckBox1 = NamedControl<QCheckBox>(c.GroupBox1, "CheckBox1", "Groß-/Kleinschreibung");
+    c.CheckBox2 = NamedControl<QCheckBox>(c.GroupBox1, "CheckBox2", "Nur ganze Wörter");
+    StackChildren(c.GroupBox1);
+    return c;
 }

@@ -58,11 +58,12 @@ TFindInFilesForm::~TFindInFilesForm()
 
 void TFindInFilesForm::BuildLayout()
 {
-    Label1 = NamedControl<QLabel>(this, "Label1", "Suche nach:");
-    ComboBox1 = NewHistoryCombo(this, "ComboBox1");
-    GroupBox1 = NamedControl<QGroupBox>(this, "GroupBox1", "Optionen");
-    CheckBox1 = NamedControl<QCheckBox>(GroupBox1, "CheckBox1", "Groß-/Kleinschreibung");
-    CheckBox2 = NamedControl<QCheckBox>(GroupBox1, "CheckBox2", "Nur ganze Wörter");
+    const TSearchTextControls search = NewSearchTextControls(this);
+    Label1 = search.Label1;
+    ComboBox1 = search.ComboBox1;
+    GroupBox1 = search.GroupBox1;
+    CheckBox1 = search.CheckBox1;
+    CheckBox2 = search.CheckBox2;
     GroupBox2 = NamedControl<QGroupBox>(this, "GroupBox2", "Bedingung");
     RadioButton1 = NamedControl<QRadioButton>(GroupBox2, "RadioButton1", "In allen Dateien des Projekts suchen");
     RadioButton2 = NamedControl<QRadioButton>(GroupBox2, "RadioButton2", "In Verzeichnissen suchen");
@@ -78,11 +79,9 @@ void TFindInFilesForm::BuildLayout()
     Button1 = NamedControl<QPushButton>(this, "Button1", "&Ok");
     Button2 = NamedControl<QPushButton>(this, "Button2", "&Abbruch");
     Button1->setDefault(true);
-    Label1->setBuddy(ComboBox1);
     Label2->setBuddy(ComboBox2);
     Label3->setBuddy(ComboBox3);
 
-    StackChildren(GroupBox1);
     StackChildren(GroupBox2);
     auto *folder = new QGridLayout(GroupBox3);
     folder->addWidget(Label2, 0, 0);

@@ -16,24 +16,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QRadioButton *AddRadio(QGroupBox *Group, const char *Name, const char *Text)
-{
-    auto *radio = NamedControl<QRadioButton>(Group, Name, Text);
-    Group->layout()->addWidget(radio);
-    return radio;
-}
-
-QGroupBox *NewGroup(QWidget *Parent, const char *Name, const char *Title)
-{
-    auto *group = NamedControl<QGroupBox>(Parent, Name, Title);
-    new QVBoxLayout(group);
-    return group;
-}
-
-} // namespace
-
 TReplaceForm::TReplaceForm(TSearchSettings &Settings, QWidget *Parent)
     : TSearchDialog(Settings, QStringLiteral("ReplaceForm"), Parent), FReplaceHistory(ReplaceHistoryFile)
 {
@@ -43,12 +25,14 @@ TReplaceForm::TReplaceForm(TSearchSettings &Settings, QWidget *Parent)
     Label2->setBuddy(ComboBox2);
     CheckBox3 = NamedControl<QCheckBox>(GroupBox1, "CheckBox3", "Bestätigung");
     static_cast<QVBoxLayout *>(GroupBox1->layout())->insertWidget(2, CheckBox3);
-    GroupBox3 = NewGroup(this, "GroupBox3", "Bereich");
-    RadioButton3 = AddRadio(GroupBox3, "RadioButton3", "Ganzer Text");
-    RadioButton4 = AddRadio(GroupBox3, "RadioButton4", "Markierter Text");
-    GroupBox4 = NewGroup(this, "GroupBox4", "Beginn");
-    RadioButton5 = AddRadio(GroupBox4, "RadioButton5", "Ab Cursor");
-    RadioButton6 = AddRadio(GroupBox4, "RadioButton6", "Textanfang");
+    GroupBox3 = NamedControl<QGroupBox>(this, "GroupBox3", "Bereich");
+    RadioButton3 = NamedControl<QRadioButton>(GroupBox3, "RadioButton3", "Ganzer Text");
+    RadioButton4 = NamedControl<QRadioButton>(GroupBox3, "RadioButton4", "Markierter Text");
+    GroupBox4 = NamedControl<QGroupBox>(this, "GroupBox4", "Beginn");
+    RadioButton5 = NamedControl<QRadioButton>(GroupBox4, "RadioButton5", "Ab Cursor");
+    RadioButton6 = NamedControl<QRadioButton>(GroupBox4, "RadioButton6", "Textanfang");
+    StackChildren(GroupBox3);
+    StackChildren(GroupBox4);
 
     Grid()->addWidget(Label2, 1, 0);
     Grid()->addWidget(ComboBox2, 1, 1);

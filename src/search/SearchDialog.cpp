@@ -20,16 +20,15 @@ TSearchDialog::TSearchDialog(TSearchSettings &Settings, const QString &Name, QWi
     : QDialog(Parent), FormManager1(new TFormManager(this)), FSettings(Settings), FHistory(FindHistoryFile)
 {
     setObjectName(Name);
-    Label1 = NamedControl<QLabel>(this, "Label1", "Suche nach:");
-    ComboBox1 = NewHistoryCombo(this, "ComboBox1");
-    Label1->setBuddy(ComboBox1);
-    GroupBox1 = NamedControl<QGroupBox>(this, "GroupBox1", "Optionen");
-    CheckBox1 = NamedControl<QCheckBox>(GroupBox1, "CheckBox1", "Groß-/Kleinschreibung");
-    CheckBox2 = NamedControl<QCheckBox>(GroupBox1, "CheckBox2", "Nur ganze Wörter");
+    const TSearchTextControls search = NewSearchTextControls(this);
+    Label1 = search.Label1;
+    ComboBox1 = search.ComboBox1;
+    GroupBox1 = search.GroupBox1;
+    CheckBox1 = search.CheckBox1;
+    CheckBox2 = search.CheckBox2;
     GroupBox2 = NamedControl<QGroupBox>(this, "GroupBox2", "Richtung");
     RadioButton1 = NamedControl<QRadioButton>(GroupBox2, "RadioButton1", "Vorwärts");
     RadioButton2 = NamedControl<QRadioButton>(GroupBox2, "RadioButton2", "Rückwärts");
-    StackChildren(GroupBox1);
     StackChildren(GroupBox2);
 
     FGrid = new QGridLayout;
