@@ -313,16 +313,8 @@ TPoint TFormatEdit::PosToPoint(int pos) const
 void TFormatEdit::New()
 {
     ResetToStart();
-    FDoc.Lines().OnChange = nullptr;
+    // The list's change brings the one empty line and the view up to date.
     FDoc.Lines().Clear();
-    FDoc.Lines().Add(QString());
-    AttachLineEvents();
-    RecomputeLeftFrame();
-    if (OnChange)
-        OnChange(this);
-    RecomputeWorkChars();
-    MakeCaretVisible();
-    UpdateScrollBars();
 }
 
 void TFormatEdit::Undo()

@@ -174,13 +174,22 @@ void TEditDocument::Record(const QString &S, TPoint P, quint8 Flag, bool Block)
     FUndoList.Newest()->SetBefore(FStartSel);
 }
 
+QString TEditDocument::PaddedLine(int Y, int X, quint8 Flag)
+{
+    QString line = FLines.Strings(Y);
+    if (line.size() < X) {
+        const QString pad = Spaces(X - int(line.size()));
+        Record(pad, TPoint{int(line.size()), Y}, Flag, false);
+        line += pad;
+    }
+    return line;
+}
+
 void TEditDocument::PadLineTo(TPoint P)
 {
-    const int length = FLines.LineLength(P.Y);
-    if (P.Y < 0 || P.Y >= FLines.Count() || length >= P.X)
+    if (P.Y < 0 || P.Y >= FLines.Count() || FLines.LineLength(P.Y) >= P.X)
         return;
-    Record(Spaces(P.X - length), TPoint{length, P.Y}, ufInsert, false);
-    FLines.Put(P.Y, FLines.Strings(P.Y) + Spaces(P.X - length));
+    FLines.Put(P.Y, PaddedLine(P.Y, P.X, ufInsert));
 }
 
 void TEditDocument::TrimBlockLines(int First, int Last)
@@ -349,11 +358,7 @@ void TEditDocument::InsertInLine(int X, int Y, const QString &S)
     if (Y < 0 || Y >= FLines.Count() || X < 0 || S.isEmpty() || !Fits(S.size() + X))
         return;
     TDocumentCommand command(*this);
-    QString line = FLines.Strings(Y);
-    if (line.size() < X) {
-        Record(Spaces(X - int(line.size())), TPoint{int(line.size()), Y}, ufInLine | ufInsert, false);
-        line += Spaces(X - int(line.size()));
-    }
+    QString line = PaddedLine(Y, X, ufInLine | ufInsert);
     Record(S, TPoint{X, Y}, ufInLine | ufInsert, false);
     FLines.Put(Y, line.insert(X, S));
 }

@@ -131,6 +131,9 @@ private:
     void Close(bool Records, quint64 State);
     // Records a change made with the current caret and selection.
     void Record(const QString &S, TPoint P, quint8 Flag, bool Block);
+    // Line Y filled with blanks up to column X, the blanks recorded with
+    // FLAG so that Undo takes them away again.
+    QString PaddedLine(int Y, int X, quint8 Flag);
     void PadLineTo(TPoint P);
     void TrimBlockLines(int First, int Last);
     void InsertStream(const QString &S, TPoint P);

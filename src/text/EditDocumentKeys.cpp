@@ -28,11 +28,8 @@ bool TEditDocument::TypeChar(QChar Key, int WorkChars)
         QString s = FLines.Strings(caret.Y);
         const QString before = s;
         if (s.size() < WorkChars) {
-            if (caret.X > s.size() && Key != u' ') {
-                // Recorded, so that Undo leaves no blanks behind.
-                Record(Spaces(caret.X - int(s.size())), TPoint{int(s.size()), caret.Y}, ufInsert, false);
-                s += Spaces(caret.X - int(s.size()));
-            }
+            if (caret.X > s.size() && Key != u' ')
+                s = PaddedLine(caret.Y, caret.X, ufInsert);
             if (Key == u'\t') {
                 const int k = std::min(3, WorkChars - int(s.size()));
                 if (k > 0) {
@@ -125,12 +122,8 @@ bool TEditDocument::DeleteChar(int WorkChars)
     const QString below = FLines.Strings(caret.Y + 1);
     if (s.size() + below.size() > WorkChars)
         return false;
-    // The caret may stand in virtual space: the gap is filled with spaces,
-    // recorded so that Undo takes them away again.
-    const QString pad = Spaces(caret.X - int(s.size()));
-    if (!pad.isEmpty())
-        Record(pad, TPoint{int(s.size()), caret.Y}, ufInsert, false);
-    JoinLines(caret.Y, s + pad + below, caret);
+    // The caret may stand in virtual space: the gap is filled with spaces.
+    JoinLines(caret.Y, PaddedLine(caret.Y, caret.X, ufInsert) + below, caret);
     return true;
 }
 
