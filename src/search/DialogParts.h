@@ -44,22 +44,22 @@ inline void StackChildren(QGroupBox *Group)
 // What every search dialog begins with: the search text with its label and
 // history, and the options group with match case and whole words.
 struct TSearchTextControls {
-    QLabel *Label1;
-    QComboBox *ComboBox1;
-    QGroupBox *GroupBox1;
-    QCheckBox *CheckBox1;
-    QCheckBox *CheckBox2;
-};
+    QLabel *Label1 = nullptr;
+    QComboBox *ComboBox1 = nullptr; // search text
+    QGroupBox *GroupBox1 = nullptr;
+    QCheckBox *CheckBox1 = nullptr; // match case
+    QCheckBox *CheckBox2 = nullptr; // whole words
 
-inline TSearchTextControls NewSearchTextControls(QWidget *Parent)
-{
-    TSearchTextControls c;
-    c.Label1 = NamedControl<QLabel>(Parent, "Label1", "Suche nach:");
-    c.ComboBox1 = NewHistoryCombo(Parent, "ComboBox1");
-    c.Label1->setBuddy(c.ComboBox1);
-    c.GroupBox1 = NamedControl<QGroupBox>(Parent, "GroupBox1", "Optionen");
-    c.CheckBox1 = NamedControl<QCheckBox>(c.GroupBox1, "CheckBox1", "Groß-/Kleinschreibung");
-    c.CheckBox2 = NamedControl<QCheckBox>(c.GroupBox1, "CheckBox2", "Nur ganze Wörter");
-    StackChildren(c.GroupBox1);
-    return c;
-}
+protected:
+    // Makes them on PARENT, first of its controls.
+    void MakeSearchTextControls(QWidget *Parent)
+    {
+        Label1 = NamedControl<QLabel>(Parent, "Label1", "Suche nach:");
+        ComboBox1 = NewHistoryCombo(Parent, "ComboBox1");
+        Label1->setBuddy(ComboBox1);
+        GroupBox1 = NamedControl<QGroupBox>(Parent, "GroupBox1", "Optionen");
+        CheckBox1 = NamedControl<QCheckBox>(GroupBox1, "CheckBox1", "Groß-/Kleinschreibung");
+        CheckBox2 = NamedControl<QCheckBox>(GroupBox1, "CheckBox2", "Nur ganze Wörter");
+        StackChildren(GroupBox1);
+    }
+};

@@ -58,12 +58,7 @@ TFindInFilesForm::~TFindInFilesForm()
 
 void TFindInFilesForm::BuildLayout()
 {
-    const TSearchTextControls search = NewSearchTextControls(this);
-    Label1 = search.Label1;
-    ComboBox1 = search.ComboBox1;
-    GroupBox1 = search.GroupBox1;
-    CheckBox1 = search.CheckBox1;
-    CheckBox2 = search.CheckBox2;
+    MakeSearchTextControls(this);
     GroupBox2 = NamedControl<QGroupBox>(this, "GroupBox2", "Bedingung");
     RadioButton1 = NamedControl<QRadioButton>(GroupBox2, "RadioButton1", "In allen Dateien des Projekts suchen");
     RadioButton2 = NamedControl<QRadioButton>(GroupBox2, "RadioButton2", "In Verzeichnissen suchen");

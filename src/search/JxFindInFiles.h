@@ -5,6 +5,7 @@
 // folder search needs a folder: with the field empty, OK asks for one, and a
 // folder that does not exist is named and the dialog stays.
 
+#include "DialogParts.h"
 #include "FolderDialog.h"
 #include "SearchHistory.h"
 
@@ -12,28 +13,19 @@
 
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
 class TFormManager;
 struct TSearchSettings;
 
-class TFindInFilesForm : public QDialog {
+class TFindInFilesForm : public QDialog, public TSearchTextControls {
     Q_OBJECT
 public:
     explicit TFindInFilesForm(TSearchSettings &Settings, QWidget *Parent = nullptr);
     ~TFindInFilesForm() override;
 
     TFormManager *FormManager1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QComboBox *ComboBox1 = nullptr; // search text
-    QGroupBox *GroupBox1 = nullptr;
-    QCheckBox *CheckBox1 = nullptr; // match case
-    QCheckBox *CheckBox2 = nullptr; // whole words
     QGroupBox *GroupBox2 = nullptr;
     QRadioButton *RadioButton1 = nullptr; // the project's files
     QRadioButton *RadioButton2 = nullptr; // folders

@@ -20,12 +20,7 @@ TSearchDialog::TSearchDialog(TSearchSettings &Settings, const QString &Name, QWi
     : QDialog(Parent), FormManager1(new TFormManager(this)), FSettings(Settings), FHistory(FindHistoryFile)
 {
     setObjectName(Name);
-    const TSearchTextControls search = NewSearchTextControls(this);
-    Label1 = search.Label1;
-    ComboBox1 = search.ComboBox1;
-    GroupBox1 = search.GroupBox1;
-    CheckBox1 = search.CheckBox1;
-    CheckBox2 = search.CheckBox2;
+    MakeSearchTextControls(this);
     GroupBox2 = NamedControl<QGroupBox>(this, "GroupBox2", "Richtung");
     RadioButton1 = NamedControl<QRadioButton>(GroupBox2, "RadioButton1", "Vorwärts");
     RadioButton2 = NamedControl<QRadioButton>(GroupBox2, "RadioButton2", "Rückwärts");

@@ -5,6 +5,7 @@
 // and written when it is destroyed, and the OK buttons that need a search
 // text. Each dialog is created for one use.
 
+#include "DialogParts.h"
 #include "SearchHistory.h"
 
 #include <QDialog>
@@ -12,27 +13,18 @@
 #include <cstdint>
 
 class QAbstractButton;
-class QCheckBox;
-class QComboBox;
 class QGridLayout;
-class QGroupBox;
-class QLabel;
 class QPushButton;
 class QRadioButton;
 class TFormManager;
 struct TSearchSettings;
 
-class TSearchDialog : public QDialog {
+class TSearchDialog : public QDialog, public TSearchTextControls {
     Q_OBJECT
 public:
     ~TSearchDialog() override;
 
     TFormManager *FormManager1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QComboBox *ComboBox1 = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
-    QCheckBox *CheckBox1 = nullptr;
-    QCheckBox *CheckBox2 = nullptr;
     QGroupBox *GroupBox2 = nullptr;
     QRadioButton *RadioButton1 = nullptr;
     QRadioButton *RadioButton2 = nullptr;
