@@ -64,11 +64,12 @@ inline QStringList RecordedArguments(const QString &path)
     return args;
 }
 
-// A stand-in program that records its arguments in "<itself>.args", prints
-// OUTPUT (when there is one) and exits with STATUS.
+// A stand-in program that records its arguments in "<itself>.args", then
+// creates "<itself>.done" (so a caller that did not wait for it to end knows
+// the record is whole), prints OUTPUT (when there is one) and exits with STATUS.
 inline void WriteRecorder(const QString &path, int status = 0, const QByteArray &output = {})
 {
     const QByteArray say = output.isEmpty() ? QByteArray() : "echo '" + output + "'\n";
-    WriteScript(path, "#!/bin/sh\nprintf '%s\\000' \"$@\" >\"$0.args\"\n" + say + "exit "
+    WriteScript(path, "#!/bin/sh\nprintf '%s\\000' \"$@\" >\"$0.args\"\n: >\"$0.done\"\n" + say + "exit "
                           + QByteArray::number(status) + "\n");
 }

@@ -34,7 +34,7 @@ TEST_F(TToolsTest, CompareHandsBothPathsOverAsTwoArguments)
     ASSERT_TRUE(Right(*Form)->isVisible());
     Right(*Form)->trigger();
 
-    ASSERT_TRUE(WaitForFile(CompareProgram + S(".args")));
+    ASSERT_TRUE(WaitForFile(CompareProgram + S(".done")));
     EXPECT_EQ(RecordedArguments(CompareProgram + S(".args")), (QStringList{left, right}));
     EXPECT_EQ(Form->LeftCompareFileName, left);
     EXPECT_EQ(Form->RightCompareFileName, right);
