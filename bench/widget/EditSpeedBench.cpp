@@ -11,8 +11,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
-#include <memory>
-
 namespace {
 
 TFormatEdit &Editor()

@@ -6,9 +6,7 @@
 #include "EditSpeedFixture.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QWheelEvent>
 #include <benchmark/benchmark.h>
 
@@ -37,10 +35,6 @@ void BM_OpenLargeFile(benchmark::State &state)
         edit.show();
         edit.Lines().LoadFromFile(path);
         edit.viewport()->repaint();
-        state.PauseTiming();
-        edit.Lines().OnChanging = nullptr;
-        edit.Lines().OnChange = nullptr;
-        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_OpenLargeFile)->Unit(benchmark::kMillisecond)->Iterations(3);

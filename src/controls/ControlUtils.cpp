@@ -53,12 +53,14 @@ bool IsShowing(const QWidget *widget)
     return true;
 }
 
+QRect GlobalRect(const QWidget &widget)
+{
+    return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+}
+
 bool IsMouseOver(const QWidget *widget)
 {
-    if (!widget)
-        return false;
-    const QRect onScreen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    return onScreen.contains(QCursor::pos());
+    return widget && GlobalRect(*widget).contains(QCursor::pos());
 }
 
 bool CanPlaceWindows()

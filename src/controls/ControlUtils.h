@@ -1,11 +1,16 @@
 #pragma once
-// Control helpers shared by the windows: visibility through the parents,
-// the mouse and key state as the window system reports them, whether it lets
-// windows be placed, and enabling a control together with its colours.
+// Control helpers shared by the windows: a widget's rectangle on the desktop,
+// visibility through the parents, the mouse and key state as the window
+// system reports them, whether it lets windows be placed, and enabling a
+// control together with its colours.
 
+#include <QRect>
 #include <Qt>
 
 class QWidget;
+
+// WIDGET's rectangle in global coordinates.
+QRect GlobalRect(const QWidget &widget);
 
 // Whether WIDGET and every widget it sits in are visible (shown, not hidden).
 bool IsShowing(const QWidget *widget);

@@ -1,5 +1,7 @@
 #include "PopupControl.h"
 
+#include "ControlUtils.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
@@ -65,7 +67,7 @@ QRect TPopupControl::PopupBounds(int Left, int Top, int ExtraWidth, bool AutoWid
     }
     const QRect bounds(Left, Top, Width, height);
     if (ClipWindow)
-        return KeptInside(bounds, QRect(ClipWindow->mapToGlobal(QPoint(0, 0)), ClipWindow->size()));
+        return KeptInside(bounds, GlobalRect(*ClipWindow));
     if (const QScreen *screen = QGuiApplication::screenAt(QPoint(Left, Top)))
         return KeptInside(bounds, screen->availableGeometry());
     return bounds;

@@ -23,14 +23,20 @@ struct TSplitterPlace {
 const TSplitterPlace SplitterPlaces[] = {
     {sbHorizontal, alLeft}, {sbVertical, alTop}, {sbHorizontal, alRight}, {sbVertical, alBottom}};
 
+QList<QWidget *> LayoutWidgets(const QLayout &layout)
+{
+    QList<QWidget *> controls;
+    for (int i = 0; i < layout.count(); ++i)
+        controls << layout.itemAt(i)->widget();
+    return controls;
+}
+
 // Moves the controls of FROM to TO in their order. A control that was not
 // hidden on purpose shows again with its new container.
 void MoveControls(QVBoxLayout *from, QVBoxLayout *to)
 {
-    QList<QWidget *> controls;
-    for (int i = 0; i < from->count(); ++i)
-        controls << from->itemAt(i)->widget();
-    for (QWidget *control : std::as_const(controls)) {
+    const QList<QWidget *> controls = LayoutWidgets(*from);
+    for (QWidget *control : controls) {
         from->removeWidget(control);
         to->addWidget(control);
     }
@@ -67,11 +73,7 @@ void TXDockPanel::InsertControl(QWidget *Control)
 
 QList<QWidget *> TXDockPanel::Controls() const
 {
-    QList<QWidget *> controls;
-    const QVBoxLayout *layout = ControlsLayout();
-    for (int i = 0; i < layout->count(); ++i)
-        controls << layout->itemAt(i)->widget();
-    return controls;
+    return LayoutWidgets(*ControlsLayout());
 }
 
 void TXDockPanel::SetCaption(const QString &Value)
@@ -94,8 +96,7 @@ void TXDockPanel::SetDockSite(TXDockSite Value)
         FClient->setContentsMargins(Grip().Strip);
         update();
     }
-    if (FDockStatus == dtDocking && !isHidden())
-        PlaceSplitter();
+    PlaceSplitter();
 }
 
 void TXDockPanel::SetDockFlat(bool Value)
@@ -135,16 +136,17 @@ void TXDockPanel::SetDockSplitter(TXDockSplitter *Value)
     if (!Value)
         return;
     Value->OnSplit = [this](TXDockSplitter *, int X, int Y) { SplitterSplit(X, Y); };
-    if (FDockStatus == dtDocking && !isHidden())
-        PlaceSplitter();
-    else
-        Value->hide();
+    PlaceSplitter();
 }
 
 void TXDockPanel::PlaceSplitter()
 {
     if (!FDockSplitter)
         return;
+    if (FDockStatus != dtDocking || isHidden()) {
+        FDockSplitter->hide();
+        return;
+    }
     const TSplitterPlace &place = SplitterPlaces[FDockSite];
     if (FDockSplitter->Orientation() != place.Orientation)
         FDockSplitter->SetOrientation(place.Orientation);
@@ -179,7 +181,7 @@ QRect TXDockPanel::DockRect() const
 {
     if (FDockStatus == dtFlying)
         return FDockForm->frameGeometry();
-    return QRect(mapToGlobal(QPoint(0, 0)), size());
+    return GlobalRect(*this);
 }
 
 void TXDockPanel::SetDockRect(const QRect &Value)
@@ -205,10 +207,7 @@ void TXDockPanel::SetDockShowing(bool Value)
         FDockForm->setVisible(Value);
     } else {
         setVisible(Value);
-        if (Value)
-            PlaceSplitter();
-        else if (FDockSplitter)
-            FDockSplitter->hide();
+        PlaceSplitter();
     }
     const TNotifyEvent &event = Value ? OnShow : OnClose;
     if (event)
@@ -252,9 +251,8 @@ TXDockForm *TXDockPanel::EnsureDockForm()
 
 void TXDockPanel::FloatAt(const QRect &Rect)
 {
-    if (FDockSplitter)
-        FDockSplitter->hide();
     hide();
+    PlaceSplitter();
     TXDockForm *form = EnsureDockForm();
     form->move(Rect.topLeft());
     form->SetClientSize(Rect.size());
@@ -346,21 +344,16 @@ void TXDockPanel::mouseReleaseEvent(QMouseEvent *Event)
     QGuiApplication::restoreOverrideCursor();
     if (global == FPressPoint)
         return;
-    if (const std::optional<TXDockSite> hit = HitAt(global)) {
+    if (const std::optional<TXDockSite> hit = HitAt(global))
         SetDockSite(*hit);
-        PlaceSplitter();
-    } else {
+    else
         FloatAt(outline);
-    }
 }
 
 void TXDockPanel::resizeEvent(QResizeEvent *Event)
 {
     QWidget::resizeEvent(Event);
-    if (FDockStatus == dtDocking && !isHidden())
-        PlaceSplitter();
-    else if (FDockSplitter)
-        FDockSplitter->hide();
+    PlaceSplitter();
 }
 
 void TXDockPanel::paintEvent(QPaintEvent *)

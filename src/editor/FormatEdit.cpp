@@ -44,7 +44,6 @@ TFormatEdit::TFormatEdit(QWidget *parent)
 TFormatEdit::~TFormatEdit()
 {
     // The list outlives nothing that could still call back into the editor.
-    FDoc.Lines().OnChanging = nullptr;
     FDoc.Lines().OnChange = nullptr;
     FDoc.Lines().OnLoadFromStream = nullptr;
     FDoc.Lines().OnSaveToStream = nullptr;

@@ -294,6 +294,8 @@ private:
     bool PreambleStops(int Key, Qt::KeyboardModifiers Shift);
     int CtrlKey(int Key);
     int ShiftKey(int Key);
+    // The caret moves of the plain and the Shift table.
+    void MoveCaret(int Key);
     int PlainKey(int Key, bool &Stopped);
     // Ctrl+Shift and Alt+Shift keys; false for keys they do not handle.
     bool CtrlShiftKey(int Key);

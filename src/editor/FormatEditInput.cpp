@@ -172,30 +172,26 @@ int TFormatEdit::CtrlKey(int Key)
 
 // --- Caret moves shared by the plain and the Shift table -----------------------------
 
-namespace {
-
-// Moves Caret for a Shift-table key; false for other keys.
-bool MoveCaret(int Key, TPoint &Caret, int WorkChars, int LineCount, int LineLength, int TopIndex, int ShowItems)
+void TFormatEdit::MoveCaret(int Key)
 {
+    TPoint &caret = Sel().Caret;
     switch (Key) {
-    case Qt::Key_Left: if (Caret.X > 0) --Caret.X; return true;
-    case Qt::Key_Right: if (Caret.X < WorkChars) ++Caret.X; return true;
-    case Qt::Key_Up: if (Caret.Y > 0) --Caret.Y; return true;
-    case Qt::Key_Down: if (Caret.Y < LineCount - 1) ++Caret.Y; return true;
-    case Qt::Key_Home: Caret.X = 0; return true;
-    case Qt::Key_End: Caret.X = LineLength; return true;
-    case Qt::Key_PageUp: Caret.Y = TopIndex; return true;
-    case Qt::Key_PageDown: Caret.Y = std::min(LineCount - 1, TopIndex + ShowItems - 1); return true;
-    default: return false;
+    case Qt::Key_Left: if (caret.X > 0) --caret.X; break;
+    case Qt::Key_Right: if (caret.X < FWorkChars) ++caret.X; break;
+    case Qt::Key_Up: if (caret.Y > 0) --caret.Y; break;
+    case Qt::Key_Down: if (caret.Y < LineCount() - 1) ++caret.Y; break;
+    case Qt::Key_Home: caret.X = 0; break;
+    case Qt::Key_End: caret.X = FDoc.Lines().LineLength(caret.Y); break;
+    case Qt::Key_PageUp: caret.Y = FTopIndex; break;
+    case Qt::Key_PageDown: caret.Y = std::min(LineCount() - 1, FTopIndex + FShowItems - 1); break;
+    default: break;
     }
 }
-
-} // namespace
 
 int TFormatEdit::ShiftKey(int Key)
 {
     const TPoint old = Sel().Caret;
-    MoveCaret(Key, Sel().Caret, FWorkChars, LineCount(), FDoc.Lines().LineLength(old.Y), FTopIndex, FShowItems);
+    MoveCaret(Key);
     ExtendSelection(old, false);
     return RepaintNone;
 }
@@ -209,8 +205,8 @@ bool TFormatEdit::CtrlShiftKey(int Key)
         if (Sel().Selected && !Sel().Block)
             IndentLines(Key == Qt::Key_I);
         return true;
-    case Qt::Key_Home: Sel().Caret = TPoint{0, 0}; break;
-    case Qt::Key_End: Sel().Caret = TPoint{FDoc.Lines().LineLength(LineCount() - 1), LineCount() - 1}; break;
+    case Qt::Key_Home:
+    case Qt::Key_End: CtrlKey(Key); break;
     default: return false;
     }
     ExtendSelection(old, false);
@@ -223,7 +219,7 @@ bool TFormatEdit::BlockShiftKey(int Key)
     const TPoint old = Sel().Caret;
     switch (Key) {
     case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-        MoveCaret(Key, Sel().Caret, FWorkChars, LineCount(), FDoc.Lines().LineLength(old.Y), FTopIndex, FShowItems);
+        MoveCaret(Key);
         break;
     default: return false;
     }
@@ -285,8 +281,7 @@ int TFormatEdit::PlainKey(int Key, bool &Stopped)
         Stopped = true;
         break;
     default:
-        MoveCaret(Key, Sel().Caret, FWorkChars, LineCount(), FDoc.Lines().LineLength(Sel().Caret.Y), FTopIndex,
-                  FShowItems);
+        MoveCaret(Key);
         break;
     }
     if (!Stopped)

@@ -4,6 +4,7 @@
 #include "CharRun.h"
 #include "KeywordCandidate.h"
 #include "LineChars.h"
+#include "StringHelpers.h"
 
 namespace {
 
@@ -84,11 +85,6 @@ TLineEnd EndState(const TConstructSyntax &syntax, const Ch *p, qsizetype n, qint
         pos = q + qsizetype(c.Closer.size()) - 1;
     }
     return {};
-}
-
-bool IsAsciiLetter(char16_t u)
-{
-    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
 }
 
 } // namespace

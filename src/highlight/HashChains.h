@@ -4,6 +4,8 @@
 // chain so that a lookup visits entries in the order they were added.
 // ITEM needs `QString Key` and `std::unique_ptr<ITEM> Next`.
 
+#include "StringHelpers.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -26,10 +28,9 @@ inline int HashOfUpper(QStringView s, int n)
 {
     if (s.isEmpty() || n <= 0)
         return -1;
-    auto up = [](QChar c) { const char16_t u = c.unicode(); return (u >= u'a' && u <= u'z') ? u - 32 : u; };
-    int h = up(s.front()) % n;
+    int h = AsciiUpper(s.front().unicode()) % n;
     for (qsizetype i = 1; i < s.size(); ++i)
-        h = (up(s[i]) + h * 128) % n;
+        h = (AsciiUpper(s[i].unicode()) + h * 128) % n;
     return h;
 }
 
@@ -110,10 +111,7 @@ private:
         if (key.size() != candidate.size())
             return false;
         for (qsizetype i = 0; i < key.size(); ++i) {
-            char16_t c = candidate[i].unicode();
-            if (c >= u'a' && c <= u'z')
-                c -= 32;
-            if (key[i].unicode() != c)
+            if (key[i].unicode() != AsciiUpper(candidate[i].unicode()))
                 return false;
         }
         return true;

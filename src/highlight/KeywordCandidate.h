@@ -2,7 +2,7 @@
 // A run of letters counts as a keyword candidate only where it stands apart:
 // the characters before and after it, where there are any, end words.
 
-#include "FormatUtils.h"
+#include "WordDelimiters.h"
 
 #include <QStringView>
 

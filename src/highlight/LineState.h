@@ -3,7 +3,10 @@
 // inside a construct an earlier line opened, bit 4 + k which kind k it is.
 // Bits 0-3 belong to the editor and bits 8-30 stay untouched.
 
-#include "FormatUtils.h"
+#include "IntHelpers.h"
+#include "LineWord.h"
+
+#include <QtGlobal>
 
 // A highlighter that knows one kind of construct only says so with bit 31
 // alone and leaves the kind bits to others.

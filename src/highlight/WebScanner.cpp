@@ -4,6 +4,7 @@
 #include "CharRun.h"
 #include "KeywordCandidate.h"
 #include "LineChars.h"
+#include "StringHelpers.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ int BlockOpenerAt(const Ch *p, qsizetype n, qsizetype pos)
 
 bool IsWordChar(char16_t u)
 {
-    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+    return IsAsciiLetter(u) || (u >= u'0' && u <= u'9');
 }
 
 bool IsQuote(char16_t u)

@@ -96,16 +96,13 @@ int ReplaceHits(TFormatEdit &Editor, TSearchText &Text, const QString &FindText,
     const int growth = int(Replacement.size()) - findLength;
     int newest = 0;
     // The next search starts here: forward at or after it, backward at or
-    // before. The loop ends by its flag or when the search finds no more.
-    int from = forward ? range.Start : range.End;
+    // before (so that the hit ends in the range). The loop ends by its flag
+    // or when the search finds no more.
+    int from = forward ? range.Start : range.End - findLength + 1;
     for (bool done = false; !done;) {
         const int hit = Text.Find(from);
         if (hit == 0 || (forward && hit + findLength - 1 > range.End) || (!forward && hit < range.Start))
             break;
-        if (!forward && hit + findLength - 1 > range.End) {
-            from = hit - 1;
-            continue;
-        }
         QMessageBox::StandardButton answer = QMessageBox::Yes;
         if (confirm) {
             SelectHit(Editor, hit, findLength);
@@ -147,12 +144,8 @@ void FindInEditor(TFormatEdit &Editor, const QString &FindText, int32_t FindMask
             ++pos;
         hit = text.Find(pos + 1);
     } else {
-        const int end = Editor.SelStart();
         // A hit must end at or before the selection start.
-        for (int pos = text.Find(end); pos > 0 && hit == 0; pos = text.Find(pos - 1)) {
-            if (pos + text.KeyLength() - 1 <= end)
-                hit = pos;
-        }
+        hit = text.Find(Editor.SelStart() - text.KeyLength() + 1);
     }
     if (hit > 0)
         SelectHit(Editor, hit, text.KeyLength());

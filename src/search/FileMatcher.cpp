@@ -20,14 +20,6 @@ bool IsBreak(uchar C)
     return C == '\r' || C == '\n';
 }
 
-bool IsAsciiText(const uchar *P, const uchar *End)
-{
-    uchar bits = 0;
-    for (; P < End; ++P)
-        bits |= *P;
-    return bits < 0x80;
-}
-
 // Line breaks that end a line in [P, End) as the editor counts them: every
 // LF, and every CR not followed by an LF. End[0] must be readable.
 qsizetype CountBreaks(const uchar *P, const uchar *End)
@@ -143,7 +135,7 @@ TDecodedLine DecodeLine(TByteText &File, qsizetype Start, qsizetype End)
     line.Start = Start;
     line.From = Start;
     line.End = End;
-    line.Ascii = IsAsciiText(File.Data + Start, File.Data + End);
+    line.Ascii = TextCodec::IsAscii(QByteArrayView(File.Data + Start, End - Start));
     if (line.Ascii)
         return line;
     if (Start == 0)
@@ -181,7 +173,7 @@ QByteArray KeyBytes(const QString &Key, bool Ascii, TByteText &File)
 } // namespace
 
 TFileMatcher::TFileMatcher(const QString &Text, bool MatchCase, bool WholeWords)
-    : FText(Text), FKey(MatchCase ? Text : AsciiUpper(Text)), FMatchCase(MatchCase), FWholeWords(WholeWords),
+    : FKey(MatchCase ? Text : AsciiUpper(Text)), FMatchCase(MatchCase), FWholeWords(WholeWords),
       FFindsNothing(Text.isEmpty() || Text.contains(u'\r') || Text.contains(u'\n') || !QStringView(Text).isValidUtf16()),
       FAsciiKey(std::all_of(Text.begin(), Text.end(), [](QChar c) { return c.unicode() < 0x80; }))
 {
@@ -297,9 +289,9 @@ bool TFileMatcher::SearchRawBytes(QByteArrayView Bytes, const QString &FileName,
         const qsizetype column = line.Column(text, hit);
         if (line.Ascii) {
             const QLatin1StringView bytes(reinterpret_cast<const char *>(text.Data + line.From), line.End - line.From);
-            Lines.append(MakeResultLine(FileName, cursor.Index, column, bytes, FText.size()));
+            Lines.append(MakeResultLine(FileName, cursor.Index, column, bytes, FKey.size()));
         } else {
-            Lines.append(MakeResultLine(FileName, cursor.Index, column, line.Text, FText.size()));
+            Lines.append(MakeResultLine(FileName, cursor.Index, column, line.Text, FKey.size()));
         }
     }
     return true;

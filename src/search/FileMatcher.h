@@ -48,8 +48,7 @@ private:
     void SearchDecodedFile(QByteArrayView Bytes, const QString &FileName, QStringList &Lines,
                            const std::atomic<bool> &Cancelled) const;
 
-    QString FText;
-    QString FKey; // FText folded unless FMatchCase
+    QString FKey; // the find text, folded unless FMatchCase
     bool FMatchCase;
     bool FWholeWords;
     bool FFindsNothing; // empty, or holds a line break

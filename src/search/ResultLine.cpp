@@ -1,8 +1,6 @@
 #include "ResultLine.h"
 
-#include "FormatUtils.h"
-
-#include <QStringList>
+#include <type_traits>
 
 namespace {
 
@@ -92,14 +90,19 @@ QString MakeResultLine(QStringView FileName, int LineIndex, qsizetype Start, QLa
     return Compose(FileName, LineIndex, Start, Line.data(), Line.size(), Length, true);
 }
 
+std::array<QStringView, 4> ResultFieldViews(QStringView Line)
+{
+    std::array<QStringView, 4> parts;
+    for (QStringView &part : parts) {
+        const qsizetype tab = Line.indexOf(u'\t');
+        part = tab < 0 ? Line : Line.first(tab);
+        Line = tab < 0 ? QStringView() : Line.sliced(tab + 1);
+    }
+    return parts;
+}
+
 TResultFields SplitResultLine(const QString &Line)
 {
-    QStringList parts;
-    SplitText(Line, QStringLiteral("\t"), parts);
-    TResultFields fields;
-    fields.FileName = parts.value(0);
-    fields.LineIndex = parts.value(1).toInt();
-    fields.Position = parts.value(2).toInt();
-    fields.MarkedText = parts.value(3);
-    return fields;
+    const std::array<QStringView, 4> parts = ResultFieldViews(Line);
+    return {parts[0].toString(), parts[1].toInt(), parts[2].toInt(), parts[3].toString()};
 }

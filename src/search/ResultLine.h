@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+
 // LINE with its LENGTH characters from START (from 0) marked as the hit.
 QString MarkHit(QStringView Line, qsizetype Start, qsizetype Length);
 
@@ -25,6 +27,9 @@ struct TResultFields {
     QString MarkedText;
 };
 
-// The first four tab-separated fields of LINE; a marked text that held tabs
-// keeps only its part before the first one. Missing fields are empty or 0.
+// The first four tab-separated fields of LINE, as views into it, so that
+// laying out a long list copies nothing; a marked text that held tabs keeps
+// only its part before the first one. Missing fields are empty.
+std::array<QStringView, 4> ResultFieldViews(QStringView Line);
+// The same fields as values; missing numbers are 0.
 TResultFields SplitResultLine(const QString &Line);

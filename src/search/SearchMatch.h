@@ -10,11 +10,6 @@
 #include <QString>
 #include <QStringView>
 
-inline bool IsAsciiLetter(char32_t C)
-{
-    return ((C | 0x20u) - u'a') < 26u;
-}
-
 // Whether the LENGTH characters at position P (from 1) of S stand as a whole
 // word; false when P < 1.
 bool IsWholeWord(QStringView S, qsizetype P, qsizetype Length);

@@ -216,20 +216,25 @@ void TEditDocument::InsertStream(const QString &S, TPoint P)
     InsertTextAt(FLines, text, start, false, P, FSel.Caret);
 }
 
+void TEditDocument::InsertBlock(const QString &S, TPoint P, int Rows)
+{
+    // The trimming the insert does is recorded, so that Undo brings the blanks back.
+    TrimBlockLines(P.Y, P.Y + Rows - 1);
+    Record(S, P, ufInsert, true);
+    TPoint start;
+    InsertTextAt(FLines, S, start, true, P, FSel.Caret);
+}
+
 void TEditDocument::InsertText(const QString &S, TPoint P, bool Block)
 {
-    if (S.isEmpty() || !Fits(2 * S.size() + qint64(qMax(P.X, 0)) * CountRows(S)))
+    const int rows = CountRows(S);
+    if (S.isEmpty() || !Fits(2 * S.size() + qint64(qMax(P.X, 0)) * rows))
         return;
     TDocumentCommand command(*this);
-    if (Block) {
-        // The trimming the insert does is recorded, so that Undo brings the blanks back.
-        TrimBlockLines(P.Y, P.Y + CountRows(S) - 1);
-        Record(S, P, ufInsert, true);
-        TPoint start;
-        InsertTextAt(FLines, S, start, true, P, FSel.Caret);
-    } else {
+    if (Block)
+        InsertBlock(S, P, rows);
+    else
         InsertStream(S, P);
-    }
     FSel.Clear();
 }
 
@@ -319,16 +324,11 @@ void TEditDocument::PasteBlock(const QString &S)
     const int missing = FSel.Caret.Y + rows - FLines.Count();
     if (missing > 0) {
         const int last = FLines.Count() - 1;
-        QString breaks;
-        for (int i = 0; i < missing; ++i)
-            breaks += QLatin1String("\r\n");
+        const QString breaks = QStringLiteral("\r\n").repeated(missing);
         Record(breaks, TPoint{FLines.LineLength(last), last}, ufInsert, false);
         FLines.ReplaceText(FLines.TextLength() - 2, 0, breaks);
     }
-    TrimBlockLines(FSel.Caret.Y, FSel.Caret.Y + rows - 1);
-    Record(S, FSel.Caret, ufInsert, true);
-    TPoint start, at = FSel.Caret;
-    InsertTextAt(FLines, S, start, true, at, FSel.Caret);
+    InsertBlock(S, FSel.Caret, rows);
 }
 
 void TEditDocument::InsertAtCaret(const QString &S, bool Block, bool Select)

@@ -137,6 +137,8 @@ private:
     void PadLineTo(TPoint P);
     void TrimBlockLines(int First, int Last);
     void InsertStream(const QString &S, TPoint P);
+    // S as a block of ROWS rows at P.
+    void InsertBlock(const QString &S, TPoint P, int Rows);
     void PasteBlock(const QString &S);
     void JoinLines(int Y, const QString &Joined, TPoint Record);
     // Line Y becomes S, recorded as one change of that line.

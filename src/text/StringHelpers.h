@@ -10,6 +10,11 @@ inline char16_t AsciiUpper(char16_t C)
     return C >= u'a' && C <= u'z' ? char16_t(C - 32) : C;
 }
 QString AsciiUpper(QStringView Text);
+// Only A-Z and a-z; umlauts and every other character are not letters here.
+inline bool IsAsciiLetter(char32_t C)
+{
+    return ((C | 0x20u) - u'a') < 26u;
+}
 
 // Position of the first Sub at or after Index, or 0. An Index below 1
 // searches from the start but still offsets the result by Index - 1.

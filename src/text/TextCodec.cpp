@@ -58,14 +58,6 @@ void ForEachLine(const Char *P, const Char *End, F &&Fn)
     }
 }
 
-bool IsAscii(const char *P, const char *End)
-{
-    uchar bits = 0;
-    for (; P < End; ++P)
-        bits |= uchar(*P);
-    return bits < 0x80;
-}
-
 // True when every byte reads the same in Windows-1252 and in Latin-1.
 bool Is1252Latin1(const char *P, const char *End)
 {
@@ -99,7 +91,7 @@ void DecodeBytes(QByteArrayView Bytes, bool Utf8, TLineSink &Sink, TBreakStats &
 {
     ForEachLine(Bytes.data(), Bytes.data() + Bytes.size(),
                 [&](const char *b, const char *e, bool hasBreak, TLineBreak brk) {
-                    if (Utf8 ? IsAscii(b, e) : Is1252Latin1(b, e))
+                    if (Utf8 ? TextCodec::IsAscii(QByteArrayView(b, e)) : Is1252Latin1(b, e))
                         Sink.AddLatin1(b, e - b, brk);
                     else if (Utf8)
                         Sink.AddUtf16(FromUtf8(b, e), brk);
@@ -172,7 +164,7 @@ void AppendUnit(char16_t C, bool BigEndian, QByteArray &Out)
 bool AppendUtf8(const TLineView &Line, QByteArray &Out, char32_t &BadChar)
 {
     if (Line.Narrow) {
-        if (IsAscii(Line.Narrow, Line.Narrow + Line.Size))
+        if (TextCodec::IsAscii(QByteArrayView(Line.Narrow, Line.Size)))
             Out.append(Line.Narrow, Line.Size);
         else
             Out.append(QLatin1StringView(Line.Narrow, Line.Size).toString().toUtf8());
@@ -263,6 +255,14 @@ void SplitLines(QStringView Text, const std::function<void(QStringView, TLineBre
     ForEachLine(p, p + Text.size(), [&](const char16_t *b, const char16_t *e, bool, TLineBreak brk) {
         Line(QStringView(b, e - b), brk);
     });
+}
+
+bool IsAscii(QByteArrayView Bytes)
+{
+    uchar bits = 0;
+    for (const char c : Bytes)
+        bits |= uchar(c);
+    return bits < 0x80;
 }
 
 bool IsValidUtf8(QByteArrayView Bytes)

@@ -45,6 +45,8 @@ TTextFileFormat Decode(QByteArrayView Bytes, TLineSink &Sink);
 void SplitLines(QStringView Text, const std::function<void(QStringView, TLineBreak)> &Line);
 
 bool IsValidUtf8(QByteArrayView Bytes);
+// Every byte below 0x80.
+bool IsAscii(QByteArrayView Bytes);
 char16_t FromWindows1252(uchar Byte);
 // The Windows-1252 byte of C, or -1 when the code page has none.
 int ToWindows1252(char16_t C);

@@ -20,18 +20,6 @@ bool HasOnlyCrLfBreaks(QStringView S)
     return true;
 }
 
-bool LineInRange(const TEditList &Lines, int Y)
-{
-    return Y >= 0 && Y < Lines.Count();
-}
-
-QString PadTo(QString S, int Column)
-{
-    if (S.size() < Column)
-        S.append(QString(Column - S.size(), u' '));
-    return S;
-}
-
 void InsertBlock(TEditList &Lines, const QString &S, TPoint &Start, TPoint &P, TPoint &Stop)
 {
     QStringList rows;
@@ -42,7 +30,7 @@ void InsertBlock(TEditList &Lines, const QString &S, TPoint &Start, TPoint &P, T
     const int last = std::min(P.Y + int(rows.size()) - 1, Lines.Count() - 1);
     for (int i = std::max(P.Y, 0); i <= last; ++i) {
         const QString &row = rows[i - P.Y];
-        Lines.Put(i, TrimTrailingBlanks(PadTo(Lines.Strings(i), column).insert(column, row)));
+        Lines.Put(i, TrimTrailingBlanks(Lines.Strings(i).leftJustified(column, u' ').insert(column, row)));
         Stop = {column + int(row.size()), i};
     }
     P = Stop;
@@ -71,7 +59,7 @@ void InsertTextAt(TEditList &Lines, const QString &S, TPoint &Start, bool Block,
         return;
     }
     if (LineInRange(Lines, P.Y) && Lines.LineLength(P.Y) < P.X)
-        Lines.Put(P.Y, PadTo(Lines.Strings(P.Y), P.X));
+        Lines.Put(P.Y, Lines.Strings(P.Y).leftJustified(P.X, u' '));
     const int pos = PointToTextPos(Lines, P);
     // A lone CR or LF becomes a CR LF in the text; the range must count it so.
     const QString text = NormalizeLineBreaks(S);

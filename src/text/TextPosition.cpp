@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-namespace {
-
 bool LineInRange(const TEditList &Lines, int Y)
 {
     return Y >= 0 && Y < Lines.Count();
 }
+
+namespace {
 
 // The point at text position Pos, following the walk of RangeToPoints:
 // false when Pos lies inside a CR LF pair or outside the text.

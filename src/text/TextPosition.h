@@ -20,6 +20,8 @@ TPoint TopLeftPoint(TPoint A, TPoint B);
 TPoint BottomRightPoint(TPoint A, TPoint B);
 // For Start before Stop; both ends count as inside.
 bool PointInRange(TPoint Start, TPoint Stop, TPoint P);
+// Whether line Y exists.
+bool LineInRange(const TEditList &Lines, int Y);
 
 // Both results 0 unless both lines exist; Len 0 when B's line is above A's.
 void PointsToRange(const TEditList &Lines, TPoint A, TPoint B, int &Len, int &Pos);

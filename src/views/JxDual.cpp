@@ -1,6 +1,5 @@
 #include "JxDual.h"
 
-#include "DialogParts.h"
 #include "EditorStatus.h"
 #include "FileDrops.h"
 #include "FormManager.h"
@@ -126,7 +125,7 @@ void TDualForm::OpenClick(TViewSide *Side)
 TViewSide *TDualForm::SideAt(const QPoint &Pos) const
 {
     for (TViewSide *side : {Side1, Side2}) {
-        if (side->Memo->rect().contains(side->Memo->mapFrom(this, Pos)))
+        if (side->Holds(*this, Pos))
             return side;
     }
     return nullptr;

@@ -1,6 +1,5 @@
 #include "JxPopup.h"
 
-#include "DialogParts.h"
 #include "EditorStatus.h"
 #include "FileDrops.h"
 #include "FormManager.h"
@@ -87,8 +86,7 @@ void TPopupForm::dragEnterEvent(QDragEnterEvent *Event)
 
 void TPopupForm::dropEvent(QDropEvent *Event)
 {
-    const QPoint at = Memo1->mapFrom(this, Event->position().toPoint());
-    if (Memo1->rect().contains(at)) {
+    if (Side1->Holds(*this, Event->position().toPoint())) {
         for (const QString &file : DraggedFiles(*Event->mimeData())) {
             if (Side1->MayReplace(ChangedQuestion()))
                 Side1->Load(file);

@@ -54,7 +54,7 @@ struct TViewHost {
     std::function<TViewDialogs(QWidget *Owner)> Dialogs;
     // Reads PATH into EDITOR as the pages do (a binary form as its text),
     // format type included. On failure returns false with ERROR set; the
-    // text is then unchanged.
+    // text and its format type are then unchanged.
     std::function<bool(TFormatEdit &Editor, const QString &Path, QString &Error)> ReadFile;
     // Writes EDITOR's lines to PATH as the pages do, asking and reporting
     // through DIALOGS; false when nothing was written.

@@ -62,6 +62,11 @@ QAction *TViewSide::AddItem(const QString &Name, const char *Text)
     return item;
 }
 
+bool TViewSide::Holds(const QWidget &Window, QPoint Pos) const
+{
+    return Memo->rect().contains(Memo->mapFrom(&Window, Pos));
+}
+
 bool TViewSide::Changed() const
 {
     return Memo->UndoList().StateId() != FSavePoint;
@@ -82,10 +87,8 @@ bool TViewSide::Load(const QString &Path)
 {
     if (!QFileInfo(Path).isFile())
         return false;
-    const TFormatType previous = Memo->FormatType();
     QString error;
     if (!FHost.ReadFile(*Memo, Path, error)) {
-        Memo->SetFormatType(previous);
         FDialogs.ShowError(error);
         return false;
     }

@@ -6,6 +6,7 @@
 // side's state and decides what else opening a file does.
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -33,6 +34,8 @@ public:
     QAction *Markall = nullptr;
     QAction *Find = nullptr;
 
+    // Whether the editor lies under POS, given in WINDOW's coordinates.
+    bool Holds(const QWidget &Window, QPoint Pos) const;
     // The file shown; empty until one was read.
     QString FileName() const { return FFileName; }
     // The text differs from the one last read or written (undo included).

@@ -5,9 +5,10 @@
 #include "FormatEdit.h"
 #include "LangStr.h"
 
-bool ReadEditorFile(TFormatEdit &editor, const QString &path, QString &error)
+namespace {
+
+bool ReadLines(TFormatEdit &editor, const QString &path, QString &error)
 {
-    editor.SetFormatType(FormatTypeOf(path));
     if (IsFormFile(path)) {
         const TFormLoad form = LoadFormFile(path);
         if (form.status == TFormLoadStatus::Failed) {
@@ -24,6 +25,18 @@ bool ReadEditorFile(TFormatEdit &editor, const QString &path, QString &error)
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool ReadEditorFile(TFormatEdit &editor, const QString &path, QString &error)
+{
+    const TFormatType previous = editor.FormatType();
+    editor.SetFormatType(FormatTypeOf(path));
+    if (ReadLines(editor, path, error))
+        return true;
+    editor.SetFormatType(previous);
+    return false;
 }
 
 bool WriteEditorFile(TFormatEdit &editor, const QString &path,

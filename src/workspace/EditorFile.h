@@ -12,7 +12,7 @@ class TFormatEdit;
 // Reads PATH into EDITOR: the format type first, from the extension, so that
 // the line states computed while loading are its highlighter's; a binary
 // form file arrives as its text form. On failure returns false with ERROR
-// set and the lines unchanged.
+// set and the lines and the format type unchanged.
 bool ReadEditorFile(TFormatEdit &editor, const QString &path, QString &error);
 
 // Writes EDITOR's lines to PATH in the encoding they were read in. When that

@@ -1,5 +1,6 @@
 #include "FindList.h"
 
+#include "ResultLine.h"
 #include "TaggedText.h"
 
 #include <QAbstractItemDelegate>
@@ -20,12 +21,7 @@ struct TEntryFields {
 
 TEntryFields SplitEntry(QStringView Line)
 {
-    QStringView parts[4];
-    for (int i = 0; i < 4; ++i) {
-        const qsizetype tab = Line.indexOf(u'\t');
-        parts[i] = tab < 0 ? Line : Line.first(tab);
-        Line = tab < 0 ? QStringView() : Line.sliced(tab + 1);
-    }
+    const std::array<QStringView, 4> parts = ResultFieldViews(Line);
     return {parts[0], QString::number(parts[1].toLongLong() + 1), parts[2], parts[3]};
 }
 
@@ -104,34 +100,28 @@ public:
         return QSize(std::max(Extent, ViewWidth), ItemHeight);
     }
 
-    TTextWidths &Widths() const
-    {
-        if (!FWidths || FWidths->Font() != Font)
-            FWidths = std::make_unique<TTextWidths>(Font);
-        return *FWidths;
-    }
+    TTextWidths &Widths() const { return *FWidths; }
+    void SetFont(const QFont &Font) { FWidths = std::make_unique<TTextWidths>(Font); }
     void Changed() { emit sizeHintChanged(QModelIndex()); }
 
-    QFont Font;
     int ItemHeight = 19;
     int Extent = 0;
     int ViewWidth = 0;
 
 private:
-    mutable std::unique_ptr<TTextWidths> FWidths;
+    std::unique_ptr<TTextWidths> FWidths;
 };
 
 TFindList::TFindList(QWidget *Parent)
     : QListView(Parent), FModel(new TFindListModel(this)), FDelegate(new TFindListDelegate(this))
 {
-    setObjectName(QStringLiteral("ListBox1"));
     setModel(FModel);
     setItemDelegate(FDelegate);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FDelegate->Font = font();
+    FDelegate->SetFont(font());
 }
 
 TFindList::~TFindList() = default;
@@ -205,7 +195,7 @@ void TFindList::resizeEvent(QResizeEvent *Event)
 void TFindList::changeEvent(QEvent *Event)
 {
     if (Event->type() == QEvent::FontChange) {
-        FDelegate->Font = font();
+        FDelegate->SetFont(font());
         UpdateFindListExtent();
     }
     QListView::changeEvent(Event);

@@ -16,7 +16,6 @@
 #include "XDockPanel.h"
 #include "XDockSplitter.h"
 
-#include <QAction>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -31,12 +30,10 @@ struct TPanelLimits {
     int FloatHeight;  // its height on floating (0: no limit)
     int DockedWidth;  // its width on docking again
     QSize FormClient; // the floating window's room for the panel's controls
-    int CaptionId;
-    const char *Caption;
 };
 
-const TPanelLimits ProjectPanelLimits{500, 0, 500, {500, 800}, 20225, "Projekt"};
-const TPanelLimits FindPanelLimits{0, 500, 800, {800, 500}, 21300, "Suchen"};
+const TPanelLimits ProjectPanelLimits{500, 0, 500, {500, 800}};
+const TPanelLimits FindPanelLimits{0, 500, 800, {800, 500}};
 
 void CutPanel(TXDockPanel &panel, int width, int height)
 {
@@ -71,7 +68,15 @@ void TMainForm::CreateDockPanels(QWidget *area)
     XDockSplitter1 = new TXDockSplitter(area);
     XDockSplitter1->setObjectName(QStringLiteral("XDockSplitter1"));
     XDockPanel1->SetDockSplitter(XDockSplitter1);
+    UpdatePanelCaptions();
     ConnectDockPanels();
+}
+
+// A panel hands its caption on to its floating window.
+void TMainForm::UpdatePanelCaptions()
+{
+    XDockPanel1->SetCaption(GetLangStr(20225, QStringLiteral("Projekt")));
+    XDockPanel2->SetCaption(GetLangStr(21300, QStringLiteral("Suchen")));
 }
 
 void TMainForm::ConnectDockPanels()
@@ -83,7 +88,6 @@ void TMainForm::ConnectDockPanels()
         panel->OnClose = [this](QWidget *) { UpdateActions(); };
         panel->OnDockFormShow = [this, panel, limits](QWidget *) {
             CutPanel(*panel, limits->FloatWidth, limits->FloatHeight);
-            panel->DockForm()->SetCaption(GetLangStr(limits->CaptionId, QString::fromUtf8(limits->Caption)));
             CutFormClient(*panel, limits->FormClient);
             UpdateActions();
         };

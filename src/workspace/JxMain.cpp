@@ -249,24 +249,26 @@ QStringList TMainForm::WindowTextEntries() const
 
 void TMainForm::ConnectCommands()
 {
-    const QHash<QString, void (TMainForm::*)()> handlers = {
-        {QStringLiteral("NewAction1"), &TMainForm::NewAction1Execute},
-        {QStringLiteral("OpenAction1"), &TMainForm::OpenAction1Execute},
-        {QStringLiteral("SaveAction1"), &TMainForm::SaveAction1Execute},
-        {QStringLiteral("SaveAsAction1"), &TMainForm::SaveAsAction1Execute},
-        {QStringLiteral("SaveAllAction1"), &TMainForm::SaveAllAction1Execute},
-        {QStringLiteral("ClosePageAction1"), &TMainForm::ClosePageAction1Execute},
-        {QStringLiteral("CloseOtherPagesAction1"), &TMainForm::CloseOtherPagesAction1Execute},
-        {QStringLiteral("CloseAllPagesAction1"), &TMainForm::CloseAllPagesAction1Execute},
-        {QStringLiteral("CloseAllAction1"), &TMainForm::CloseAllAction1Execute},
-        {QStringLiteral("PrintAction1"), &TMainForm::PrintAction1Execute},
-        {QStringLiteral("UndoAction1"), &TMainForm::UndoAction1Execute},
-        {QStringLiteral("RedoAction1"), &TMainForm::RedoAction1Execute},
-        {QStringLiteral("ReadOnlyAction1"), &TMainForm::ReadOnlyAction1Execute},
-        {QStringLiteral("OptionsAction1"), &TMainForm::OptionsAction1Execute},
-    };
-    for (auto it = handlers.begin(); it != handlers.end(); ++it)
-        connect(Action(it.key()), &QAction::triggered, this, it.value());
+    ConnectHandlers({
+        {"NewAction1", &TMainForm::NewAction1Execute},
+        {"OpenAction1", &TMainForm::OpenAction1Execute},
+        {"SaveAction1", &TMainForm::SaveAction1Execute},
+        {"SaveAsAction1", &TMainForm::SaveAsAction1Execute},
+        {"SaveAllAction1", &TMainForm::SaveAllAction1Execute},
+        {"ClosePageAction1", &TMainForm::ClosePageAction1Execute},
+        {"CloseOtherPagesAction1", &TMainForm::CloseOtherPagesAction1Execute},
+        {"CloseAllPagesAction1", &TMainForm::CloseAllPagesAction1Execute},
+        {"CloseAllAction1", &TMainForm::CloseAllAction1Execute},
+        {"PrintAction1", &TMainForm::PrintAction1Execute},
+        {"UndoAction1", &TMainForm::UndoAction1Execute},
+        {"RedoAction1", &TMainForm::RedoAction1Execute},
+        {"ReadOnlyAction1", &TMainForm::ReadOnlyAction1Execute},
+        {"OptionsAction1", &TMainForm::OptionsAction1Execute},
+        {"OpenProjectAction1", &TMainForm::OpenProjectAction1Execute},
+        {"ManagerAction1", &TMainForm::ManagerAction1Execute},
+        {"StayOnTopAction1", &TMainForm::StayOnTopAction1Execute},
+        {"LineNumbersAction1", &TMainForm::LineNumbersAction1Execute},
+    });
     connect(Action(QStringLiteral("QuitAction1")), &QAction::triggered, this, &QWidget::close);
     connect(Action(QStringLiteral("InfoAction1")), &QAction::triggered, this, [this] { ShowAboutBox(this); });
     Action(QStringLiteral("ToolsAction1"))->setCheckable(true);
@@ -274,19 +276,19 @@ void TMainForm::ConnectCommands()
         SetToolBarVisible(!ToolBarVisible());
         UpdateActions();
     });
-    connect(Action(QStringLiteral("OpenProjectAction1")), &QAction::triggered, this, &TMainForm::OpenProjectAction1Execute);
     connect(Action(QStringLiteral("OpenFileAction1")), &QAction::triggered, TreeView1, &TProjectTree::OpenSelectedNode);
-    connect(Action(QStringLiteral("ManagerAction1")), &QAction::triggered, this, &TMainForm::ManagerAction1Execute);
-    connect(Action(QStringLiteral("StayOnTopAction1")), &QAction::triggered, this,
-            &TMainForm::StayOnTopAction1Execute);
     Action(QStringLiteral("ManagerAction1"))->setCheckable(true);
     Action(QStringLiteral("StayOnTopAction1"))->setCheckable(true);
     Action(QStringLiteral("ReadOnlyAction1"))->setCheckable(true);
     Action(QStringLiteral("LineNumbersAction1"))->setCheckable(true);
-    connect(Action(QStringLiteral("LineNumbersAction1")), &QAction::triggered, this,
-            &TMainForm::LineNumbersAction1Execute);
     ConnectEditorCommands();
     ConnectTools();
+}
+
+void TMainForm::ConnectHandlers(std::initializer_list<THandler> handlers)
+{
+    for (const auto &[name, handler] : handlers)
+        connect(Action(QLatin1String(name)), &QAction::triggered, this, handler);
 }
 
 void TMainForm::ConnectTree()
@@ -372,8 +374,7 @@ void TMainForm::showEvent(QShowEvent *event)
 void TMainForm::FormManager1LanguageChange()
 {
     TreeView1->UpdateTexts();
-    XDockPanel1->SetCaption(GetLangStr(20225, QStringLiteral("Projekt")));
-    XDockPanel2->SetCaption(GetLangStr(21300, QStringLiteral("Suchen")));
+    UpdatePanelCaptions();
     UpdateAll();
 }
 

@@ -12,6 +12,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QAction;
 class QLabel;
@@ -194,6 +196,9 @@ private:
     void CreateToolBar();
     void CreatePageKeys();
     void ConnectCommands();
+    using THandler = std::pair<const char *, void (TMainForm::*)()>;
+    // Connects each named command to its handler.
+    void ConnectHandlers(std::initializer_list<THandler> handlers);
     void ConnectEditorCommands();
     void ForwardToEditor(const std::function<void(TFormatEdit &)> &command);
     void ConnectTree();
@@ -201,6 +206,7 @@ private:
     void ConnectTools();
     void ConnectSearch();
     void CreateDockPanels(QWidget *area);
+    void UpdatePanelCaptions();
     void ConnectDockPanels();
     void CreateFindList();
     // Runs the find in files the dialog's settings describe.

@@ -45,16 +45,14 @@ void TMainForm::CreateFindList()
 
 void TMainForm::ConnectSearch()
 {
-    const std::pair<const char *, void (TMainForm::*)()> commands[] = {
+    ConnectHandlers({
         {"FindAction1", &TMainForm::FindAction1Execute},
         {"FindContinueAction1", &TMainForm::FindContinueAction1Execute},
         {"ReplaceAction1", &TMainForm::ReplaceAction1Execute},
         {"FindInFilesAction1", &TMainForm::FindInFilesAction1Execute},
         {"DeleteFindListAction1", &TMainForm::DeleteFindListAction1Execute},
         {"FindListAction1", &TMainForm::FindListAction1Execute},
-    };
-    for (const auto &[name, handler] : commands)
-        connect(Action(QLatin1String(name)), &QAction::triggered, this, handler);
+    });
     Action(QStringLiteral("FindListAction1"))->setCheckable(true);
 }
 

@@ -51,14 +51,12 @@ QString MenuText(const QString &text)
 
 void TMainForm::ConnectTools()
 {
-    const std::pair<const char *, void (TMainForm::*)()> handlers[] = {
+    ConnectHandlers({
         {"LeftCompareFileAction1", &TMainForm::LeftCompareFileAction1Execute},
         {"RightCompareFileAction1", &TMainForm::RightCompareFileAction1Execute},
         {"CompileAction1", &TMainForm::CompileAction1Execute},
         {"CountLinesAction1", &TMainForm::CountLinesAction1Execute},
-    };
-    for (const auto &[name, handler] : handlers)
-        connect(Action(QLatin1String(name)), &QAction::triggered, this, handler);
+    });
     connect(FTabMenu, &QMenu::aboutToShow, this, &TMainForm::TabMenuPopup);
     FCompileRun = new TCompileRun(this);
     connect(FCompileRun, &TCompileRun::Finished, this, &TMainForm::CompileFinished);

@@ -42,14 +42,12 @@ TViewDialogs ViewDialogs(QWidget *owner)
 
 void TMainForm::ConnectViews()
 {
-    const std::pair<const char *, void (TMainForm::*)()> commands[] = {
+    ConnectHandlers({
         {"DualViewAction1", &TMainForm::DualViewAction1Execute},
         {"LeftDualFileAction1", &TMainForm::LeftDualFileAction1Execute},
         {"RightDualFileAction1", &TMainForm::RightDualFileAction1Execute},
         {"PopupFileAction1", &TMainForm::PopupFileAction1Execute},
-    };
-    for (const auto &[name, handler] : commands)
-        connect(Action(QLatin1String(name)), &QAction::triggered, this, handler);
+    });
 }
 
 TViewHost TMainForm::ViewHost()

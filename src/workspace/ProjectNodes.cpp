@@ -7,7 +7,6 @@
 
 #include <QGuiApplication>
 #include <QPalette>
-#include <QCollator>
 #include <QFileInfo>
 #include <QTreeWidget>
 

@@ -4,7 +4,6 @@
 #include "TextUtils.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -130,8 +129,12 @@ public:
 
     int Finish()
     {
-        if (FCanvas)
+        if (FCanvas) {
             FCanvas->setPen(FSaved);
+            // The canvas leaves with the starting style, as a drawn word left it.
+            if (FCanvasStyle >= 0 && FCanvasStyle != FStartStyle)
+                FCanvas->setFont(FWidths.StyledFont(FStartStyle));
+        }
         return int(FRight) + 5;
     }
 
@@ -144,12 +147,14 @@ private:
         if (doubled)
             width -= FWidths.CharWidth(u'<', FStyle) * qreal(Text.count(u'<') / 2);
         if (FCanvas && !Text.isEmpty()) {
-            FCanvas->setFont(FWidths.StyledFont(FStyle));
+            if (FCanvasStyle != FStyle) {
+                FCanvas->setFont(FWidths.StyledFont(FStyle));
+                FCanvasStyle = FStyle;
+            }
             FCanvas->setPen(FColor);
             const QRectF box(FX, FY, width, FWidths.LineHeight());
             const QString word = doubled ? UndoubleChar(Text.toString(), QStringLiteral("<<")) : Text.toString();
             FCanvas->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, word);
-            FCanvas->setFont(FWidths.StyledFont(FStartStyle));
         }
         FX += width;
         FRight = std::max(FRight, FX);
@@ -162,6 +167,8 @@ private:
     int FY;
     int FStyle = 0;
     int FStartStyle = 0;
+    // The style of the canvas's font; -1 until a word set it.
+    int FCanvasStyle = -1;
     QColor FColor;
     QColor FSaved;
 };

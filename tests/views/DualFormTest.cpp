@@ -214,27 +214,27 @@ TEST_F(TDualTest, DroppedFilesGoToTheEditorUnderThePointer)
     Dual->Memo1->SetSelText(QStringLiteral("typed "));
     Dual->Memo2->verticalScrollBar()->setValue(10);
 
-    Drop(*Dual, {c}, Over(*Dual, *Dual->Memo1));
+    DropFiles(*Dual, {c}, Over(*Dual, *Dual->Memo1));
     EXPECT_EQ(Asked, QStringList(QStringLiteral("Left file was changed! Open new file?")));
     EXPECT_EQ(Dual->Side1->FileName(), Path(QStringLiteral("left.txt")));
     EXPECT_EQ(Dual->Memo2->TopIndex(), 10) << "a declined file changes nothing";
 
     Answers = {QMessageBox::Yes};
-    Drop(*Dual, {c}, Over(*Dual, *Dual->Memo1));
+    DropFiles(*Dual, {c}, Over(*Dual, *Dual->Memo1));
     EXPECT_EQ(Dual->Side1->FileName(), c);
     EXPECT_EQ(Dual->Memo1->FormatType(), ftPas);
     EXPECT_EQ(Dual->Memo2->TopIndex(), 0);
 
     // Over the status bar nothing is read, but both editors go to the top.
     Dual->Memo2->verticalScrollBar()->setValue(10);
-    Drop(*Dual, {Path(QStringLiteral("left.txt"))}, Over(*Dual, *Dual->StatusBar1));
+    DropFiles(*Dual, {Path(QStringLiteral("left.txt"))}, Over(*Dual, *Dual->StatusBar1));
     EXPECT_EQ(Dual->Side1->FileName(), c);
     EXPECT_EQ(Dual->Side2->FileName(), Path(QStringLiteral("right.txt")));
     EXPECT_EQ(Dual->Memo2->TopIndex(), 0);
 
     // Missing files and folders are passed over; the files after them still arrive.
     const QString e = Write(QStringLiteral("e.htm"), "<b>\r\n");
-    Drop(*Dual, {Path(QStringLiteral("gone.pas")), Dir.path(), e}, Over(*Dual, *Dual->Memo2));
+    DropFiles(*Dual, {Path(QStringLiteral("gone.pas")), Dir.path(), e}, Over(*Dual, *Dual->Memo2));
     EXPECT_EQ(Dual->Side2->FileName(), e);
     EXPECT_EQ(Asked.size(), 2);
     EXPECT_TRUE(Errors.isEmpty());

@@ -55,15 +55,15 @@ TEST_F(TPopupTest, ADroppedFileReplacesTheShownOne)
     popup->Memo1->SetSelText(QStringLiteral("typed "));
     const QString b = Write(QStringLiteral("b.htm"), "<p>\r\n");
 
-    Drop(*popup, {b}, Over(*popup, *popup->Memo1));
+    DropFiles(*popup, {b}, Over(*popup, *popup->Memo1));
     EXPECT_EQ(Asked, QStringList(QStringLiteral("Datei wurde geändert! Neue Datei öffnen?")));
     EXPECT_EQ(popup->windowTitle(), Caption("a.pas*"));
 
-    Drop(*popup, {b}, Over(*popup, *popup->StatusBar1));
+    DropFiles(*popup, {b}, Over(*popup, *popup->StatusBar1));
     EXPECT_EQ(Asked.size(), 1) << "a drop beside the editor is passed over";
 
     Answers = {QMessageBox::Yes};
-    Drop(*popup, {b}, Over(*popup, *popup->Memo1));
+    DropFiles(*popup, {b}, Over(*popup, *popup->Memo1));
     EXPECT_EQ(popup->windowTitle(), Caption("b.htm"));
     EXPECT_EQ(popup->Memo1->FormatType(), ftWeb);
     EXPECT_EQ(popup->PanelText(2), b);

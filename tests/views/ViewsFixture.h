@@ -3,6 +3,7 @@
 // and file dialogs answered by the test as the main window's are: each
 // answer comes from a queue and each question is logged.
 
+#include "DragFiles.h"
 #include "FormManager.h"
 #include "FormatEdit.h"
 #include "JxFind.h"
@@ -13,12 +14,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QUrl>
 #include <QWheelEvent>
 
 #include <functional>
@@ -68,21 +66,6 @@ protected:
         for (int i = 1; i <= Count; ++i)
             text += QByteArray(Name) + ' ' + QByteArray::number(i) + "\r\n";
         return text;
-    }
-
-    // Drops FILES on WINDOW with the pointer at AT (window coordinates).
-    static void Drop(QWidget &Window, const QStringList &Files, QPoint At)
-    {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString &file : Files)
-            urls << QUrl::fromLocalFile(file);
-        data.setUrls(urls);
-        QDragEnterEvent enter(At, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&Window, &enter);
-        ASSERT_TRUE(enter.isAccepted());
-        QDropEvent drop(At, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&Window, &drop);
     }
 
     // The centre of EDITOR in WINDOW's coordinates.

@@ -2,6 +2,8 @@
 // panels' limits and commands, stay on top, and the wheel.
 #include "PagesFixture.h"
 
+#include "DragFiles.h"
+
 #include "FindList.h"
 #include "FlatButtonPanel.h"
 #include "FlatSpeedButton.h"
@@ -24,26 +26,7 @@ namespace {
 class ChromeTest : public TPagesTest {
 protected:
     // Drops PATHS on the window, as a file manager would.
-    void Drop(const QStringList &paths)
-    {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString &path : paths)
-            urls << QUrl::fromLocalFile(path);
-        data.setUrls(urls);
-        // The drop goes where the drag entered.
-        ASSERT_TRUE(Entering(Form.get(), data));
-        QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Form.get(), &drop);
-        EXPECT_TRUE(drop.isAccepted());
-    }
-    // Whether a drag of DATA entering WIDGET is taken by the window.
-    static bool Entering(QWidget *widget, const QMimeData &data)
-    {
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &enter);
-        return enter.isAccepted();
-    }
+    void Drop(const QStringList &paths) { DropFiles(*Form, paths, QPoint(300, 300)); }
     bool Checked(const char *name) const { return Form->Action(QLatin1String(name))->isChecked(); }
 };
 
@@ -84,8 +67,8 @@ TEST_F(ChromeTest, FilesDraggedOverAnyPartOfTheWindowAreTakenByIt)
     for (QWidget *widget : {static_cast<QWidget *>(CurrentFrame->Memo), static_cast<QWidget *>(Form->TreeView1),
                             Form->ListBox1->viewport()}) {
         SCOPED_TRACE(widget->metaObject()->className());
-        EXPECT_TRUE(Entering(widget, files));
-        EXPECT_FALSE(Entering(widget, text));
+        EXPECT_TRUE(DragEnters(*widget, files));
+        EXPECT_FALSE(DragEnters(*widget, text));
     }
 }
 
