@@ -16,7 +16,7 @@ namespace {
 
 using GetResStrFn = int32_t (*)(int32_t, char16_t *, int32_t);
 
-// The text of ID in the library at PATH; null when it holds none.
+// The text of ID in LIBRARY; null when it holds none.
 QString LibraryText(QLibrary &library, int32_t id)
 {
     const auto getResStr = reinterpret_cast<GetResStrFn>(library.resolve("GetResStr"));
