@@ -60,8 +60,10 @@ public:
         beginInsertRows({}, int(Lines.size()), int(Lines.size() + More.size() - 1));
         for (const QString &line : More) {
             const QStringView path = ResultFieldViews(line)[0];
-            if (Lines.isEmpty() || path != ResultFieldViews(Lines.back())[0])
+            if (Lines.isEmpty() || path != LastPath) {
                 ++Files;
+                LastPath = path.toString();
+            }
             Lines.append(line);
         }
         endInsertRows();
@@ -75,6 +77,7 @@ public:
     }
     QStringList Lines;
     int Files = 0;
+    QString LastPath; // of the last entry
 };
 
 class TFindListDelegate : public QAbstractItemDelegate {
