@@ -168,6 +168,12 @@ public:
     int LeftFrame() const { return FLeftFrame; }
     // Scrolls the caret into view.
     void ScrollCaret();
+    // Shows line LINE in the middle of the view (as near as the text's ends
+    // allow) when it lay outside the rows the view showed from line TOP on,
+    // and at TOP otherwise. Callers pass the first line shown before they
+    // moved the caret to LINE, since that move already scrolled it to an
+    // edge of the view.
+    void ShowLineCentred(int Line, int Top);
     // The caret rectangle in viewport pixels (x is -5 while its column is scrolled out).
     QRect CaretRect() const;
     bool CaretVisible() const { return FCaretShown; }

@@ -204,6 +204,12 @@ void TFormatEdit::ScrollCaret()
     PlaceCaret();
 }
 
+void TFormatEdit::ShowLineCentred(int Line, int Top)
+{
+    const bool wasShown = Line >= Top && Line < Top + FShowItems;
+    ScrollVertically(wasShown ? Top : Line - (FShowItems - 1) / 2);
+}
+
 void TFormatEdit::UpdateScrollBars()
 {
     const qint64 clientWidth = viewport()->width();
