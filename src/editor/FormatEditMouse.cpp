@@ -269,7 +269,7 @@ void TFormatEdit::TrackMouse(int X, int Y)
 void TFormatEdit::AutoScrollTick()
 {
     // A release that never reached this editor ends the scrolling too.
-    if (!FMouse.LeftButtonDown || !QApplication::mouseButtons().testFlag(Qt::LeftButton)) {
+    if (!FMouse.LeftButtonDown || !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
         FAutoScrollTimer.stop();
         return;
     }
