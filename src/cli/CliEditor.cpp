@@ -165,6 +165,15 @@ QKeyEvent KeyEventOf(const QString &Spec)
     return QKeyEvent(QEvent::KeyPress, key, mods, text);
 }
 
+// The script's commands; lines Y and columns X count from 0, a column past
+// a line's end is virtual space:
+//   caret Y X | select Y1 X1 Y2 X2 | block Y1 X1 Y2 X2 | insert TEXT |
+//   blockinsert TEXT | delete | key NAME | undo | redo |
+//   click Y X [left|right] [shift|alt|ctrl] | drag Y1 X1 Y2 X2 [alt] |
+//   dblclick Y X | tripleclick Y X
+// The mouse commands are mouse events on the editor's window: a click hits
+// the left or right half of the cell, a drag presses and releases on left
+// halves, and the view scrolls to the first cell as a person would.
 class TReplay {
 public:
     explicit TReplay(TFormatEdit &Edit)
