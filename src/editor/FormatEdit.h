@@ -15,10 +15,12 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QDeadlineTimer>
 
 #include <functional>
 #include <memory>
 
+class QFontMetrics;
 class QPainter;
 class QPrinter;
 class TEditScrollBar;
@@ -316,7 +318,17 @@ private:
     void CloseKey(int RepaintLine);
     // Mouse (FormatEditMouse.cpp).
     void PressInText(QMouseEvent *Event);
+    // Whether the character cell CELL is part of the stream selection; a
+    // press there may start dragging it.
+    bool CellInSelection(TPoint Cell) const;
+    // The caret to CARET, any selection gone.
+    void PlaceCaretAt(TPoint Caret);
     void SelectWordAt(int X, int Y);
+    void SelectLineAt(int Y);
+    // A stream selection from FROM to TO with the caret at TO, made by a click.
+    void SelectByMouse(TPoint From, TPoint To);
+    // The end of a drag of the selection: moved or, with COPY, copied to the caret.
+    void DropSelection(bool Copy);
     bool DragPass(int X, int Y);
     void ExtendMouseSelection();
     void TrackMouse(int X, int Y);
@@ -333,6 +345,10 @@ private:
     // Undo (Forward false) or Redo of one group, with the view brought up to date.
     void Replay(bool Forward);
     void RecomputeLeftFrame();
+    // Where the line numbers end, right-aligned after the marks' column.
+    int LineNumbersRight(const QFontMetrics &Metrics) const;
+    // The face of the gutter and the margin line, from the editor's colours.
+    QColor GutterColor() const;
     void RecomputeWorkChars();
     int LineCount() const { return FDoc.Lines().Count(); }
     int MaxLeftIndex() const;
@@ -348,7 +364,15 @@ private:
     struct TMouseState {
         bool LeftButtonDown = false;
         bool DoubleClicked = false;
+        // The button went down on the selection; it is dragged once the
+        // mouse has moved the platform's drag distance from PressAt.
+        bool PressedInSelection = false;
         bool DraggingSelection = false;
+        QPoint PressAt;
+        TPoint CaretBeforeDrag;
+        // A press near DoubleClickAt before TripleClickUntil is a triple click.
+        QPoint DoubleClickAt;
+        QDeadlineTimer TripleClickUntil;
         bool BlockSelecting = false;
         TPoint SelAnchor;
         TPoint SelEnd;

@@ -23,7 +23,7 @@ const TCommandDef Commands[] = {
     {"PrintAction1", "Drucken...", "Drucken...", "Ctrl+P", 4, 20012},
     {"QuitAction1", "Beenden", "Beenden", "", -1, 20013},
     {"UndoAction1", "Rückgängig", "Rückgängig", "Ctrl+Z", 9, 20026},
-    {"RedoAction1", "Wiederholen", "", "Ctrl+Y", 10, 20027},
+    {"RedoAction1", "Wiederholen", "", "Ctrl+Y; Ctrl+Shift+Z", 10, 20027},
     {"CutAction1", "Ausschneiden", "Ausschneiden", "Ctrl+X", 5, 20028},
     {"CopyAction1", "Kopieren", "Kopieren", "Ctrl+C", 6, 20029},
     {"PasteAction1", "Einfügen", "Einfügen", "Ctrl+V", 7, 20030},
