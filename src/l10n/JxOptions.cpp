@@ -3,6 +3,7 @@
 #include "DialogButtons.h"
 #include "FormManager.h"
 #include "FormTable.h"
+#include "TabOrder.h"
 #include "LangStr.h"
 #include "TextUtils.h"
 #include "UpDownEdit.h"
@@ -103,6 +104,7 @@ TOptionsForm::TOptionsForm(const TOptionsSettings &settings, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addWidget(Button1->parentWidget());
+    SetTabOrderByLayout(this);
 
     ShowError = [this](const QString &text) {
         QMessageBox::information(this, QGuiApplication::applicationDisplayName(), text);

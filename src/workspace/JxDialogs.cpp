@@ -2,6 +2,7 @@
 
 #include "FileDialogs.h"
 #include "JxEdit.h"
+#include "JxGotoLine.h"
 #include "JxNew.h"
 #include "JxOptions.h"
 #include "JxUtils.h"
@@ -48,6 +49,10 @@ TMainDialogs TMainDialogs::Standard(QWidget *parent)
     };
     dialogs.EditConfig = [](TEditForm &form) { return form.exec() == QDialog::Accepted; };
     dialogs.Options = [](TOptionsForm &form) { return form.exec() == QDialog::Accepted; };
+    dialogs.AskLineNumber = [parent](int current, int count) {
+        TGotoLineForm form(current, count, parent);
+        return form.exec() == QDialog::Accepted ? form.LineNumber() : 0;
+    };
     dialogs.Exec = [](QDialog &dialog) { return dialog.exec(); };
     return dialogs;
 }

@@ -42,6 +42,8 @@ struct TMainDialogs {
     std::function<bool(TEditForm &form)> EditConfig;
     // Shows the options dialog FORM; true when it was closed with OK.
     std::function<bool(TOptionsForm &form)> Options;
+    // The line number chosen from 1 to COUNT, offered at CURRENT; 0 on Cancel.
+    std::function<int(int current, int count)> AskLineNumber;
     // Shows a search dialog or the dual view modally and returns its result.
     std::function<int(QDialog &dialog)> Exec;
 

@@ -5,6 +5,7 @@
 #include "FileErrorText.h"
 #include "FormManager.h"
 #include "FormTable.h"
+#include "TabOrder.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -38,6 +39,7 @@ TEditForm::TEditForm(QWidget *parent)
     layout->addWidget(Label1);
     layout->addWidget(Memo1, 1);
     layout->addWidget(buttons.Box);
+    SetTabOrderByLayout(this);
     resize(600, 420);
 
     FormManager1->SetStrings(TextEntries({{"EditForm", 21840}, {"OkButton", 1001}, {"CancelButton", 1002}}));

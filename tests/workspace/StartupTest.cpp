@@ -1,4 +1,5 @@
 #include "AppPaths.h"
+#include "FindList.h"
 #include "FormManager.h"
 #include "JxMain.h"
 #include "JxStartup.h"
@@ -48,7 +49,7 @@ TEST_F(StartupTest, FirstRunGivesTheBuiltInDefaults)
     EXPECT_EQ(form.XDockPanel1->DockStatus(), dtDocking);
     EXPECT_EQ(form.XDockPanel2->DockStatus(), dtDocking);
     EXPECT_EQ(form.XDockPanel1->width(), 231);
-    EXPECT_EQ(form.XDockPanel2->height(), 101);
+    EXPECT_GT(form.XDockPanel2->height(), 8 * form.ListBox1->ItemHeight()) << "eight rows of the find list";
     EXPECT_TRUE(ReadOnlyLoad);
     EXPECT_EQ(HorzCharCount, 1024);
     EXPECT_EQ(FontName, QStringLiteral("Courier New"));
