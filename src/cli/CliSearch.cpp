@@ -73,7 +73,7 @@ bool ProjectFiles(const QString &projectArgument, QStringList &files, QString &e
     const QString projectFile = QFileInfo(projectArgument).absoluteFilePath();
     const TProjectRead read = ReadProjectUnits(projectFile);
     if (!read.Ok) {
-        error = read.Error;
+        error = read.Error.Text();
         return false;
     }
     files = ExistingProjectFiles(projectFile, read);

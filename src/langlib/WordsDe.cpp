@@ -1,7 +1,7 @@
 // The German texts of the user interface, by string id: the texts the
-// windows and the code carry as their built-in defaults. Loading this library
-// proves the switch between two real libraries; ids the program only ever
-// shows with an English default are left out, so those defaults stay.
+// windows and the code carry as their built-in defaults, for every id the
+// program shows. Ids of the English table the program never shows are left
+// out.
 #include "StringTable.h"
 
 namespace {
@@ -26,7 +26,7 @@ constexpr StringEntry Entries[] = {
     {20013, u"Beenden"},
     {20015, u"Seite schließen|Schließen"},
     {20016, u"Alle anderen Seiten schließen"},
-    {20017, u"Alles Seiten schließen"},
+    {20017, u"Alle Seiten schließen"},
     {20025, u"&Bearbeiten"},
     {20026, u"Rückgängig"},
     {20027, u"Wiederholen"},
@@ -55,6 +55,7 @@ constexpr StringEntry Entries[] = {
     {20201, u"Inhalt"},
     {20202, u"Info..."},
     {20225, u"Projekt"},
+    {20229, u"Öffnen"},
     {20230, u"Mit Standardprogramm öffnen"},
     {20231, u"Enthaltenden Ordner anzeigen"},
     {20232, u"Pfad kopieren"},
@@ -79,6 +80,28 @@ constexpr StringEntry Entries[] = {
     {20540, u"Zeile %d enthält Zeichen, die die Kodierung der Datei nicht speichern kann. Als UTF-8 speichern?"},
     {20541, u"\"%s\" existiert bereits. Ersetzen?"},
     {20542, u"Der Druck konnte nicht gestartet werden."},
+    {20570, u"Pascal-Units"},
+    {20571, u"Delphi-Projekte"},
+    {20572, u"Delphi-Packages"},
+    {20573, u"Formulare"},
+    {20574, u"Include-Dateien"},
+    {20575, u"HTML-Dateien"},
+    {20576, u"CSS-Dateien"},
+    {20577, u"PHP-Dateien"},
+    {20578, u"JavaScript-Dateien"},
+    {20580, u"Zeile %d enthält ein ungültiges Zeichen (ein einzelnes UTF-16-Surrogat), das keine Kodierung speichern kann. Durch U+FFFD ersetzen und speichern?"},
+    {20581, u"%d ungültige Zeichen wurden beim Speichern durch U+FFFD ersetzt, das erste in Zeile %d."},
+    {20582, u"\"%s\" kann nicht geöffnet werden: %s"},
+    {20583, u"\"%s\" kann nicht gelesen werden: %s"},
+    {20584, u"\"%s\" kann nicht geschrieben werden: %s"},
+    {20585, u"\"%s\" ist größer als %d Bytes und kann nicht bearbeitet werden."},
+    {20586, u"Zeile %d von \"%s\" enthält das Zeichen U+%s, das %s nicht speichern kann."},
+    {20587, u"Das Formular \"%s\" ist ab Byte %d beschädigt und kann nicht gelesen werden."},
+    {20588, u"Das binäre Formular \"%s\" ist größer als %d Bytes und wird nicht gelesen."},
+    {20589, u"Das Kompilieren von \"%s\" ist fehlgeschlagen."},
+    {20590, u"Es läuft bereits ein Kompiliervorgang."},
+    {20591, u"Programmdateien"},
+    {20592, u"Das Kompilieren von \"%s\" hat kein Programm erzeugt."},
     {21300, u"Suchen"},
     {21301, u"Suche nach:"},
     {21302, u"Optionen"},
@@ -144,6 +167,15 @@ constexpr StringEntry Entries[] = {
     {21800, u"Dual-Anzeige"},
     {21801, u"Linke Datei für Dual-Anzeige wählen"},
     {21802, u"Dual-Anzeige mit %s"},
+    {21805, u"Linke Datei wurde geändert! Neue Datei öffnen?"},
+    {21806, u"Rechte Datei wurde geändert! Neue Datei öffnen?"},
+    {21807, u"Mindestens eine Datei wurde geändert! Wirklich schließen?"},
+    {21810, u"Öffnen..."},
+    {21811, u"Speichern..."},
+    {21812, u"Synchron"},
+    {21813, u"Nur Lesen"},
+    {21814, u"Alles markieren"},
+    {21815, u"Suchen..."},
     {21820, u"Linke Datei für Dateivergleich wählen"},
     {21821, u"Dateivergleich mit %s"},
     {21822, u"Dateivergleichsprogramm:"},

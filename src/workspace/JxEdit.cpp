@@ -2,6 +2,7 @@
 
 #include "DialogButtons.h"
 #include "EditList.h"
+#include "FileErrorText.h"
 #include "FormManager.h"
 #include "FormTable.h"
 #include "TabOrder.h"
@@ -53,7 +54,7 @@ bool TEditForm::LoadConfig(const QString &configFile, const QString &templateFil
     const QString source = useTemplate ? templateFile : configFile;
     TEditList lines;
     if (!source.isEmpty() && QFileInfo(source).isFile() && !lines.LoadFromFile(source)) {
-        error = lines.ErrorString();
+        error = FileErrorText(lines.Error());
         return false;
     }
     FFormat = lines.Format();
@@ -70,7 +71,7 @@ bool TEditForm::SaveConfig(QString &error)
     lines.SetFormat(FFormat);
     lines.SetText(Memo1->toPlainText());
     if (!lines.SaveToFile(FConfigFile)) {
-        error = lines.ErrorString();
+        error = FileErrorText(lines.Error());
         return false;
     }
     return true;

@@ -349,7 +349,9 @@ void TMainForm::OpenCommandLineFile()
     const QFileInfo file(FCommandLineFile);
     if (FCommandLineFile.isEmpty() || file.isDir())
         return;
-    if (!file.exists())
+    // A FIFO or a device is no file to edit: reading one would block the
+    // start or never end.
+    if (!file.isFile())
         Dialogs.ShowError(FileNotFoundText(FCommandLineFile));
     else if (IsProjectFile(FCommandLineFile))
         TreeView1->OpenProject(FCommandLineFile);
@@ -411,6 +413,5 @@ void TMainForm::UpdateAll()
 {
     UpdateActions();
     UpdateStatusBar();
-    UpdateCaption();
 }
 

@@ -84,8 +84,10 @@ public:
     // Command states, status bar and caption.
     void UpdateAll();
     void UpdateActions();
+    // The status bar, the tabs' changed marks and the title.
     void UpdateStatusBar();
-    // The title: project, program and the active page's file.
+    // The title: project, program and the active page's file, with "*"
+    // while that page has unsaved changes.
     void UpdateCaption();
     // The status bar's four panels.
     QString StatusText(int panel) const;
@@ -278,6 +280,8 @@ private:
     TCompileRun *FCompileRun = nullptr;
     QString FCommandLineFile;
     QString FLastOpenFolder;
+    // The save-as filter chosen last, for pages of no known kind; 0 before the first.
+    int FSaveAsFilter = 0;
     bool FShownOnce = false;
     // Suppresses the tab strip's change handler while pages are rearranged.
     bool FTabChangeSuppressed = false;

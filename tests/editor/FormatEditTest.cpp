@@ -464,6 +464,28 @@ TEST_F(FormatEditTest, ChangeEventFiresForOutsideChanges)
     EXPECT_GE(changes, 2);
 }
 
+// A highlighter change once left the states of the old one on every line.
+TEST_F(FormatEditTest, AChangeOfFormatTypeGivesTheLineStatesOfAFreshLoad)
+{
+    const QString text = QStringLiteral("x := 1;\r\n{ open\r\n<!-- still -->\r\n}\r\n<p class=\"a\r\n"
+                                        "(* b *) /* c\r\n*/ 'q\r\n<?php $a = \"x\r\ny\"; ?>\r\n");
+    const TFormatType types[] = {ftTxt, ftHtml, ftPas, ftUni, ftWeb};
+    for (const TFormatType from : types) {
+        for (const TFormatType to : types) {
+            SCOPED_TRACE(testing::Message() << int(from) << " to " << int(to));
+            TFormatEdit changed;
+            changed.SetFormatType(from);
+            changed.SetText(text);
+            changed.SetFormatType(to);
+            TFormatEdit fresh;
+            fresh.SetFormatType(to);
+            fresh.SetText(text);
+            for (int i = 0; i < fresh.Lines().Count(); ++i)
+                ASSERT_EQ(changed.MarksList().GetValue(i), fresh.MarksList().GetValue(i)) << "line " << i;
+        }
+    }
+}
+
 TEST_F(FormatEditTest, ReplayLeavesTheLineStatesOfAFullPass)
 {
     edit.SetFormatType(ftPas);

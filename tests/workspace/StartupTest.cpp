@@ -17,6 +17,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 QSettings Store()
@@ -137,6 +139,10 @@ TEST_F(StartupTest, CommandLineOpensAFileOrAProjectAndNamesAMissingPath)
     const QString unit = write("Unit1.pas", "unit Unit1;\r\n");
     const QString project = write("P.DPR", "program P;\r\nuses Unit1 in 'Unit1.pas';\r\n");
     const QString package = write("K.dpk", "package K;\r\n");
+    // Neither may block the start or be read without end.
+    const QString fifo = dir.filePath("pipe.pas");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = QStringLiteral("/dev/zero");
     struct Case {
         QString Argument;
         int Pages;
@@ -150,6 +156,8 @@ TEST_F(StartupTest, CommandLineOpensAFileOrAProjectAndNamesAMissingPath)
          "Die Datei " + dir.filePath("missing.pas") + " wurde nicht gefunden."},
         {dir.path(), 0, QString(), QString()},
         {QString(), 0, QString(), QString()},
+        {fifo, 0, QString(), "Die Datei " + fifo + " wurde nicht gefunden."},
+        {device, 0, QString(), "Die Datei /dev/zero wurde nicht gefunden."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Argument.toStdString());
