@@ -26,13 +26,23 @@ void TFormatEdit::SetFormatType(TFormatType Value)
     if (Value == FFormatType)
         return;
     FFormatType = Value;
-    FFormatHighlighter = CreateFormatHighlighter(Value);
+    FFormatHighlighter = CreateFormatHighlighter(Value, FTokenStyles);
     // The old highlighter's states mean nothing to the new one: every line
     // starts over from the word a fresh load gives it, marks kept.
     TIntegerList &words = FDoc.Words();
     for (int i = 0; i < words.Count(); ++i)
         words.SetValue(i, SetBit(words.GetValue(i) & ~LineWord::StateMask, LineWord::ContinuedBit, false));
     FFormatHighlighter->LineOptions(FDoc.Lines(), words, 0, FDoc.Lines().Count() - 1, true);
+    RepaintAll();
+}
+
+void TFormatEdit::SetTokenStyles(const TPasTokenStyles &Value)
+{
+    if (Value == FTokenStyles)
+        return;
+    FTokenStyles = Value;
+    // A highlighter of the same type: the line states stay valid.
+    FFormatHighlighter = CreateFormatHighlighter(FFormatType, FTokenStyles);
     RepaintAll();
 }
 
