@@ -26,7 +26,7 @@ constexpr int PanelWidth = 120;
 } // namespace
 
 TDualForm::TDualForm(const TViewHost &Host, QWidget *Parent)
-    : QDialog(Parent), FormManager1(new TFormManager(this)), FHost(Host)
+    : QDialog(Parent), FormManager1(new TFormManager(this, *Host.Context)), FHost(Host)
 {
     setObjectName(QStringLiteral("DualForm"));
     setWindowTitle(QStringLiteral("Dual-Anzeige"));

@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 TPopupForm::TPopupForm(const TViewHost &Host, QWidget *Parent)
-    : QWidget(Parent, Qt::Tool | Qt::WindowStaysOnTopHint), FormManager1(new TFormManager(this)), FHost(Host)
+    : QWidget(Parent, Qt::Tool | Qt::WindowStaysOnTopHint), FormManager1(new TFormManager(this, *Host.Context)), FHost(Host)
 {
     setObjectName(QStringLiteral("PopupForm"));
     setAttribute(Qt::WA_DeleteOnClose);

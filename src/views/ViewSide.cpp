@@ -140,7 +140,7 @@ void TViewSide::ToggleReadOnly()
 
 void TViewSide::FindWithDialog(QWidget *Window)
 {
-    TFindForm form(*FHost.Search, Window);
+    TFindForm form(*FHost.Search, *FHost.Context, Window);
     if (Memo->Selected())
         FHost.Search->FindText = Memo->SelText();
     form.adjustSize();

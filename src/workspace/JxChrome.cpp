@@ -8,7 +8,7 @@
 #include "FormManager.h"
 #include "GraphicTab.h"
 #include "JxFrame.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "LangStr.h"
 #include "ProjectNodes.h"
 #include "ProjectTree.h"
@@ -100,8 +100,8 @@ void TMainForm::ConnectDockPanels()
 
 void TMainForm::ReadPanelLayouts()
 {
-    ReadDockLayout(*XDockPanel1);
-    ReadDockLayout(*XDockPanel2);
+    ReadDockLayout(*FormManager1, *XDockPanel1);
+    ReadDockLayout(*FormManager1, *XDockPanel2);
 }
 
 void TMainForm::WritePanelLayouts()

@@ -3,7 +3,7 @@
 #include "EditorFile.h"
 #include "FormManager.h"
 #include "FormatEdit.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "LangStr.h"
 #include "RoutineJump.h"
 #include "ViewHost.h"
@@ -11,8 +11,8 @@
 #include <QFileInfo>
 #include <QVBoxLayout>
 
-TEditFrame::TEditFrame(QWidget *parent)
-    : QWidget(parent), Memo(new TFormatEdit(this)), FormManager1(new TFormManager(this))
+TEditFrame::TEditFrame(const TWorkspaceSettings &settings, TFormContext &context, QWidget *parent)
+    : QWidget(parent), Memo(new TFormatEdit(this)), FormManager1(new TFormManager(this, context)), FSettings(settings)
 {
     setObjectName(QStringLiteral("EditFrame"));
     Memo->setObjectName(QStringLiteral("Memo"));
@@ -22,9 +22,9 @@ TEditFrame::TEditFrame(QWidget *parent)
     Memo->SetBorderStyle(bsSingle);
     Memo->SetFormatType(ftPas);
     Memo->SetEditChars(120);
-    Memo->SetReadOnly(ReadOnlyLoad);
-    Memo->SetCharCount(HorzCharCount);
-    Memo->SetShowLineNumbers(ShowLineNumbers);
+    Memo->SetReadOnly(settings.ReadOnlyLoad);
+    Memo->SetCharCount(settings.HorzCharCount);
+    Memo->SetShowLineNumbers(settings.ShowLineNumbers);
     ApplyFontSettings();
     setFocusProxy(Memo);
     Memo->OnKeyDown = [](TFormatEdit *Sender, int Key, Qt::KeyboardModifiers Shift) {
@@ -35,7 +35,7 @@ TEditFrame::TEditFrame(QWidget *parent)
 
 void TEditFrame::ApplyFontSettings()
 {
-    Memo->setFont(CurrentEditorSettings().Font());
+    Memo->setFont(FSettings.EditorSettings().Font());
 }
 
 bool TEditFrame::ReadFile(const QString &path, QString &error)

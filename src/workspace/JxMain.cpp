@@ -19,7 +19,7 @@
 #include "JxOptions.h"
 #include "JxPopup.h"
 #include "JxUtils.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "LangStr.h"
 #include "ProjectNodes.h"
 #include "ProjectTree.h"
@@ -83,13 +83,13 @@ const std::initializer_list<const char *> TabMenuEntries = {
 
 } // namespace
 
-TMainForm::TMainForm(const QStringList &arguments, QWidget *parent)
-    : QMainWindow(parent), FormManager1(new TFormManager(this))
+TMainForm::TMainForm(TFormContext &context, const QStringList &arguments, QWidget *parent)
+    : QMainWindow(parent), FormManager1(new TFormManager(this, context))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(ApplicationTitle);
     setMinimumSize(800, 600);
-    Dialogs = TMainDialogs::Standard(this);
+    Dialogs = TMainDialogs::Standard(this, context);
     FActions = CreateCommands(this);
     CreateMenus();
     CreateLayout();
@@ -105,7 +105,6 @@ TMainForm::TMainForm(const QStringList &arguments, QWidget *parent)
 
     ApplyIconTitleFont();
     ReadStyleFile();
-    CurrentFrame = nullptr;
     JoinClipboardChain();
     AcceptFileDrops();
     LoadRecentFiles();
@@ -122,7 +121,6 @@ TMainForm::~TMainForm()
     FormManager1->WriteOption(QStringLiteral("DockShow1"), ToolBarVisible());
     // The tree's nodes free their data with the tree.
     SaveRecentFiles();
-    CurrentFrame = nullptr;
 }
 
 void TMainForm::CreateLayout()
@@ -271,7 +269,7 @@ void TMainForm::ConnectCommands()
         {"LineNumbersAction1", &TMainForm::LineNumbersAction1Execute},
     });
     connect(Action(QStringLiteral("QuitAction1")), &QAction::triggered, this, &QWidget::close);
-    connect(Action(QStringLiteral("InfoAction1")), &QAction::triggered, this, [this] { ShowAboutBox(this); });
+    connect(Action(QStringLiteral("InfoAction1")), &QAction::triggered, this, [this] { ShowAboutBox(this, FormManager1->Context()); });
     connect(Action(QStringLiteral("ToolsAction1")), &QAction::triggered, this, [this] {
         SetToolBarVisible(!ToolBarVisible());
         UpdateActions();
@@ -335,13 +333,12 @@ void TMainForm::AcceptFileDrops()
 
 void TMainForm::LoadRecentFiles()
 {
-    RecentFiles = RecentFilesFile::Load(AppPaths::WritableDataFile(RecentFilesFileName));
+    Settings.RecentFiles = RecentFilesFile::Load(AppPaths::WritableDataFile(RecentFilesFileName));
 }
 
 void TMainForm::SaveRecentFiles()
 {
-    RecentFilesFile::Save(AppPaths::WritableDataFile(RecentFilesFileName), RecentFiles);
-    RecentFiles.clear();
+    RecentFilesFile::Save(AppPaths::WritableDataFile(RecentFilesFileName), Settings.RecentFiles);
 }
 
 void TMainForm::OpenCommandLineFile()
@@ -380,15 +377,15 @@ void TMainForm::FormManager1LanguageChange()
 
 void TMainForm::OptionsAction1Execute()
 {
-    TOptionsForm form({.ReadOnlyLoad = ReadOnlyLoad,
-                       .HorzCharCount = HorzCharCount,
-                       .FontName = FontName,
-                       .FontSize = FontSize,
-                       .ShowLineNumbers = ShowLineNumbers,
-                       .CompareProgram = CompareProgram,
-                       .CompilerProgram = CompilerProgram,
-                       .CompilerConfig = CompilerConfig},
-                      this);
+    TOptionsForm form({.ReadOnlyLoad = Settings.ReadOnlyLoad,
+                       .HorzCharCount = Settings.HorzCharCount,
+                       .FontName = Settings.FontName,
+                       .FontSize = Settings.FontSize,
+                       .ShowLineNumbers = Settings.ShowLineNumbers,
+                       .CompareProgram = Settings.CompareProgram,
+                       .CompilerProgram = Settings.CompilerProgram,
+                       .CompilerConfig = Settings.CompilerConfig},
+                      FormManager1->Context(), this);
     form.ShowError = Dialogs.ShowError;
     if (!Dialogs.Options(form))
         return;

@@ -4,6 +4,7 @@
 
 #include "JxDialogs.h"
 #include "SearchSettings.h"
+#include "WorkspaceSettings.h"
 
 #include <QHash>
 #include <QList>
@@ -23,6 +24,7 @@ class QTreeWidgetItem;
 class TEditFrame;
 class TFindList;
 class TFlatButtonPanel;
+class TFormContext;
 class TFormManager;
 class TFormatEdit;
 class TGraphicTab;
@@ -38,9 +40,10 @@ struct TViewHost;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    // Window creation. ARGUMENTS are the program's command-line arguments
-    // without the program name.
-    explicit TMainForm(const QStringList &arguments = {}, QWidget *parent = nullptr);
+    // Window creation. CONTEXT is shared with every window this one opens
+    // and must outlive it; ARGUMENTS are the program's command-line
+    // arguments without the program name.
+    explicit TMainForm(TFormContext &context, const QStringList &arguments = {}, QWidget *parent = nullptr);
     // The window's destroy step: tool bar option, tree data, recent files.
     ~TMainForm() override;
 
@@ -61,6 +64,10 @@ public:
     TMainDialogs Dialogs;
     // FindText, ReplaceText, FindMask and the find-in-files settings.
     TSearchSettings SearchSettings;
+    // The editor and tool options and the recent files.
+    TWorkspaceSettings Settings;
+    // The page every page command works on, or none.
+    TEditFrame *CurrentFrame = nullptr;
 
     // The command of NAME ("SaveAction1", ...).
     QAction *Action(const QString &name) const { return FActions.value(name); }

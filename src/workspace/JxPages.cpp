@@ -6,10 +6,11 @@
 #include "EditorStatus.h"
 #include "FileDialogs.h"
 #include "FileKinds.h"
+#include "FormManager.h"
 #include "FormatEdit.h"
 #include "GraphicTab.h"
 #include "JxFrame.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "LangStr.h"
 #include "ProjectNodes.h"
 #include "ProjectTree.h"
@@ -37,7 +38,7 @@ TEditFrame *TMainForm::Frame(int index) const
 
 TEditFrame *TMainForm::NewPage(const QString &caption)
 {
-    auto *frame = new TEditFrame(PageControl1);
+    auto *frame = new TEditFrame(Settings, FormManager1->Context(), PageControl1);
     frame->ApplyFontSettings();
     frame->Memo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(frame->Memo, &QWidget::customContextMenuRequested, this,
@@ -241,25 +242,25 @@ void TMainForm::OpenProjectAction1Execute()
 
 void TMainForm::AddRecentFile(const QString &path)
 {
-    if (!RecentFiles.contains(path, Qt::CaseInsensitive))
-        RecentFiles.append(path);
-    if (RecentFiles.size() > 10)
-        RecentFiles.removeFirst();
+    if (!Settings.RecentFiles.contains(path, Qt::CaseInsensitive))
+        Settings.RecentFiles.append(path);
+    if (Settings.RecentFiles.size() > 10)
+        Settings.RecentFiles.removeFirst();
 }
 
 void TMainForm::RemoveRecentFile(const QString &path)
 {
-    const auto it = std::find_if(RecentFiles.begin(), RecentFiles.end(), [&](const QString &entry) {
+    const auto it = std::find_if(Settings.RecentFiles.begin(), Settings.RecentFiles.end(), [&](const QString &entry) {
         return entry.compare(path, Qt::CaseInsensitive) == 0;
     });
-    if (it != RecentFiles.end())
-        RecentFiles.erase(it);
+    if (it != Settings.RecentFiles.end())
+        Settings.RecentFiles.erase(it);
 }
 
 void TMainForm::FillRecentMenu(QMenu *menu)
 {
     menu->clear();
-    if (RecentFiles.isEmpty()) {
+    if (Settings.RecentFiles.isEmpty()) {
         // A menu that opens empty looks broken; one greyed entry says why.
         menu->addAction(FormatLangStr(GetLangStr(21416, QStringLiteral("%d Einträge")), {QStringLiteral("0")}))
             ->setEnabled(false);
@@ -270,12 +271,12 @@ void TMainForm::FillRecentMenu(QMenu *menu)
         QAction *entry = menu->addAction(QString(path).replace(QLatin1Char('&'), QLatin1String("&&")));
         connect(entry, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
     };
-    for (const QString &path : std::as_const(RecentFiles)) {
+    for (const QString &path : std::as_const(Settings.RecentFiles)) {
         if (IsProjectFile(path))
             add(path);
     }
     menu->addSeparator();
-    for (const QString &path : std::as_const(RecentFiles)) {
+    for (const QString &path : std::as_const(Settings.RecentFiles)) {
         if (!IsProjectFile(path))
             add(path);
     }
@@ -487,7 +488,7 @@ void TMainForm::ReadOnlyAction1Execute()
 
 void TMainForm::LineNumbersAction1Execute()
 {
-    ShowLineNumbers = !ShowLineNumbers;
+    Settings.ShowLineNumbers = !Settings.ShowLineNumbers;
     ApplyLineNumbers();
     UpdateActions();
 }
@@ -495,7 +496,7 @@ void TMainForm::LineNumbersAction1Execute()
 void TMainForm::ApplyLineNumbers()
 {
     for (int i = 0; i < PageCount(); ++i)
-        Frame(i)->Memo->SetShowLineNumbers(ShowLineNumbers);
+        Frame(i)->Memo->SetShowLineNumbers(Settings.ShowLineNumbers);
 }
 
 void TMainForm::PrintAction1Execute()

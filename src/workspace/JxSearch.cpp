@@ -5,12 +5,13 @@
 
 #include "EditorSearch.h"
 #include "FindList.h"
+#include "FormManager.h"
 #include "FormatEdit.h"
 #include "JxFind.h"
 #include "JxFindInFiles.h"
 #include "JxFrame.h"
 #include "JxReplace.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "JxWait.h"
 #include "LangStr.h"
 #include "ProjectNodes.h"
@@ -100,7 +101,7 @@ void TMainForm::FindAction1Execute()
     if (!CurrentFrame)
         return;
     TFormatEdit &memo = *CurrentFrame->Memo;
-    TFindForm form(SearchSettings, this);
+    TFindForm form(SearchSettings, FormManager1->Context(), this);
     if (memo.Selected())
         SearchSettings.FindText = memo.SelText();
     if (Dialogs.Exec(form) != QDialog::Accepted)
@@ -124,7 +125,7 @@ void TMainForm::ReplaceAction1Execute()
     if (!CurrentFrame)
         return;
     TFormatEdit &memo = *CurrentFrame->Memo;
-    TReplaceForm form(SearchSettings, this);
+    TReplaceForm form(SearchSettings, FormManager1->Context(), this);
     if (memo.Selected())
         SearchSettings.FindText = memo.SelText();
     SearchSettings.FindMask = memo.Selected() ? SearchSettings.FindMask | fmSelection
@@ -143,7 +144,7 @@ void TMainForm::FindInFilesAction1Execute()
 {
     {
         // The dialog writes its settings and histories when it goes.
-        TFindInFilesForm form(SearchSettings, this);
+        TFindInFilesForm form(SearchSettings, FormManager1->Context(), this);
         form.ShowError = Dialogs.ShowError;
         if (CurrentFrame && CurrentFrame->Memo->Selected())
             SearchSettings.FindInFiles.Text = CurrentFrame->Memo->SelText();
@@ -168,7 +169,7 @@ void TMainForm::RunFindInFiles()
     TWaitForm wait(job, [this](const QStringList &lines) {
         ListBox1->Append(lines);
         XDockPanel2->SetDockShowing(true);
-    }, this);
+    }, FormManager1->Context(), this);
     wait.exec();
     ListBox1->UpdateFindListExtent();
     ShowFindSummary(true);

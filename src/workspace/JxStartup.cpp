@@ -2,7 +2,7 @@
 
 #include "FormManager.h"
 #include "JxMain.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "LanguageManager.h"
 #include "XDockPanel.h"
 
@@ -12,12 +12,12 @@ namespace JxStartup {
 
 int RunProgram(QApplication &application)
 {
-    // Opens the English library before any window exists; it lives until
-    // after the main window is gone.
-    TLanguageManager languageManager;
-    TFormManager::SetRegistryKey(ApplicationRegistryKey);
+    // Opens the English library before any window exists; it and the
+    // windows' context live until after the main window is gone.
+    TLanguageManager languages;
+    TFormContext context(ApplicationRegistryKey, &languages);
 
-    TMainForm form(application.arguments().mid(1));
+    TMainForm form(context, application.arguments().mid(1));
     StartUp(form);
     form.show();
     const int exitCode = application.exec();
@@ -30,7 +30,7 @@ void StartUp(TMainForm &form)
     TFormManager &manager = *form.FormManager1;
     manager.SetLanguage(manager.ReadLanguage());
     manager.ReadPlacement(&form);
-    ReadEditorOptions(manager);
+    form.Settings.ReadEditorOptions(manager);
     // After the editor options, so that the file's page follows them like
     // every later page.
     form.OpenCommandLineFile();
@@ -38,24 +38,24 @@ void StartUp(TMainForm &form)
     form.XDockPanel2->SetDockShowing(manager.ReadOption(QStringLiteral("DockShow3"), true));
     // After the options above, so that a stored showing state wins.
     form.ReadPanelLayouts();
-    ReadToolOptions(manager);
+    form.Settings.ReadToolOptions(manager);
 }
 
 void ShutDown(TMainForm &form)
 {
     TFormManager &manager = *form.FormManager1;
-    // One rewrite of the settings file for every value below: one per value,
-    // each with its lock file and disk syncs, kept the process alive for a
-    // second and more after the window closed.
+    // One rewrite of the settings file for every value below: a rewrite per
+    // value, each with its lock file and disk syncs, would keep the process
+    // alive for a second and more after the window closed.
     const TSettingsBatch batch;
     manager.SetWriteBatch(&batch);
-    manager.WriteLanguage(TFormManager::GetLanguage());
+    manager.WriteLanguage(manager.Language());
     manager.WritePlacement(&form);
-    WriteEditorOptions(manager);
+    form.Settings.WriteEditorOptions(manager);
     manager.WriteOption(QStringLiteral("DockShow2"), form.XDockPanel1->DockShowing());
     manager.WriteOption(QStringLiteral("DockShow3"), form.XDockPanel2->DockShowing());
     form.WritePanelLayouts();
-    WriteToolOptions(manager);
+    form.Settings.WriteToolOptions(manager);
     manager.SetWriteBatch(nullptr);
 }
 

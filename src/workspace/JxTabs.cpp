@@ -9,7 +9,7 @@
 #include "FormatEdit.h"
 #include "GraphicTab.h"
 #include "JxFrame.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "NodeFileActions.h"
 #include "PopupControl.h"
 

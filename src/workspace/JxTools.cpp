@@ -6,9 +6,10 @@
 #include "AppPaths.h"
 #include "CompileRun.h"
 #include "FileErrorText.h"
+#include "FormManager.h"
 #include "JxEdit.h"
 #include "JxFrame.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "LangStr.h"
 #include "PathUtils.h"
 #include "ProgramLookup.h"
@@ -90,7 +91,7 @@ bool TMainForm::StartProgram(const QString &program, const QStringList &argument
 
 void TMainForm::TabMenuPopup()
 {
-    const bool compareProgram = !FindProgram(CompareProgram).isEmpty();
+    const bool compareProgram = !FindProgram(Settings.CompareProgram).isEmpty();
     QAction *left = Action(QStringLiteral("LeftCompareFileAction1"));
     QAction *right = Action(QStringLiteral("RightCompareFileAction1"));
     right->setText(FormatLangStr(GetLangStr(21821, QStringLiteral("Dateivergleich mit %s")),
@@ -116,7 +117,7 @@ void TMainForm::LeftCompareFileAction1Execute()
 void TMainForm::RightCompareFileAction1Execute()
 {
     RightCompareFileName = CurrentFrame ? CurrentFrame->FileName : QString();
-    const QString program = FindProgram(CompareProgram);
+    const QString program = FindProgram(Settings.CompareProgram);
     if (program.isEmpty() || !IsExistingFile(LeftCompareFileName) || !IsExistingFile(RightCompareFileName))
         return;
     // Absolute paths start with "/", so the program never takes one for an option.
@@ -132,13 +133,13 @@ void TMainForm::CompileAction1Execute()
     const QString project = ProjectFileOnDisk();
     if (project.isEmpty() || CompileRunning())
         return;
-    const QString compiler = FindProgram(CompilerProgram);
+    const QString compiler = FindProgram(Settings.CompilerProgram);
     const QString runner = AppPaths::FindProvidedFile(RunnerName, AppPaths::ProvidedKind::Code);
     if (compiler.isEmpty() || runner.isEmpty()) {
-        Dialogs.ShowError(NotFoundText(compiler.isEmpty() ? CompilerProgram : RunnerName));
+        Dialogs.ShowError(NotFoundText(compiler.isEmpty() ? Settings.CompilerProgram : RunnerName));
         return;
     }
-    if (CompilerConfig && !EditCompilerConfig(project))
+    if (Settings.CompilerConfig && !EditCompilerConfig(project))
         return;
     QString error;
     if (!FCompileRun->Start(runner, compiler, project, error)) {
@@ -150,7 +151,7 @@ void TMainForm::CompileAction1Execute()
 
 bool TMainForm::EditCompilerConfig(const QString &projectFile)
 {
-    TEditForm form(this);
+    TEditForm form(FormManager1->Context(), this);
     QString error;
     if (!form.LoadConfig(ChangeExtension(projectFile, QStringLiteral(".cfg")),
                          AppPaths::FindProvidedFile(ConfigTemplateName), error)) {

@@ -5,7 +5,7 @@
 #include "FindList.h"
 #include "FormatEdit.h"
 #include "JxFrame.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "ProgramLookup.h"
 #include "ProjectNodes.h"
 #include "ProjectTree.h"
@@ -84,9 +84,9 @@ void TMainForm::UpdateActions()
     enable("ReadOnlyAction1", page);
     Action(QStringLiteral("ReadOnlyAction1"))->setChecked(memo && memo->ReadOnly());
     enable("CountLinesAction1", projectExists);
-    enable("CompileAction1", projectExists && !FindProgram(CompilerProgram).isEmpty() && !CompileRunning());
+    enable("CompileAction1", projectExists && !FindProgram(Settings.CompilerProgram).isEmpty() && !CompileRunning());
     Action(QStringLiteral("ToolsAction1"))->setChecked(ToolBarVisible());
-    Action(QStringLiteral("LineNumbersAction1"))->setChecked(ShowLineNumbers);
+    Action(QStringLiteral("LineNumbersAction1"))->setChecked(Settings.ShowLineNumbers);
 
     // The help contents have no window yet.
     enable("ContentAction1", false);

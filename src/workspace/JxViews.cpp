@@ -5,10 +5,11 @@
 #include "EditorFile.h"
 #include "FileDialogs.h"
 #include "FileKinds.h"
+#include "FormManager.h"
 #include "JxDual.h"
 #include "JxFrame.h"
 #include "JxPopup.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "LangStr.h"
 #include "RoutineJump.h"
 #include "ViewHost.h"
@@ -21,10 +22,10 @@
 namespace {
 
 // SAVEASFILTER is the main window's memory of the save-as filter chosen last.
-TViewDialogs ViewDialogs(QWidget *owner, int &saveAsFilter)
+TViewDialogs ViewDialogs(QWidget *owner, TFormContext &context, int &saveAsFilter)
 {
     // Owned by the view, so that the dialogs stay above a popup view.
-    const TMainDialogs standard = TMainDialogs::Standard(owner);
+    const TMainDialogs standard = TMainDialogs::Standard(owner, context);
     TViewDialogs dialogs;
     dialogs.AskYesNo = standard.AskYesNo;
     dialogs.ShowError = standard.ShowError;
@@ -54,9 +55,10 @@ void TMainForm::ConnectViews()
 TViewHost TMainForm::ViewHost()
 {
     TViewHost host;
-    host.Editor = CurrentEditorSettings();
+    host.Context = &FormManager1->Context();
+    host.Editor = Settings.EditorSettings();
     host.Search = &SearchSettings;
-    host.Dialogs = [this](QWidget *owner) { return ViewDialogs(owner, FSaveAsFilter); };
+    host.Dialogs = [this](QWidget *owner) { return ViewDialogs(owner, FormManager1->Context(), FSaveAsFilter); };
     host.ReadFile = ReadEditorFile;
     host.WriteFile = [](TFormatEdit &editor, const QString &path, const TViewDialogs &dialogs) {
         return WriteEditorFile(editor, path, {dialogs.AskYesNo, dialogs.ShowError, dialogs.ShowInfo});

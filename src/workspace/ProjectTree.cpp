@@ -2,7 +2,7 @@
 
 #include "FileErrorText.h"
 #include "JxUtils.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "LangStr.h"
 #include "NodeFileActions.h"
 #include "ProjectNodes.h"

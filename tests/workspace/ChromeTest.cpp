@@ -39,7 +39,7 @@ TEST_F(ChromeTest, ADropOfThreeFilesOpensThreePages)
     const QString c = Write(QStringLiteral("c.dfm"), "object C: TForm\r\nend\r\n");
     Drop({a, b, c});
     EXPECT_EQ(Captions(), (QStringList{"a.pas", "b.txt", "c.dfm"}));
-    EXPECT_EQ(CurrentFrame->FileName, c);
+    EXPECT_EQ(Form->CurrentFrame->FileName, c);
     EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral(" - c.dfm"))) << "the title followed";
     EXPECT_TRUE(Errors.isEmpty());
 }
@@ -55,7 +55,7 @@ TEST_F(ChromeTest, ADroppedFolderOrMissingNameIsSkippedAndAnOpenFileActivated)
     EXPECT_EQ(Captions(), (QStringList{"a.pas", "b.pas"}));
     Drop({a});
     EXPECT_EQ(Captions(), (QStringList{"a.pas", "b.pas"}));
-    EXPECT_EQ(CurrentFrame->FileName, a);
+    EXPECT_EQ(Form->CurrentFrame->FileName, a);
     EXPECT_TRUE(Errors.isEmpty());
 }
 
@@ -66,7 +66,7 @@ TEST_F(ChromeTest, FilesDraggedOverAnyPartOfTheWindowAreTakenByIt)
     files.setUrls({QUrl::fromLocalFile(Path(QStringLiteral("a.pas")))});
     QMimeData text;
     text.setText(QStringLiteral("just text"));
-    for (QWidget *widget : {static_cast<QWidget *>(CurrentFrame->Memo), static_cast<QWidget *>(Form->TreeView1),
+    for (QWidget *widget : {static_cast<QWidget *>(Form->CurrentFrame->Memo), static_cast<QWidget *>(Form->TreeView1),
                             Form->ListBox1->viewport()}) {
         SCOPED_TRACE(widget->metaObject()->className());
         EXPECT_TRUE(DragEnters(*widget, files));
@@ -105,7 +105,7 @@ TEST_F(ChromeTest, TheTitleMarksUnsavedChangesAsTheTabDoes)
         const char *page; // as the title ends
     } steps[] = {
         {"opened", [] {}, "b.pas"},
-        {"typed", [] { Type(QStringLiteral("x")); }, "b.pas*"},
+        {"typed", [this] { Type(QStringLiteral("x")); }, "b.pas*"},
         {"other page", [this] { Form->ActivatePage(0); }, "a.pas"},
         {"back", [this] { Form->ActivatePage(1); }, "b.pas*"},
         {"saved", [this] { Form->SaveAction1Execute(); }, "b.pas"},
@@ -213,25 +213,26 @@ TEST_F(ChromeTest, TheWheelScrollsTheListUnderTheMouseNotTheFocusedEditor)
     Open(QStringLiteral("a.pas"), text);
     Form->ListBox1->Append(lines);
     Form->show();
-    CurrentFrame->Memo->setFocus();
+    Form->CurrentFrame->Memo->setFocus();
     QApplication::processEvents();
-    const int editorTop = CurrentFrame->Memo->verticalScrollBar()->value();
+    const int editorTop = Form->CurrentFrame->Memo->verticalScrollBar()->value();
     const QPoint inList = Form->ListBox1->viewport()->mapTo(Form.get(), Form->ListBox1->viewport()->rect().center());
     QWheelEvent wheel(QPointF(inList), Form->mapToGlobal(QPointF(inList)), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(Form->windowHandle(), &wheel);
     EXPECT_GT(Form->ListBox1->verticalScrollBar()->value(), 0);
-    EXPECT_EQ(CurrentFrame->Memo->verticalScrollBar()->value(), editorTop);
+    EXPECT_EQ(Form->CurrentFrame->Memo->verticalScrollBar()->value(), editorTop);
 }
 
 TEST_F(ChromeTest, PanelCaptionsFollowTheLanguage)
 {
     Form->XDockPanel2->SetDockStatus(dtFlying);
-    TLanguageManager::Select(laEnglish);
     TLanguageManager languages;
+    Context.SetLanguages(&languages);
     Form->FormManager1->SetLanguage(laEnglish);
     EXPECT_EQ(Form->XDockPanel1->Caption(), QStringLiteral("Project"));
     EXPECT_EQ(Form->XDockPanel2->DockForm()->Caption(), QStringLiteral("Find"));
+    Context.SetLanguages(nullptr);
 }
 
 } // namespace

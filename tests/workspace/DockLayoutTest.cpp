@@ -4,8 +4,7 @@
 #include "FormManager.h"
 #include "JxMain.h"
 #include "JxStartup.h"
-#include "JxVariables.h"
-#include "SettingsReset.h"
+#include "WorkspaceSettings.h"
 #include "XDockForm.h"
 #include "XDockPanel.h"
 #include "XDockSplitter.h"
@@ -56,21 +55,20 @@ protected:
     void SetUp() override
     {
         Store().clear();
-        TFormManager::SetRegistryKey(ApplicationRegistryKey);
-        ResetProcessSettings();
     }
-    void TearDown() override { RecentFiles.clear(); }
 
     // A fresh window after start-up.
-    static std::unique_ptr<TMainForm> Started()
+    std::unique_ptr<TMainForm> Started()
     {
-        auto form = std::make_unique<TMainForm>();
+        auto form = std::make_unique<TMainForm>(context);
         JxStartup::StartUp(*form);
         form->show();
         // The tool bar finds its height once shown, and the edges follow.
         QApplication::processEvents();
         return form;
     }
+
+    TFormContext context{ApplicationRegistryKey};
 };
 
 TEST_F(DockLayoutTest, ShutdownWritesWhatStartupRestores)
@@ -145,7 +143,7 @@ TEST_F(DockLayoutTest, StoredValuesAreCheckedOneByOne)
     EXPECT_TRUE(form->XDockPanel1->DockShowing()) << "the stored layout wins over the option";
     EXPECT_EQ(form->XDockPanel1->DockSite(), dsLeft) << "an edge outside 0 to 3";
     EXPECT_EQ(form->XDockPanel1->width(), 231);
-    EXPECT_EQ(form->XDockPanel2->height(), TMainForm().XDockPanel2->height()) << "a height below 1 keeps the default";
+    EXPECT_EQ(form->XDockPanel2->height(), TMainForm(context).XDockPanel2->height()) << "a height below 1 keeps the default";
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(form->XDockPanel2->DockStatus(), dtFlying);
     EXPECT_EQ(form->XDockPanel2->DockRect(), QRect(screen.topLeft(), QSize(400, 300)))
@@ -171,10 +169,10 @@ TEST_F(DockLayoutTest, AFloatingPanelWithoutAWholeRectangleStaysWhereItFloated)
         for (const auto &[side, value] : c.Sides)
             store.setValue(QStringLiteral("1.0/Options/XDockPanel2") + side, value);
         store.sync();
-        TMainForm form;
+        TMainForm form(context);
         form.show();
         const QRect docked = form.XDockPanel2->DockRect();
-        ReadDockLayout(*form.XDockPanel2);
+        ReadDockLayout(*form.FormManager1, *form.XDockPanel2);
         ASSERT_EQ(form.XDockPanel2->DockStatus(), dtFlying);
         EXPECT_EQ(form.XDockPanel2->DockForm()->pos(), docked.topLeft());
         EXPECT_GT(form.XDockPanel2->DockForm()->ClientSize().width(), 0);
@@ -183,9 +181,9 @@ TEST_F(DockLayoutTest, AFloatingPanelWithoutAWholeRectangleStaysWhereItFloated)
 
 TEST_F(DockLayoutTest, NothingStoredLeavesThePanelsAsDesigned)
 {
-    TMainForm form;
+    TMainForm form(context);
     form.XDockPanel1->resize(300, 10);
-    ReadDockLayout(*form.XDockPanel1);
+    ReadDockLayout(*form.FormManager1, *form.XDockPanel1);
     EXPECT_EQ(form.XDockPanel1->width(), 300);
     EXPECT_EQ(form.XDockPanel1->DockSite(), dsLeft);
     EXPECT_TRUE(form.XDockPanel1->DockShowing());

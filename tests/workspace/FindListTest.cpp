@@ -133,7 +133,7 @@ protected:
     }
     std::string Selection() const
     {
-        const TFormatEdit *memo = CurrentFrame->Memo;
+        const TFormatEdit *memo = Form->CurrentFrame->Memo;
         return std::to_string(memo->BlockStart().Y) + ":" + std::to_string(memo->BlockStart().X) + "-" +
                std::to_string(memo->BlockEnd().Y) + ":" + std::to_string(memo->BlockEnd().X);
     }
@@ -143,11 +143,11 @@ TEST_F(FindListWindowTest, ADoubleClickOpensTheFileWithTheHitSelected)
 {
     const QString file = Write(QStringLiteral("a.pas"), "unit A;\r\n  if a<b then Tag;\r\n");
     DoubleClick({file + QStringLiteral("\t1\t15\t  if a<<b then <B>Tag</B>;")}, 0, QStringLiteral("Tag"));
-    ASSERT_NE(CurrentFrame, nullptr);
-    EXPECT_EQ(CurrentFrame->FileName, file);
+    ASSERT_NE(Form->CurrentFrame, nullptr);
+    EXPECT_EQ(Form->CurrentFrame->FileName, file);
     EXPECT_EQ(Selection(), "1:14-1:17");
-    EXPECT_FALSE(CurrentFrame->IsProject);
-    EXPECT_FALSE(CurrentFrame->HasChanged);
+    EXPECT_FALSE(Form->CurrentFrame->IsProject);
+    EXPECT_FALSE(Form->CurrentFrame->HasChanged);
 
     // Again: the page that shows the file is activated, not opened twice.
     Form->NewAction1Execute();
@@ -179,8 +179,8 @@ TEST_F(FindListWindowTest, AnOpenedHitShowsInTheMiddleOfTheView)
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.what);
         DoubleClick({hit(c.line)}, 0, QStringLiteral("line"));
-        ASSERT_NE(CurrentFrame, nullptr);
-        const TFormatEdit *memo = CurrentFrame->Memo;
+        ASSERT_NE(Form->CurrentFrame, nullptr);
+        const TFormatEdit *memo = Form->CurrentFrame->Memo;
         ASSERT_GT(memo->ShowItems(), 4);
         EXPECT_EQ(Selection(), std::to_string(c.line) + ":0-" + std::to_string(c.line) + ":4");
         if (c.centred)
@@ -247,15 +247,15 @@ TEST_F(FindListWindowTest, ProjectHitsOpenThroughTheTree)
     // The path as the search wrote it may differ in case.
     DoubleClick({Path(QStringLiteral("u.PAS")) + QStringLiteral("\t1\t11\tprocedure <B>Run</B>;")}, 0,
                 QStringLiteral("Run"));
-    ASSERT_NE(CurrentFrame, nullptr);
-    EXPECT_EQ(NodeData(unit)->EditFrame, CurrentFrame);
+    ASSERT_NE(Form->CurrentFrame, nullptr);
+    EXPECT_EQ(NodeData(unit)->EditFrame, Form->CurrentFrame);
     EXPECT_EQ(Form->TreeView1->currentItem(), unit);
-    EXPECT_TRUE(CurrentFrame->IsProject);
+    EXPECT_TRUE(Form->CurrentFrame->IsProject);
     EXPECT_EQ(Selection(), "1:10-1:13");
 
     DoubleClick({Path(QStringLiteral("P.dpr")) + QStringLiteral("\t2\t7\tbegin <B>Run</B>; end.")}, 0,
                 QStringLiteral("Run"));
-    EXPECT_EQ(CurrentFrame->FileName, Path(QStringLiteral("P.dpr")));
+    EXPECT_EQ(Form->CurrentFrame->FileName, Path(QStringLiteral("P.dpr")));
     EXPECT_EQ(Form->TreeView1->currentItem(), ProjectNode(Form->TreeView1));
     EXPECT_EQ(Selection(), "2:6-2:9");
 }
@@ -263,10 +263,10 @@ TEST_F(FindListWindowTest, ProjectHitsOpenThroughTheTree)
 TEST_F(FindListWindowTest, AHitInADeletedFileLeavesAnEmptyPageNamedAfterIt)
 {
     DoubleClick({Path(QStringLiteral("gone.pas")) + QStringLiteral("\t0\t1\t<B>x</B>")}, 0, QStringLiteral("x"));
-    ASSERT_NE(CurrentFrame, nullptr);
+    ASSERT_NE(Form->CurrentFrame, nullptr);
     EXPECT_EQ(Form->GraphicTab1->TabStrings(), QStringList(QStringLiteral("gone.pas")));
-    EXPECT_TRUE(CurrentFrame->FileName.isEmpty()) << "a save must not bring the file back empty";
-    EXPECT_TRUE(CurrentFrame->Memo->IsTextEmpty());
+    EXPECT_TRUE(Form->CurrentFrame->FileName.isEmpty()) << "a save must not bring the file back empty";
+    EXPECT_TRUE(Form->CurrentFrame->Memo->IsTextEmpty());
     EXPECT_TRUE(Errors.isEmpty());
 }
 
@@ -310,7 +310,7 @@ TEST_F(FindListWindowTest, ProjectSearchReadsTheProjectAndItsUnitsFromDisk)
         Write(QStringLiteral("P.dpr"), "program P;\r\nuses U in 'U.pas', Gone in 'Gone.pas';\r\nbegin Run; end.\r\n"),
         error));
     Form->OpenFileByName(Path(QStringLiteral("U.pas")));
-    CurrentFrame->Memo->InsertText(QStringLiteral("Run "), 0); // unsaved: not searched
+    Form->CurrentFrame->Memo->InsertText(QStringLiteral("Run "), 0); // unsaved: not searched
     Form->Dialogs.Exec = [](QDialog &dialog) {
         auto &form = dynamic_cast<TFindInFilesForm &>(dialog);
         form.show();
@@ -318,7 +318,7 @@ TEST_F(FindListWindowTest, ProjectSearchReadsTheProjectAndItsUnitsFromDisk)
         form.accept();
         return form.result();
     };
-    CurrentFrame->Memo->SelectBlock({0, 0}, {3, 0});
+    Form->CurrentFrame->Memo->SelectBlock({0, 0}, {3, 0});
     Form->FindInFilesAction1Execute();
     EXPECT_EQ(Form->SearchSettings.FindInFiles.Text, QStringLiteral("Run")) << "the selection is the search text";
     EXPECT_EQ(Form->ListBox1->Lines(),
@@ -329,7 +329,7 @@ TEST_F(FindListWindowTest, ProjectSearchReadsTheProjectAndItsUnitsFromDisk)
 TEST_F(FindListWindowTest, FindFindAgainAndReplaceWorkOnTheActivePage)
 {
     Open(QStringLiteral("a.pas"), "ab x AB x ab\r\n");
-    TFormatEdit *memo = CurrentFrame->Memo;
+    TFormatEdit *memo = Form->CurrentFrame->Memo;
     memo->SelectBlock({0, 0}, {2, 0});
     Form->Dialogs.Exec = [](QDialog &dialog) {
         dialog.show();
@@ -363,7 +363,7 @@ TEST_F(FindListWindowTest, FindFindAgainAndReplaceWorkOnTheActivePage)
     EXPECT_EQ(memo->TextLine(0), QStringLiteral("Q x Q x ab"));
     EXPECT_EQ(Asked.size(), 2);
     EXPECT_EQ(Infos.last(), QStringLiteral("2 Vorkommen ersetzt."));
-    EXPECT_TRUE(CurrentFrame->HasChanged);
+    EXPECT_TRUE(Form->CurrentFrame->HasChanged);
 }
 
 TEST_F(FindListWindowTest, SearchCommandStates)

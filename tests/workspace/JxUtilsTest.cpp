@@ -1,6 +1,7 @@
 #include "JxDialogs.h"
 #include "JxUtils.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
+#include "FormContext.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -69,7 +70,8 @@ void InspectNextBox(QString *title, QMessageBox::Icon *icon)
 TEST(JxUtils, TheMainWindowsMessagesCarryTheirCaptionAndIcon)
 {
     QWidget window;
-    const TMainDialogs dialogs = TMainDialogs::Standard(&window);
+    TFormContext context;
+    const TMainDialogs dialogs = TMainDialogs::Standard(&window, context);
     struct Case {
         const char *What;
         std::function<void()> Show;

@@ -18,7 +18,7 @@ const QString Changed = QStringLiteral("Geändert");
 // Undoes through the main window's command until nothing is left (bounded).
 void UndoAll(TMainForm &form)
 {
-    for (int i = 0; i < 100 && CurrentFrame->Memo->CanUndo(); ++i)
+    for (int i = 0; i < 100 && form.CurrentFrame->Memo->CanUndo(); ++i)
         form.UndoAction1Execute();
 }
 
@@ -85,16 +85,16 @@ TEST_F(TPagesTest, SaveAsOntoAnExistingFileMadeByTheAddedExtensionAsksFirst)
     EXPECT_TRUE(Asked[0].contains(Path("b.pas"))) << Asked[0].toStdString();
     EXPECT_EQ(Read(Path("b.pas")), "old\r\n");
     EXPECT_FALSE(QFileInfo::exists(Path("b")));
-    EXPECT_EQ(CurrentFrame->FileName, QString());
-    EXPECT_TRUE(CurrentFrame->HasChanged);
+    EXPECT_EQ(Form->CurrentFrame->FileName, QString());
+    EXPECT_TRUE(Form->CurrentFrame->HasChanged);
 
     Answers = {QMessageBox::Yes};
     Form->SaveAsAction1Execute();
     EXPECT_TRUE(Read(Path("b.pas")).startsWith("unit b;"));
-    EXPECT_EQ(CurrentFrame->FileName, Path("b.pas"));
+    EXPECT_EQ(Form->CurrentFrame->FileName, Path("b.pas"));
     EXPECT_EQ(Form->GraphicTab1->TabCaption(0), "b.pas");
-    EXPECT_EQ(RecentFiles, QStringList{Path("b.pas")});
-    EXPECT_FALSE(CurrentFrame->HasChanged);
+    EXPECT_EQ(Form->Settings.RecentFiles, QStringList{Path("b.pas")});
+    EXPECT_FALSE(Form->CurrentFrame->HasChanged);
 }
 
 TEST_F(TPagesTest, SaveAsKeepsATypedNameAndPresetsThePageKind)
@@ -122,9 +122,9 @@ TEST_F(TPagesTest, SaveAsKeepsATypedNameAndPresetsThePageKind)
         Form->SaveAsAction1Execute();
         EXPECT_EQ(SaveAsAsked, QStringList{QStringLiteral("%1|%2").arg(Path(c.page)).arg(c.preset)});
         EXPECT_EQ(Read(Path(c.saved)), "x\r\n");
-        EXPECT_EQ(CurrentFrame->FileName, Path(c.saved));
-        EXPECT_EQ(CurrentFrame->Memo->FormatType(), c.type);
-        EXPECT_EQ(Form->GraphicTab1->TabCaption(Form->PageIndexOfFrame(CurrentFrame)), c.saved);
+        EXPECT_EQ(Form->CurrentFrame->FileName, Path(c.saved));
+        EXPECT_EQ(Form->CurrentFrame->Memo->FormatType(), c.type);
+        EXPECT_EQ(Form->GraphicTab1->TabCaption(Form->PageIndexOfFrame(Form->CurrentFrame)), c.saved);
     }
     EXPECT_TRUE(Asked.isEmpty());
 }
@@ -147,7 +147,7 @@ TEST_F(TPagesTest, TheLastChosenFilterPresetsPagesOfNoKnownKindInThisWindowOnly)
                                         Path("k.pas") + "|1"}));
 
     // Another window starts with "all files" again.
-    TMainForm other;
+    TMainForm other(Context);
     QStringList asked;
     other.Dialogs.SaveAs = [&asked](const QString &start, int filter, TSaveAsAnswer &) {
         asked << QStringLiteral("%1|%2").arg(start).arg(filter);
@@ -156,7 +156,7 @@ TEST_F(TPagesTest, TheLastChosenFilterPresetsPagesOfNoKnownKindInThisWindowOnly)
     other.OpenFileByName(Path("README"));
     other.SaveAsAction1Execute();
     EXPECT_EQ(asked, QStringList{Path("README") + "|11"});
-    CurrentFrame = Form->Frame(Form->PageCount() - 1);
+    Form->CurrentFrame = Form->Frame(Form->PageCount() - 1);
 }
 
 // After a Save As to another kind, every line has the state a fresh open gives it.
@@ -277,31 +277,31 @@ TEST_F(TPagesTest, RecentListKeepsTenInFirstOpenedOrder)
     for (const QString &path : paths)
         Form->OpenFileByName(path);
     const QStringList newest = paths.mid(1);
-    EXPECT_EQ(RecentFiles, newest);
+    EXPECT_EQ(Form->Settings.RecentFiles, newest);
 
     // Reading a listed file again keeps its place.
     Form->ActivatePage(Form->PageIndexOfFile(paths[5]));
     Form->ClosePageAction1Execute();
     Form->OpenFileByName(paths[5]);
-    EXPECT_EQ(RecentFiles, newest);
+    EXPECT_EQ(Form->Settings.RecentFiles, newest);
     Form->AddRecentFile(paths[7].toUpper());
-    EXPECT_EQ(RecentFiles, newest);
+    EXPECT_EQ(Form->Settings.RecentFiles, newest);
 
     // The oldest goes when an unlisted one comes back.
     Form->ActivatePage(0);
     Form->ClosePageAction1Execute();
     Form->OpenFileByName(paths[0]);
-    EXPECT_EQ(RecentFiles, paths.mid(2) + QStringList{paths[0]});
+    EXPECT_EQ(Form->Settings.RecentFiles, paths.mid(2) + QStringList{paths[0]});
 }
 
 TEST_F(TPagesTest, ALongerStoredRecentListShrinksByOneEntryPerCall)
 {
     for (int i = 0; i < 12; ++i)
-        RecentFiles << QStringLiteral("/old/%1.pas").arg(i);
+        Form->Settings.RecentFiles << QStringLiteral("/old/%1.pas").arg(i);
     Form->AddRecentFile("/new.pas");
-    EXPECT_EQ(RecentFiles.size(), 12);
-    EXPECT_EQ(RecentFiles.first(), "/old/1.pas");
-    EXPECT_EQ(RecentFiles.last(), "/new.pas");
+    EXPECT_EQ(Form->Settings.RecentFiles.size(), 12);
+    EXPECT_EQ(Form->Settings.RecentFiles.first(), "/old/1.pas");
+    EXPECT_EQ(Form->Settings.RecentFiles.last(), "/new.pas");
 }
 
 TEST_F(TPagesTest, NewPagesTakeTheFirstFreeCaption)
@@ -312,7 +312,7 @@ TEST_F(TPagesTest, NewPagesTakeTheFirstFreeCaption)
     NewKind = 3;
     Form->NewAction1Execute();
     EXPECT_EQ(Form->GraphicTab1->TabStrings(), QStringList({"Unbenannt1.pas", "Unbenannt2.pas", "Unbenannt1.txt"}));
-    EXPECT_EQ(CurrentFrame->Memo->FormatType(), ftTxt);
+    EXPECT_EQ(Form->CurrentFrame->Memo->FormatType(), ftTxt);
 
     Form->ActivatePage(0);
     Form->ClosePageAction1Execute();
@@ -365,8 +365,8 @@ TEST_F(TPagesTest, PagesFollowTheirDraggedTabs)
         EXPECT_EQ(strip->TabStrings(), m.Order);
         EXPECT_EQ(Captions(), m.Order);
         EXPECT_EQ(strip->TabIndex(), m.To);
-        EXPECT_EQ(CurrentFrame, Form->Frame(m.To));
-        EXPECT_EQ(Form->PageControl1->currentWidget(), CurrentFrame);
+        EXPECT_EQ(Form->CurrentFrame, Form->Frame(m.To));
+        EXPECT_EQ(Form->PageControl1->currentWidget(), Form->CurrentFrame);
         EXPECT_EQ(Form->StatusText(3), Path(m.Order[m.To]));
     }
 }

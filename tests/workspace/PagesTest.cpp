@@ -49,7 +49,7 @@ TEST_F(TPagesTest, OpenEditSaveFollowsTheChangedPanel)
     EXPECT_FALSE(frame->HasChanged);
     EXPECT_EQ(Form->StatusText(1), QString());
     EXPECT_EQ(Read(Path("a.pas")), "x" + original);
-    EXPECT_EQ(RecentFiles, QStringList{Path("a.pas")});
+    EXPECT_EQ(Form->Settings.RecentFiles, QStringList{Path("a.pas")});
     EXPECT_TRUE(Asked.isEmpty());
     EXPECT_TRUE(Errors.isEmpty());
 }
@@ -64,7 +64,7 @@ TEST_F(TPagesTest, OpeningTheSamePathActivatesItsPageWithoutReadingAgain)
 
     Form->OpenFileByName(Path("a.pas"));
     EXPECT_EQ(Form->PageCount(), 2);
-    EXPECT_EQ(CurrentFrame, a);
+    EXPECT_EQ(Form->CurrentFrame, a);
     EXPECT_TRUE(a->HasChanged);
     EXPECT_EQ(a->Memo->TextLine(0), "edited unit A;");
 }
@@ -75,8 +75,8 @@ TEST_F(TPagesTest, ThePathInAnotherCaseOpensASecondPageButOneRecentEntry)
     Open("case.pas", "unit lower;\r\n");
     EXPECT_EQ(Form->PageCount(), 2);
     EXPECT_EQ(Form->PageIndexOfFile(Path("case.pas")), 1);
-    EXPECT_EQ(CurrentFrame->Memo->TextLine(0), "unit lower;");
-    EXPECT_EQ(RecentFiles, QStringList{Path("Case.pas")});
+    EXPECT_EQ(Form->CurrentFrame->Memo->TextLine(0), "unit lower;");
+    EXPECT_EQ(Form->Settings.RecentFiles, QStringList{Path("Case.pas")});
 }
 
 TEST_F(TPagesTest, CloseQuestionOnASinglePage)
@@ -104,7 +104,7 @@ TEST_F(TPagesTest, CloseQuestionOnASinglePage)
         EXPECT_EQ(Form->PageCount(), c.PagesLeft);
         if (c.PagesLeft > 0) {
             EXPECT_EQ(Form->StatusText(1), Changed);
-            CurrentFrame->HasChanged = false;
+            Form->CurrentFrame->HasChanged = false;
             Form->ClosePageAction1Execute();
         }
         ASSERT_EQ(Form->PageCount(), 0);
@@ -116,7 +116,7 @@ TEST_F(TPagesTest, AnUnchangedPageClosesWithoutAQuestion)
     Open("a.pas");
     Form->ClosePageAction1Execute();
     EXPECT_EQ(Form->PageCount(), 0);
-    EXPECT_EQ(CurrentFrame, nullptr);
+    EXPECT_EQ(Form->CurrentFrame, nullptr);
     EXPECT_TRUE(Asked.isEmpty());
     for (int panel = 0; panel < 4; ++panel)
         EXPECT_EQ(Form->StatusText(panel), QString()) << panel;
@@ -133,7 +133,7 @@ TEST_F(TPagesTest, YesOnAnUnnamedPageWhoseSaveAsIsCancelledKeepsIt)
     EXPECT_EQ(Asked, QStringList{"\"Unbenannt\" wurde geändert. Speichern?"});
     EXPECT_EQ(SaveAsAsked.size(), 1);
     EXPECT_EQ(Form->PageCount(), 1);
-    EXPECT_TRUE(CurrentFrame->HasChanged);
+    EXPECT_TRUE(Form->CurrentFrame->HasChanged);
 }
 
 // Five changed pages with the third one active.
@@ -172,8 +172,8 @@ TEST_F(TFivePagesTest, CloseOtherPages)
         EXPECT_EQ(Captions(), c.Left);
         EXPECT_EQ(Asked.size(), c.Questions);
         EXPECT_EQ(Asked.value(0), "\"p1.pas\" wurde geändert. Speichern?");
-        EXPECT_EQ(CurrentFrame, Form->Frame(Form->GraphicTab1->TabIndex()));
-        EXPECT_EQ(Form->PageControl1->currentWidget(), CurrentFrame);
+        EXPECT_EQ(Form->CurrentFrame, Form->Frame(Form->GraphicTab1->TabIndex()));
+        EXPECT_EQ(Form->PageControl1->currentWidget(), Form->CurrentFrame);
         EXPECT_EQ(Read(Path("p1.pas")), "unit P;\r\n");
     }
 }
@@ -187,13 +187,13 @@ TEST_F(TFivePagesTest, CloseAllPagesStopsAtTheFirstRefusal)
     EXPECT_EQ(Asked.size(), 3);
     EXPECT_EQ(Read(Path("p1.pas")), "changed unit P;\r\n");
     EXPECT_EQ(Read(Path("p2.pas")), "unit P;\r\n");
-    EXPECT_EQ(CurrentFrame, Form->Frame(Form->GraphicTab1->TabIndex()));
-    EXPECT_EQ(Form->PageControl1->currentWidget(), CurrentFrame);
+    EXPECT_EQ(Form->CurrentFrame, Form->Frame(Form->GraphicTab1->TabIndex()));
+    EXPECT_EQ(Form->PageControl1->currentWidget(), Form->CurrentFrame);
 
     Answers = {B::No, B::No, B::No};
     Form->CloseAllPagesAction1Execute();
     EXPECT_EQ(Form->PageCount(), 0);
-    EXPECT_EQ(CurrentFrame, nullptr);
+    EXPECT_EQ(Form->CurrentFrame, nullptr);
     EXPECT_EQ(Read(Path("p3.pas")), "unit P;\r\n");
 }
 
@@ -208,9 +208,9 @@ TEST_F(TFivePagesTest, DeletePageActivatesThePageNowAtItsIndex)
         SetUp();
         Form->ActivatePage(c.Active);
         Form->DeletePage(c.Deleted);
-        ASSERT_NE(CurrentFrame, nullptr);
-        EXPECT_EQ(CurrentFrame->DisplayName().toStdString(), c.NowActive);
-        EXPECT_EQ(CurrentFrame, Form->Frame(Form->GraphicTab1->TabIndex()));
+        ASSERT_NE(Form->CurrentFrame, nullptr);
+        EXPECT_EQ(Form->CurrentFrame->DisplayName().toStdString(), c.NowActive);
+        EXPECT_EQ(Form->CurrentFrame, Form->Frame(Form->GraphicTab1->TabIndex()));
     }
 }
 
@@ -239,11 +239,11 @@ TEST_F(TPagesTest, AFailingReadLeavesNoPageWithThatName)
         Form->OpenFileByName(Path(r.name));
         EXPECT_EQ(Form->PageIndexOfFile(Path(r.name)), -1);
         EXPECT_EQ(Form->PageCount(), 1);
-        EXPECT_EQ(CurrentFrame, good);
+        EXPECT_EQ(Form->CurrentFrame, good);
         EXPECT_EQ(Form->PageControl1->currentWidget(), good);
         ASSERT_EQ(Errors.size(), 1);
         EXPECT_TRUE(Errors[0].startsWith(r.said)) << Errors[0].toStdString();
-        EXPECT_FALSE(RecentFiles.contains(Path(r.name)));
+        EXPECT_FALSE(Form->Settings.RecentFiles.contains(Path(r.name)));
     }
     Form->SaveAllAction1Execute();
     EXPECT_EQ(Read(Path("damaged.dfm")), damagedForm);
@@ -262,7 +262,7 @@ TEST_F(TPagesTest, AFailingWriteKeepsThePageChangedAndOpen)
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors[0].startsWith("\"" + Path("a.pas") + "\" kann nicht geschrieben werden: "))
         << Errors[0].toStdString();
-    EXPECT_TRUE(CurrentFrame->HasChanged);
+    EXPECT_TRUE(Form->CurrentFrame->HasChanged);
     EXPECT_EQ(Form->StatusText(1), Changed);
 
     Answers = {QMessageBox::Yes};
@@ -295,20 +295,20 @@ TEST_F(TPagesTest, AFailedSaveAsLeavesThePageAsItWas)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.What);
         c.Open();
-        const QString name = CurrentFrame->FileName;
-        const QStringList recent = RecentFiles;
+        const QString name = Form->CurrentFrame->FileName;
+        const QStringList recent = Form->Settings.RecentFiles;
         Type("changed ");
         Errors.clear();
         SaveAsAnswer = {Path("missing/n.txt"), 6};
         Form->SaveAsAction1Execute();
         EXPECT_EQ(Errors.size(), 1);
         EXPECT_FALSE(QFileInfo::exists(Path("missing")));
-        EXPECT_EQ(CurrentFrame->FileName, name);
-        EXPECT_TRUE(CurrentFrame->HasChanged);
-        EXPECT_EQ(CurrentFrame->Memo->FormatType(), ftPas);
-        EXPECT_EQ(Form->GraphicTab1->TabCaption(Form->PageIndexOfFrame(CurrentFrame)), c.Caption);
+        EXPECT_EQ(Form->CurrentFrame->FileName, name);
+        EXPECT_TRUE(Form->CurrentFrame->HasChanged);
+        EXPECT_EQ(Form->CurrentFrame->Memo->FormatType(), ftPas);
+        EXPECT_EQ(Form->GraphicTab1->TabCaption(Form->PageIndexOfFrame(Form->CurrentFrame)), c.Caption);
         EXPECT_EQ(Form->StatusText(3), name);
-        EXPECT_EQ(RecentFiles, recent);
+        EXPECT_EQ(Form->Settings.RecentFiles, recent);
         EXPECT_NE(FindNodeByFile(Form->TreeView1, Path("U.pas")), nullptr);
         EXPECT_EQ(FindNodeByFile(Form->TreeView1, Path("missing/n.txt")), nullptr);
     }
@@ -335,10 +335,10 @@ TEST_F(TPagesTest, ADoubleClickOnTheStatusBarTogglesReadOnly)
     const auto doubleClick = [bar] { QTest::mouseDClick(bar->findChild<QLabel *>("StatusPanel3"), Qt::LeftButton); };
     doubleClick(); // no page: nothing to toggle
     Open("a.pas");
-    const bool before = CurrentFrame->Memo->ReadOnly();
+    const bool before = Form->CurrentFrame->Memo->ReadOnly();
     for (const bool readOnly : {!before, before}) {
         doubleClick();
-        EXPECT_EQ(CurrentFrame->Memo->ReadOnly(), readOnly);
+        EXPECT_EQ(Form->CurrentFrame->Memo->ReadOnly(), readOnly);
         EXPECT_EQ(Form->Action("ReadOnlyAction1")->isChecked(), readOnly);
         EXPECT_EQ(Form->StatusText(2), readOnly ? "Nur Lesen" : "Einfügen");
     }
@@ -353,13 +353,13 @@ TEST_F(TPagesTest, LineNumbersFollowTheViewCommandOnEveryPage)
     EXPECT_EQ(command->text(), "Zeilennummern");
     for (const bool shown : {true, false, true}) {
         command->trigger();
-        EXPECT_EQ(ShowLineNumbers, shown);
+        EXPECT_EQ(Form->Settings.ShowLineNumbers, shown);
         EXPECT_EQ(command->isChecked(), shown);
         for (int i = 0; i < Form->PageCount(); ++i)
             EXPECT_EQ(Form->Frame(i)->Memo->ShowLineNumbers(), shown) << i;
     }
     NewKind = 3;
     Form->NewAction1Execute();
-    EXPECT_TRUE(CurrentFrame->Memo->ShowLineNumbers());
-    ShowLineNumbers = false;
+    EXPECT_TRUE(Form->CurrentFrame->Memo->ShowLineNumbers());
+    Form->Settings.ShowLineNumbers = false;
 }

@@ -51,7 +51,7 @@ TEST_F(TPagesTest, RecentMenuGroupsProjectsFirst)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.What);
-        RecentFiles = c.Recent;
+        Form->Settings.RecentFiles = c.Recent;
         EXPECT_EQ(MenuEntries(*Form), c.Menu);
     }
 }
@@ -61,10 +61,10 @@ TEST_F(TPagesTest, RecentEntriesOpenFilesAndProjectsAndDropWhatIsGone)
     const QString unit = Write("U.pas", "unit U;\r\n");
     const QString project = Write("P.dpr", "program P;\r\nuses U in 'U.pas';\r\n");
     const QString gone = Path("gone.pas");
-    RecentFiles = {unit, project, gone};
+    Form->Settings.RecentFiles = {unit, project, gone};
 
     Entry(*Form, gone)->trigger();
-    EXPECT_EQ(RecentFiles, QStringList({unit, project}));
+    EXPECT_EQ(Form->Settings.RecentFiles, QStringList({unit, project}));
     EXPECT_EQ(Form->PageCount(), 0);
     EXPECT_TRUE(Errors.isEmpty());
 
@@ -76,9 +76,9 @@ TEST_F(TPagesTest, RecentEntriesOpenFilesAndProjectsAndDropWhatIsGone)
 
     Entry(*Form, unit)->trigger();
     ASSERT_EQ(Form->PageCount(), 1);
-    EXPECT_EQ(CurrentFrame->FileName, unit);
-    EXPECT_TRUE(CurrentFrame->IsProject);
-    EXPECT_EQ(RecentFiles, QStringList({unit, project}));
+    EXPECT_EQ(Form->CurrentFrame->FileName, unit);
+    EXPECT_TRUE(Form->CurrentFrame->IsProject);
+    EXPECT_EQ(Form->Settings.RecentFiles, QStringList({unit, project}));
 }
 
 TEST_F(TPagesTest, OpenDialogStartsInThePagesThenTheProjectsThenTheLastFolder)

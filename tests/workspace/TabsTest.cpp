@@ -87,8 +87,8 @@ TEST_F(TTabsTest, WidthMakesRoomForTheIconTheReadOnlyMarkerAndTheChangeMark)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.What);
-        CurrentFrame->Memo->SetReadOnly(c.ReadOnly);
-        CurrentFrame->HasChanged = c.Changed;
+        Form->CurrentFrame->Memo->SetReadOnly(c.ReadOnly);
+        Form->CurrentFrame->HasChanged = c.Changed;
         EXPECT_EQ(MeasuredWidth(*Form, 0), metrics.horizontalAdvance(c.Text) + c.Icons * IconSize);
     }
 }
@@ -97,7 +97,7 @@ TEST_F(TTabsTest, IconsComeFromTheSetOfTheirPageAndTheMarkerFromTheProjectSet)
 {
     OpenProject();
     Form->OpenFileByName(Path("U.pas"));
-    ASSERT_TRUE(CurrentFrame->IsProject);
+    ASSERT_TRUE(Form->CurrentFrame->IsProject);
     Open("other.pas");
     Open("form.dfm", "object F: TF\r\nend\r\n");
     NewKind = 3;
@@ -192,13 +192,12 @@ TEST_F(TTabsTest, PageListOffersEveryPageAndActivatesTheChosenOne)
     Form->PageList()->OnChange(Form->PageList());
     Form->PageList()->Hide();
     EXPECT_EQ(Form->GraphicTab1->TabIndex(), 2);
-    EXPECT_EQ(CurrentFrame->DisplayName(), "three.pas");
+    EXPECT_EQ(Form->CurrentFrame->DisplayName(), "three.pas");
 }
 
 // Text 1114 means Paste in English; the mode has a text of its own.
 TEST_F(TTabsTest, TheModePanelSaysInsertInEnglish)
 {
-    TLanguageManager::Select(laEnglish);
     TLanguageManager languages;
     Open("a.pas")->Memo->SetReadOnly(false);
     Form->UpdateStatusBar();
@@ -237,8 +236,8 @@ TEST_F(TTabsTest, KeysSwitchAndClosePages)
         SCOPED_TRACE(s.Keys);
         press(s.Key, s.Modifiers);
         EXPECT_EQ(Captions(), s.Pages);
-        ASSERT_NE(CurrentFrame, nullptr);
-        EXPECT_EQ(CurrentFrame->DisplayName(), s.Active);
+        ASSERT_NE(Form->CurrentFrame, nullptr);
+        EXPECT_EQ(Form->CurrentFrame->DisplayName(), s.Active);
     }
     // A changed page asks first; Cancel keeps it.
     Type("x");

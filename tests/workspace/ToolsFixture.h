@@ -31,14 +31,6 @@ protected:
         };
     }
 
-    void TearDown() override
-    {
-        CompareProgram.clear();
-        CompilerProgram.clear();
-        CompilerConfig = false;
-        TPagesTest::TearDown();
-    }
-
     // Processes events until DONE holds; false after MS milliseconds.
     static bool WaitUntil(const std::function<bool()> &done, int ms = 20000)
     {
