@@ -12,22 +12,22 @@
 #include <QVBoxLayout>
 
 TEditFrame::TEditFrame(const TWorkspaceSettings &settings, TFormContext &context, QWidget *parent)
-    : QWidget(parent), Memo(new TFormatEdit(this)), FormManager1(new TFormManager(this, context)), FSettings(settings)
+    : QWidget(parent), Editor(new TFormatEdit(this)), FormManager1(new TFormManager(this, context)), FSettings(settings)
 {
     setObjectName(QStringLiteral("EditFrame"));
-    Memo->setObjectName(QStringLiteral("Memo"));
+    Editor->setObjectName(QStringLiteral("Memo"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Memo);
-    Memo->SetBorderStyle(bsSingle);
-    Memo->SetFormatType(ftPas);
-    Memo->SetEditChars(120);
-    Memo->SetReadOnly(settings.ReadOnlyLoad);
-    Memo->SetCharCount(settings.HorzCharCount);
-    Memo->SetShowLineNumbers(settings.ShowLineNumbers);
+    layout->addWidget(Editor);
+    Editor->SetBorderStyle(bsSingle);
+    Editor->SetFormatType(ftPas);
+    Editor->SetEditChars(120);
+    Editor->SetReadOnly(settings.ReadOnlyLoad);
+    Editor->SetCharCount(settings.HorzCharCount);
+    Editor->SetShowLineNumbers(settings.ShowLineNumbers);
     ApplyFontSettings();
-    setFocusProxy(Memo);
-    Memo->OnKeyDown = [](TFormatEdit *Sender, int Key, Qt::KeyboardModifiers Shift) {
+    setFocusProxy(Editor);
+    Editor->OnKeyDown = [](TFormatEdit *Sender, int Key, Qt::KeyboardModifiers Shift) {
         RoutineJumpKeyDown(*Sender, Key, Shift);
     };
     SetSavePoint();
@@ -35,12 +35,12 @@ TEditFrame::TEditFrame(const TWorkspaceSettings &settings, TFormContext &context
 
 void TEditFrame::ApplyFontSettings()
 {
-    Memo->setFont(FSettings.EditorSettings().Font());
+    Editor->setFont(FSettings.EditorSettings().Font());
 }
 
 bool TEditFrame::ReadFile(const QString &path, QString &error)
 {
-    if (!ReadEditorFile(*Memo, path, error))
+    if (!ReadEditorFile(*Editor, path, error))
         return false;
     SetSavePoint();
     return true;
@@ -48,12 +48,12 @@ bool TEditFrame::ReadFile(const QString &path, QString &error)
 
 void TEditFrame::SetSavePoint()
 {
-    FSavePoint = Memo->UndoList().StateId();
+    FSavePoint = Editor->UndoList().StateId();
 }
 
 bool TEditFrame::AtSavePoint() const
 {
-    return Memo->UndoList().StateId() == FSavePoint;
+    return Editor->UndoList().StateId() == FSavePoint;
 }
 
 QString TEditFrame::DisplayName() const

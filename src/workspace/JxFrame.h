@@ -17,7 +17,7 @@ public:
     // editor options of SETTINGS, which must outlive it.
     TEditFrame(const TWorkspaceSettings &settings, TFormContext &context, QWidget *parent = nullptr);
 
-    TFormatEdit *Memo = nullptr;
+    TFormatEdit *Editor = nullptr;
     TFormManager *FormManager1 = nullptr;
     // Full path of the file; empty for a page that was never saved.
     QString FileName;

@@ -54,10 +54,10 @@ QString MenuText(const QString &text)
 void TMainForm::ConnectTools()
 {
     ConnectHandlers({
-        {"LeftCompareFileAction1", &TMainForm::LeftCompareFileAction1Execute},
-        {"RightCompareFileAction1", &TMainForm::RightCompareFileAction1Execute},
-        {"CompileAction1", &TMainForm::CompileAction1Execute},
-        {"CountLinesAction1", &TMainForm::CountLinesAction1Execute},
+        {"LeftCompareFileAction1", &TMainForm::LeftCompareFileActionExecute},
+        {"RightCompareFileAction1", &TMainForm::RightCompareFileActionExecute},
+        {"CompileAction1", &TMainForm::CompileActionExecute},
+        {"CountLinesAction1", &TMainForm::CountLinesActionExecute},
     });
     connect(FTabMenu, &QMenu::aboutToShow, this, &TMainForm::TabMenuPopup);
     FCompileRun = new TCompileRun(this);
@@ -66,7 +66,7 @@ void TMainForm::ConnectTools()
 
 QString TMainForm::ProjectFileOnDisk() const
 {
-    const TNodeData *project = NodeData(ProjectNode(TreeView1));
+    const TNodeData *project = NodeData(ProjectNode(ProjectTree));
     return project && IsExistingFile(project->FileName) ? project->FileName : QString();
 }
 
@@ -108,13 +108,13 @@ void TMainForm::TabMenuPopup()
     Action(QStringLiteral("PopupFileAction1"))->setEnabled(pageFile);
 }
 
-void TMainForm::LeftCompareFileAction1Execute()
+void TMainForm::LeftCompareFileActionExecute()
 {
     if (CurrentFrame)
         LeftCompareFileName = CurrentFrame->FileName;
 }
 
-void TMainForm::RightCompareFileAction1Execute()
+void TMainForm::RightCompareFileActionExecute()
 {
     RightCompareFileName = CurrentFrame ? CurrentFrame->FileName : QString();
     const QString program = FindProgram(Settings.CompareProgram);
@@ -128,7 +128,7 @@ void TMainForm::RightCompareFileAction1Execute()
 
 // --- Compile ------------------------------------------------------------------
 
-void TMainForm::CompileAction1Execute()
+void TMainForm::CompileActionExecute()
 {
     const QString project = ProjectFileOnDisk();
     if (project.isEmpty() || CompileRunning())
@@ -187,11 +187,11 @@ void TMainForm::CompileFinished(const QString &note)
 
 // --- Count lines --------------------------------------------------------------
 
-void TMainForm::CountLinesAction1Execute()
+void TMainForm::CountLinesActionExecute()
 {
     if (ProjectFileOnDisk().isEmpty())
         return;
-    const TLineCount count = CountSourceLines(ProjectSearchFiles(TreeView1));
+    const TLineCount count = CountSourceLines(ProjectSearchFiles(ProjectTree));
     if (!count.Ok) {
         Dialogs.ShowError(FileErrorText(count.Error));
         return;

@@ -45,10 +45,10 @@ TViewDialogs ViewDialogs(QWidget *owner, TFormContext &context, int &saveAsFilte
 void TMainForm::ConnectViews()
 {
     ConnectHandlers({
-        {"DualViewAction1", &TMainForm::DualViewAction1Execute},
-        {"LeftDualFileAction1", &TMainForm::LeftDualFileAction1Execute},
-        {"RightDualFileAction1", &TMainForm::RightDualFileAction1Execute},
-        {"PopupFileAction1", &TMainForm::PopupFileAction1Execute},
+        {"DualViewAction1", &TMainForm::DualViewActionExecute},
+        {"LeftDualFileAction1", &TMainForm::LeftDualFileActionExecute},
+        {"RightDualFileAction1", &TMainForm::RightDualFileActionExecute},
+        {"PopupFileAction1", &TMainForm::PopupFileActionExecute},
     });
 }
 
@@ -80,18 +80,18 @@ void TMainForm::ShowDualForm(const QString &left, const QString &right)
     Dialogs.Exec(form);
 }
 
-void TMainForm::DualViewAction1Execute()
+void TMainForm::DualViewActionExecute()
 {
     ShowDualForm(QString(), QString());
 }
 
-void TMainForm::LeftDualFileAction1Execute()
+void TMainForm::LeftDualFileActionExecute()
 {
     if (CurrentFrame)
         LeftDualFileName = CurrentFrame->FileName;
 }
 
-void TMainForm::RightDualFileAction1Execute()
+void TMainForm::RightDualFileActionExecute()
 {
     RightDualFileName = CurrentFrame ? CurrentFrame->FileName : QString();
     if (QFileInfo(LeftDualFileName).isFile() && QFileInfo(RightDualFileName).isFile())
@@ -100,7 +100,7 @@ void TMainForm::RightDualFileAction1Execute()
 
 // --- Popup views ------------------------------------------------------------------
 
-void TMainForm::PopupFileAction1Execute()
+void TMainForm::PopupFileActionExecute()
 {
     if (!CurrentFrame || !QFileInfo(CurrentFrame->FileName).isFile())
         return;

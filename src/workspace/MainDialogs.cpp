@@ -1,11 +1,11 @@
-#include "JxDialogs.h"
+#include "MainDialogs.h"
 
 #include "FileDialogs.h"
 #include "JxEdit.h"
 #include "JxGotoLine.h"
 #include "JxNew.h"
 #include "JxOptions.h"
-#include "JxUtils.h"
+#include "MessageBoxes.h"
 #include "LangStr.h"
 
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "JxUtils.h"
+#include "MessageBoxes.h"
 
 #include "WorkspaceSettings.h"
 #include "LangStr.h"

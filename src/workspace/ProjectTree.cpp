@@ -1,7 +1,7 @@
 #include "ProjectTree.h"
 
 #include "FileErrorText.h"
-#include "JxUtils.h"
+#include "MessageBoxes.h"
 #include "WorkspaceSettings.h"
 #include "LangStr.h"
 #include "NodeFileActions.h"

@@ -1,4 +1,4 @@
-#include "JxStartup.h"
+#include "Startup.h"
 
 #include "FormManager.h"
 #include "JxMain.h"
@@ -8,7 +8,7 @@
 
 #include <QApplication>
 
-namespace JxStartup {
+namespace Startup {
 
 int RunProgram(QApplication &application)
 {
@@ -34,8 +34,8 @@ void StartUp(TMainForm &form)
     // After the editor options, so that the file's page follows them like
     // every later page.
     form.OpenCommandLineFile();
-    form.XDockPanel1->SetDockShowing(manager.ReadOption(QStringLiteral("DockShow2"), true));
-    form.XDockPanel2->SetDockShowing(manager.ReadOption(QStringLiteral("DockShow3"), true));
+    form.ProjectPanel->SetDockShowing(manager.ReadOption(QStringLiteral("DockShow2"), true));
+    form.FindPanel->SetDockShowing(manager.ReadOption(QStringLiteral("DockShow3"), true));
     // After the options above, so that a stored showing state wins.
     form.ReadPanelLayouts();
     form.Settings.ReadToolOptions(manager);
@@ -52,11 +52,11 @@ void ShutDown(TMainForm &form)
     manager.WriteLanguage(manager.Language());
     manager.WritePlacement(&form);
     form.Settings.WriteEditorOptions(manager);
-    manager.WriteOption(QStringLiteral("DockShow2"), form.XDockPanel1->DockShowing());
-    manager.WriteOption(QStringLiteral("DockShow3"), form.XDockPanel2->DockShowing());
+    manager.WriteOption(QStringLiteral("DockShow2"), form.ProjectPanel->DockShowing());
+    manager.WriteOption(QStringLiteral("DockShow3"), form.FindPanel->DockShowing());
     form.WritePanelLayouts();
     form.Settings.WriteToolOptions(manager);
     manager.SetWriteBatch(nullptr);
 }
 
-} // namespace JxStartup
+} // namespace Startup

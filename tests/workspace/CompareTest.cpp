@@ -48,16 +48,16 @@ TEST_F(TToolsTest, CompareDoesNothingWithoutTheProgramOrTheLeftFile)
     Open(S("b.pas"));
     Form->Settings.CompareProgram = recorder;
     Form->LeftCompareFileName = Path(S("gone.pas"));
-    Form->RightCompareFileAction1Execute();
+    Form->RightCompareFileActionExecute();
     Form->Settings.CompareProgram = Path(S("missing"));
     Form->LeftCompareFileName = Path(S("b.pas"));
-    Form->RightCompareFileAction1Execute();
+    Form->RightCompareFileActionExecute();
     EXPECT_FALSE(WaitForFile(recorder + S(".args"), 1000));
     EXPECT_TRUE(Errors.isEmpty());
 
     // A program that exists but cannot start is named in an error box.
     Form->Settings.CompareProgram = Path(S("b.pas"));
-    Form->RightCompareFileAction1Execute();
+    Form->RightCompareFileActionExecute();
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors.first().contains(Path(S("b.pas")))) << Errors.first().toStdString();
 }
@@ -87,7 +87,7 @@ TEST_F(TToolsTest, TabMenuOffersTheCompareEntriesByTheirRules)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        Form->CloseAllAction1Execute();
+        Form->CloseAllActionExecute();
         Form->Settings.CompareProgram = c.program;
         Form->LeftCompareFileName = c.left;
         if (c.page == NewPage)

@@ -124,7 +124,7 @@ TEST_F(CompileTest, TheWindowStaysUsableWhileTheBuildRuns)
     QTimer::singleShot(10, [&timerRan] { timerRan = true; });
     EXPECT_TRUE(WaitUntil([&timerRan] { return timerRan; }));
     EXPECT_TRUE(WaitForFile(Compiler + S(".args")));
-    Form->CompileAction1Execute(); // a second build does not start meanwhile
+    Form->CompileActionExecute(); // a second build does not start meanwhile
     EXPECT_TRUE(Form->CompileRunning());
 
     QFile::remove(Compiler + S(".hold"));
@@ -198,7 +198,7 @@ TEST_F(CompileTest, FailuresStopBeforeTheBuild)
 
     // A compiler setting that names nothing.
     Form->Settings.CompilerProgram = Path(S("bin/none"));
-    Form->CompileAction1Execute();
+    Form->CompileActionExecute();
     ASSERT_EQ(Errors.size(), 3);
     EXPECT_TRUE(Errors.last().contains(Path(S("bin/none")))) << Errors.last().toStdString();
 

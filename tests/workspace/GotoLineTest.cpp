@@ -38,7 +38,7 @@ TEST_F(GotoLineTest, CtrlGPutsTheCaretOnTheLineInTheMiddleOfTheView)
     for (int i = 0; i < 300; ++i)
         text += "    line " + QByteArray::number(i + 1) + "\r\n";
     Open(QStringLiteral("long.pas"), text);
-    TFormatEdit *memo = Form->CurrentFrame->Memo;
+    TFormatEdit *memo = Form->CurrentFrame->Editor;
     Form->show();
     QApplication::setActiveWindow(Form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));

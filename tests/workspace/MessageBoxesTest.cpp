@@ -1,5 +1,5 @@
-#include "JxDialogs.h"
-#include "JxUtils.h"
+#include "MainDialogs.h"
+#include "MessageBoxes.h"
 #include "WorkspaceSettings.h"
 #include "FormContext.h"
 
@@ -28,7 +28,7 @@ void AnswerNextBox(QMessageBox::StandardButton button, QString *title, QWidget *
     });
 }
 
-TEST(JxUtils, MessageBoxesCarryTheTitleAndCountOnlyYes)
+TEST(MessageBoxes, MessageBoxesCarryTheTitleAndCountOnlyYes)
 {
     QWidget window;
     window.show();
@@ -67,7 +67,7 @@ void InspectNextBox(QString *title, QMessageBox::Icon *icon)
     });
 }
 
-TEST(JxUtils, TheMainWindowsMessagesCarryTheirCaptionAndIcon)
+TEST(MessageBoxes, TheMainWindowsMessagesCarryTheirCaptionAndIcon)
 {
     QWidget window;
     TFormContext context;
@@ -97,7 +97,7 @@ TEST(JxUtils, TheMainWindowsMessagesCarryTheirCaptionAndIcon)
     }
 }
 
-TEST(JxUtils, FileNotFoundTextNamesThePath)
+TEST(MessageBoxes, FileNotFoundTextNamesThePath)
 {
     EXPECT_EQ(FileNotFoundText(QStringLiteral("/a b/c.pas")),
               QStringLiteral("Die Datei /a b/c.pas wurde nicht gefunden."));

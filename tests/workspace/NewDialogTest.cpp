@@ -104,14 +104,14 @@ TEST_F(TPagesTest, ANewPageIsWritableWhereOpenedFilesAreReadOnly)
 {
     Form->Settings.ReadOnlyLoad = true;
     NewKind = 0;
-    Form->NewAction1Execute();
-    EXPECT_FALSE(Form->CurrentFrame->Memo->ReadOnly());
+    Form->NewActionExecute();
+    EXPECT_FALSE(Form->CurrentFrame->Editor->ReadOnly());
     EXPECT_EQ(Form->StatusText(2), "Einfügen");
     Key(QLatin1Char('x'));
-    EXPECT_EQ(Form->CurrentFrame->Memo->TextLine(0), "x");
+    EXPECT_EQ(Form->CurrentFrame->Editor->TextLine(0), "x");
 
     Open("a.pas");
-    EXPECT_TRUE(Form->CurrentFrame->Memo->ReadOnly());
+    EXPECT_TRUE(Form->CurrentFrame->Editor->ReadOnly());
     EXPECT_EQ(Form->StatusText(2), "Nur Lesen");
     Form->Settings.ReadOnlyLoad = false;
 }

@@ -10,7 +10,7 @@
 #include "JxOptions.h"
 #include "JxPopup.h"
 #include "ViewSide.h"
-#include "JxStartup.h"
+#include "Startup.h"
 #include "WorkspaceSettings.h"
 #include "LanguageManager.h"
 #include "UpDownEdit.h"
@@ -60,7 +60,7 @@ protected:
         Languages = std::make_unique<TLanguageManager>();
         Context = std::make_unique<TFormContext>(ApplicationRegistryKey, Languages.get());
         Form = std::make_unique<TMainForm>(*Context);
-        JxStartup::StartUp(*Form);
+        Startup::StartUp(*Form);
         Form->Dialogs.ShowError = [this](const QString &text) { Errors << text; };
     }
 
@@ -157,10 +157,10 @@ TEST_F(OptionsCommandTest, EachOptionReachesProgramPagesAndStore)
         TEditFrame *open = OpenPage("open.pas");
         RunOptions(c.change);
         EXPECT_TRUE(c.program());
-        EXPECT_TRUE(c.openPage(*open->Memo));
-        EXPECT_TRUE(c.laterPage(*OpenPage("later.pas")->Memo));
+        EXPECT_TRUE(c.openPage(*open->Editor));
+        EXPECT_TRUE(c.laterPage(*OpenPage("later.pas")->Editor));
         EXPECT_TRUE(Errors.isEmpty());
-        JxStartup::ShutDown(*Form);
+        Startup::ShutDown(*Form);
         EXPECT_EQ(Store().value(QStringLiteral("1.0/") + QLatin1String(c.storedName)).toString(), c.stored);
     }
 }
@@ -233,14 +233,14 @@ TEST_F(OptionsCommandTest, RefusedValuesReachTheMessageAndChangeNothing)
     });
     EXPECT_EQ(Errors, QStringList{QStringLiteral("\"%1\" is not an executable program file.").arg(plain)});
     EXPECT_EQ(Form->Settings.FontSize, 10);
-    EXPECT_EQ(page->Memo->font().pointSize(), 10);
+    EXPECT_EQ(page->Editor->font().pointSize(), 10);
     EXPECT_TRUE(Form->Settings.CompilerProgram.isEmpty());
 
     Errors.clear();
     RunOptions([](TOptionsForm &form) { form.EditorFontSizeCombo->setCurrentText(QStringLiteral("groß")); });
     EXPECT_TRUE(Errors.isEmpty());
     EXPECT_EQ(Form->Settings.FontSize, 10) << "a size without digits keeps the previous one";
-    EXPECT_EQ(page->Memo->font().pointSize(), 10);
+    EXPECT_EQ(page->Editor->font().pointSize(), 10);
 }
 
 } // namespace

@@ -87,13 +87,13 @@ protected:
     }
 
     // Types TEXT at the caret of the active page, as the editor's command does.
-    void Type(const QString &text) const { Form->CurrentFrame->Memo->SetSelText(text); }
+    void Type(const QString &text) const { Form->CurrentFrame->Editor->SetSelText(text); }
 
     // Types one character through a key event.
     void Key(QChar c) const
     {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(Form->CurrentFrame->Memo, &press);
+        QApplication::sendEvent(Form->CurrentFrame->Editor, &press);
     }
 
     QStringList Captions() const

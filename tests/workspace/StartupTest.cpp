@@ -2,7 +2,7 @@
 #include "FindList.h"
 #include "FormManager.h"
 #include "JxMain.h"
-#include "JxStartup.h"
+#include "Startup.h"
 #include "WorkspaceSettings.h"
 #include "LangStr.h"
 #include "ProjectTree.h"
@@ -38,16 +38,16 @@ protected:
 TEST_F(StartupTest, FirstRunGivesTheBuiltInDefaults)
 {
     TMainForm form(context);
-    JxStartup::StartUp(form);
+    Startup::StartUp(form);
     EXPECT_EQ(form.windowTitle(), GetLangStr(20521, QStringLiteral("Kein Projekt")) + QStringLiteral(" - Tolvane 1.0"));
     EXPECT_EQ(form.minimumSize(), QSize(800, 600));
     EXPECT_TRUE(form.ToolBarVisible());
-    EXPECT_TRUE(form.XDockPanel1->DockShowing());
-    EXPECT_TRUE(form.XDockPanel2->DockShowing());
-    EXPECT_EQ(form.XDockPanel1->DockStatus(), dtDocking);
-    EXPECT_EQ(form.XDockPanel2->DockStatus(), dtDocking);
-    EXPECT_EQ(form.XDockPanel1->width(), 231);
-    EXPECT_GT(form.XDockPanel2->height(), 8 * form.ListBox1->ItemHeight()) << "eight rows of the find list";
+    EXPECT_TRUE(form.ProjectPanel->DockShowing());
+    EXPECT_TRUE(form.FindPanel->DockShowing());
+    EXPECT_EQ(form.ProjectPanel->DockStatus(), dtDocking);
+    EXPECT_EQ(form.FindPanel->DockStatus(), dtDocking);
+    EXPECT_EQ(form.ProjectPanel->width(), 231);
+    EXPECT_GT(form.FindPanel->height(), 8 * form.FindList->ItemHeight()) << "eight rows of the find list";
     EXPECT_TRUE(form.Settings.ReadOnlyLoad);
     EXPECT_EQ(form.Settings.HorzCharCount, 1024);
     EXPECT_EQ(form.Settings.FontName, QStringLiteral("Courier New"));
@@ -75,15 +75,15 @@ TEST_F(StartupTest, StoredValuesAreReadAndDamagedOnesFallBack)
     store.setValue("1.0/Language", 7);
     store.sync();
     TMainForm form(context);
-    JxStartup::StartUp(form);
+    Startup::StartUp(form);
     EXPECT_FALSE(form.Settings.ReadOnlyLoad);
     EXPECT_EQ(form.Settings.HorzCharCount, 1024);
     EXPECT_EQ(form.Settings.FontName, QStringLiteral("Liberation Mono"));
     EXPECT_EQ(form.Settings.FontSize, 10);
     EXPECT_TRUE(form.Settings.ShowLineNumbers);
     EXPECT_FALSE(form.ToolBarVisible());
-    EXPECT_TRUE(form.XDockPanel1->DockShowing());
-    EXPECT_FALSE(form.XDockPanel2->DockShowing());
+    EXPECT_TRUE(form.ProjectPanel->DockShowing());
+    EXPECT_FALSE(form.FindPanel->DockShowing());
     EXPECT_EQ(form.Settings.CompareProgram, QStringLiteral("/usr/bin/meld"));
     EXPECT_TRUE(form.Settings.CompilerConfig);
     EXPECT_EQ(context.Language(), laGerman);
@@ -92,19 +92,19 @@ TEST_F(StartupTest, StoredValuesAreReadAndDamagedOnesFallBack)
 TEST_F(StartupTest, ShutdownWritesEverythingAndTheDestroyStepComesLast)
 {
     auto form = std::make_unique<TMainForm>(context);
-    JxStartup::StartUp(*form);
+    Startup::StartUp(*form);
     form->show();
     form->setGeometry(20, 30, 900, 700);
     form->Settings.FontSize = 14;
     form->Settings.HorzCharCount = 2048;
     form->Settings.CompilerProgram = QStringLiteral("/opt/dcc/dcc32");
-    form->XDockPanel2->SetDockShowing(false);
+    form->FindPanel->SetDockShowing(false);
     form->SetToolBarVisible(false);
     form->Settings.RecentFiles = QStringList{"/src/a.pas", "/src/b.pas"};
     form->FormManager1->SetLanguage(laGerman);
     EXPECT_TRUE(form->close());
 
-    JxStartup::ShutDown(*form);
+    Startup::ShutDown(*form);
     QSettings store = Store();
     EXPECT_EQ(store.value("1.0/Language").toInt(), 7);
     EXPECT_EQ(store.value("1.0/WinNormPosRight").toInt(), 920);
@@ -161,9 +161,9 @@ TEST_F(StartupTest, CommandLineOpensAFileOrAProjectAndNamesAMissingPath)
         TMainForm form(context, QStringList{c.Argument});
         QStringList errors;
         form.Dialogs.ShowError = [&errors](const QString &text) { errors << text; };
-        JxStartup::StartUp(form);
+        Startup::StartUp(form);
         EXPECT_EQ(form.PageCount(), c.Pages);
-        EXPECT_EQ(form.TreeView1->ProjectFileName(), c.Project);
+        EXPECT_EQ(form.ProjectTree->ProjectFileName(), c.Project);
         EXPECT_EQ(errors, c.Error.isEmpty() ? QStringList() : QStringList{c.Error});
     }
 }

@@ -53,7 +53,7 @@ protected:
     void LoadProject(const QString &projectFile)
     {
         QString error;
-        ASSERT_TRUE(Form->TreeView1->LoadProject(projectFile, error)) << error.toStdString();
+        ASSERT_TRUE(Form->ProjectTree->LoadProject(projectFile, error)) << error.toStdString();
     }
 
     QStringList Infos;

@@ -62,8 +62,8 @@ struct TSituation {
 TEST_F(UpdateActionsTest, StatesFollowTheSituation)
 {
     const auto edit = [](TEditFrame *frame) {
-        frame->Memo->InsertText(QStringLiteral("x"), 0);
-        frame->Memo->SelectAll();
+        frame->Editor->InsertText(QStringLiteral("x"), 0);
+        frame->Editor->SelectAll();
     };
     const TSituation situations[] = {
         {"no page", [](UpdateActionsTest &) {},
@@ -83,7 +83,7 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
         {"a read-only page with a selection and undo",
          [&](UpdateActionsTest &t) {
              edit(t.Open("a.pas"));
-             t.form.ReadOnlyAction1Execute();
+             t.form.ReadOnlyActionExecute();
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "SaveAction1", "SaveAsAction1", "SaveAllAction1", "ClosePageAction1", "CloseAllPagesAction1",
@@ -92,7 +92,7 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
         {"undone back to the text on disk, redo available",
          [&](UpdateActionsTest &t) {
              edit(t.Open("a.pas"));
-             t.form.UndoAction1Execute();
+             t.form.UndoActionExecute();
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "SaveAsAction1", "ClosePageAction1", "CloseAllPagesAction1", "CloseAllAction1", "PrintAction1",
@@ -110,7 +110,7 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
         {"a project without pages",
          [](UpdateActionsTest &t) {
              QString error;
-             ASSERT_TRUE(t.form.TreeView1->LoadProject(t.MakeFile("P.dpr", "program P;\r\nuses U in 'U.pas';\r\n"),
+             ASSERT_TRUE(t.form.ProjectTree->LoadProject(t.MakeFile("P.dpr", "program P;\r\nuses U in 'U.pas';\r\n"),
                                                        error));
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
@@ -122,7 +122,7 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
          [](UpdateActionsTest &t) {
              t.form.Settings.CompilerProgram = QStringLiteral("sh");
              QString error;
-             ASSERT_TRUE(t.form.TreeView1->LoadProject(t.MakeFile("P.dpr", "program P;\r\n"), error));
+             ASSERT_TRUE(t.form.ProjectTree->LoadProject(t.MakeFile("P.dpr", "program P;\r\n"), error));
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "CloseAllAction1", "CountLinesAction1", "CompileAction1"},
@@ -131,7 +131,7 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
          [](UpdateActionsTest &t) {
              t.form.Settings.CompilerProgram = QStringLiteral("sh");
              QString error;
-             ASSERT_TRUE(t.form.TreeView1->LoadProject(t.MakeFile("P.dpr", "program P;\r\n"), error));
+             ASSERT_TRUE(t.form.ProjectTree->LoadProject(t.MakeFile("P.dpr", "program P;\r\n"), error));
              QFile::remove(t.dir.filePath("P.dpr"));
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
@@ -140,7 +140,7 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
     };
     for (const TSituation &situation : situations) {
         SCOPED_TRACE(situation.what);
-        form.CloseAllAction1Execute();
+        form.CloseAllActionExecute();
         form.Settings.CompilerProgram.clear();
         situation.setUp(*this);
         form.UpdateActions();
