@@ -95,7 +95,7 @@ static int PrintHelp(QTextStream &stream)
 
 int main(int argc, char **argv)
 {
-    // Headless by design: never needs a display.
+    // Headless: never needs a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     EnsureRuntimeFolder();

@@ -8,7 +8,7 @@ namespace {
 constexpr int FixedPrecision = 16;
 constexpr int FixedDecimals = 18;
 
-// The special values, as the original writes them.
+// The special values, spelled as in a form file saved by the Delphi tools.
 QString SpecialFloat(long double value)
 {
     if (std::isnan(value))

@@ -1,6 +1,7 @@
 #pragma once
 // The number forms in which the text form of a form writes its floats, so
-// that a converted form reads exactly as the files the original tools write.
+// that a converted form reads exactly as a form file saved by the Delphi
+// tools.
 
 #include <QString>
 

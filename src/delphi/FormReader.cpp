@@ -91,7 +91,8 @@ TFormText TFormReader::Convert(TFormStream &stream, bool withHeader)
 TFormReader::TFormReader(TFormStream &stream) : FStream(stream) {}
 
 // The header's size field is not trusted: the stream's own structure says
-// where the form ends, as it does for the original reader.
+// where the form ends, so a wrong size neither cuts a form short nor runs
+// past it.
 void TFormReader::SkipResourceHeader()
 {
     if (FStream.ReadByte() != 0xFF || quint16(FStream.ReadInt16()) != ResourceTypeRcData)

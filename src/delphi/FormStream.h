@@ -40,7 +40,7 @@ public:
     qint64 ReadInt64();
     float ReadSingle();
     double ReadDouble();
-    // The 10-byte extended-precision float of the original platform.
+    // The 10-byte x87 extended-precision float, little-endian.
     long double ReadExtended();
     // COUNT bytes, after checking that COUNT is not negative and that the
     // data holds them; WHAT names the item for the message.

@@ -1,6 +1,6 @@
 #pragma once
 // The languages the program can show, and the codes under which the settings
-// store keeps them (the primary language ids of the original platform).
+// store keeps them (numeric ids: 9 English, 7 German, 12 French and so on).
 
 #include <cstdint>
 

@@ -160,7 +160,7 @@ constexpr StringEntry Entries[] = {
     {20532, u"All Files"},
     {20535, u"Ok"},
     {20536, u"Cancel"},
-    // Messages of this system beyond the original table.
+    // Save and print messages, then the names of the file filters.
     {20540, u"Line %d holds characters the file's encoding cannot store. Save as UTF-8?"},
     {20541, u"\"%s\" already exists. Replace it?"},
     {20542, u"The printout could not be started."},
@@ -231,7 +231,7 @@ constexpr StringEntry Entries[] = {
     {21415, u"%d files found"},
     {21416, u"%d items"},
     {21417, u"Found in %d files of %d"},
-    // Find in files beyond the original table.
+    // Find in files: skipped files, a missing folder, unreadable files, hits.
     {21418, u"%d files skipped"},
     {21419, u"The folder \"%s\" does not exist."},
     {21420, u"%d files could not be read and were skipped:"},

@@ -22,8 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFindInFilesForm::TFindInFilesForm(TSearchSettings &Settings, QWidget *Parent)
-    : QDialog(Parent), FormManager1(new TFormManager(this)), FolderDialog1(this), FSettings(Settings),
+TFindInFilesForm::TFindInFilesForm(TSearchSettings &Settings, TFormContext &Context, QWidget *Parent)
+    : QDialog(Parent), FormManager1(new TFormManager(this, Context)), FolderDialog1(this), FSettings(Settings),
       FHistories{THistoryFile(FindInFilesHistoryFile), THistoryFile(FilterHistoryFile),
                  THistoryFile(DirectoryHistoryFile)}
 {

@@ -17,8 +17,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TSearchDialog::TSearchDialog(TSearchSettings &Settings, const QString &Name, QWidget *Parent)
-    : QDialog(Parent), FormManager1(new TFormManager(this)), FSettings(Settings), FHistory(FindHistoryFile)
+TSearchDialog::TSearchDialog(TSearchSettings &Settings, TFormContext &Context, const QString &Name,
+                             QWidget *Parent)
+    : QDialog(Parent), FormManager1(new TFormManager(this, Context)), FSettings(Settings), FHistory(FindHistoryFile)
 {
     setObjectName(Name);
     MakeSearchTextControls(this);

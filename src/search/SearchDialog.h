@@ -16,6 +16,7 @@ class QAbstractButton;
 class QGridLayout;
 class QPushButton;
 class QRadioButton;
+class TFormContext;
 class TFormManager;
 struct TSearchSettings;
 
@@ -31,8 +32,8 @@ public:
 
 protected:
     // NAME is the dialog's object name; the search history comes from
-    // "jxfind.dat".
-    TSearchDialog(TSearchSettings &Settings, const QString &Name, QWidget *Parent);
+    // "jxfind.dat". The texts follow CONTEXT's language.
+    TSearchDialog(TSearchSettings &Settings, TFormContext &Context, const QString &Name, QWidget *Parent);
 
     // The grid the dialog fills: row 0 holds the search text.
     QGridLayout *Grid() const { return FGrid; }

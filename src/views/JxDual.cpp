@@ -26,7 +26,7 @@ constexpr int PanelWidth = 120;
 } // namespace
 
 TDualForm::TDualForm(const TViewHost &Host, QWidget *Parent)
-    : QDialog(Parent), FormManager1(new TFormManager(this)), FHost(Host)
+    : QDialog(Parent), FormManager1(new TFormManager(this, *Host.Context)), FHost(Host)
 {
     setObjectName(QStringLiteral("DualForm"));
     setWindowTitle(QStringLiteral("Dual-Anzeige"));
@@ -65,8 +65,8 @@ void TDualForm::CreateSides()
     Synch2 = NewSynchItem(QStringLiteral("Synch2"));
     Side1 = new TViewSide(FHost, Dialogs, QStringLiteral("1"), this, Synch1);
     Side2 = new TViewSide(FHost, Dialogs, QStringLiteral("2"), this, Synch2);
-    Memo1 = Side1->Memo;
-    Memo2 = Side2->Memo;
+    Memo1 = Side1->Editor;
+    Memo2 = Side2->Editor;
     for (TViewSide *side : {Side1, Side2}) {
         side->OnStateChange = [this] { UpdatePanels(); };
         connect(side->Open, &QAction::triggered, this, [this, side] { OpenClick(side); });
@@ -155,9 +155,9 @@ void TDualForm::dropEvent(QDropEvent *Event)
 void TDualForm::ConnectScrolling(TViewSide *From, TViewSide *To)
 {
     // Any scroll of one editor, sideways too, takes the other to its line.
-    const auto follow = [this, From, To] { MemoScrolled(*From->Memo, *To->Memo); };
-    connect(From->Memo->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
-    connect(From->Memo->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    const auto follow = [this, From, To] { MemoScrolled(*From->Editor, *To->Editor); };
+    connect(From->Editor->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    connect(From->Editor->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
 }
 
 void TDualForm::MemoScrolled(const TFormatEdit &From, TFormatEdit &To)

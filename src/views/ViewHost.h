@@ -16,6 +16,7 @@
 
 class QDialog;
 class QWidget;
+class TFormContext;
 class TFormatEdit;
 struct TSearchSettings;
 
@@ -48,6 +49,9 @@ struct TViewDialogs {
 };
 
 struct TViewHost {
+    // The context the view windows and their dialogs join: their texts
+    // follow its language.
+    TFormContext *Context = nullptr;
     TEditorSettings Editor;
     // What the style file gives, as the program read it.
     TPasTokenStyles TokenStyles;

@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TEditForm::TEditForm(QWidget *parent)
-    : QDialog(parent), Label1(new QLabel(this)), Memo1(new QPlainTextEdit(this)), FormManager1(new TFormManager(this))
+TEditForm::TEditForm(TFormContext &context, QWidget *parent)
+    : QDialog(parent), Label1(new QLabel(this)), Memo1(new QPlainTextEdit(this)), FormManager1(new TFormManager(this, context))
 {
     setObjectName(QStringLiteral("EditForm"));
     setWindowTitle(QStringLiteral("Bearbeiten"));

@@ -14,8 +14,8 @@
 
 #include <algorithm>
 
-TGotoLineForm::TGotoLineForm(int Current, int Count, QWidget *Parent)
-    : QDialog(Parent), Label1(new QLabel(this)), LineEdit1(new QSpinBox(this)), FormManager1(new TFormManager(this))
+TGotoLineForm::TGotoLineForm(int Current, int Count, TFormContext &Context, QWidget *Parent)
+    : QDialog(Parent), Label1(new QLabel(this)), LineEdit1(new QSpinBox(this)), FormManager1(new TFormManager(this, Context))
 {
     setObjectName(QStringLiteral("GotoLineForm"));
     setWindowTitle(QStringLiteral("Gehe zu Zeile"));

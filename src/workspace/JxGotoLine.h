@@ -7,14 +7,15 @@
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class TFormContext;
 class TFormManager;
 
 class TGotoLineForm : public QDialog {
     Q_OBJECT
 public:
     // Offers 1 to COUNT (at least 1), starting at CURRENT, selected so that
-    // typing replaces it.
-    TGotoLineForm(int Current, int Count, QWidget *Parent = nullptr);
+    // typing replaces it. The texts follow CONTEXT's language.
+    TGotoLineForm(int Current, int Count, TFormContext &Context, QWidget *Parent = nullptr);
 
     // The chosen line number, from 1.
     int LineNumber() const;

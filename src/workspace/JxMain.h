@@ -3,8 +3,9 @@
 // their tab strip, the find list, the commands and the status bar.
 
 #include "FormatStyles.h"
-#include "JxDialogs.h"
+#include "MainDialogs.h"
 #include "SearchSettings.h"
+#include "WorkspaceSettings.h"
 
 #include <QHash>
 #include <QList>
@@ -24,6 +25,7 @@ class QTreeWidgetItem;
 class TEditFrame;
 class TFindList;
 class TFlatButtonPanel;
+class TFormContext;
 class TFormManager;
 class TFormatEdit;
 class TGraphicTab;
@@ -39,29 +41,34 @@ struct TViewHost;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    // Window creation. ARGUMENTS are the program's command-line arguments
-    // without the program name.
-    explicit TMainForm(const QStringList &arguments = {}, QWidget *parent = nullptr);
+    // Window creation. CONTEXT is shared with every window this one opens
+    // and must outlive it; ARGUMENTS are the program's command-line
+    // arguments without the program name.
+    explicit TMainForm(TFormContext &context, const QStringList &arguments = {}, QWidget *parent = nullptr);
     // The window's destroy step: tool bar option, tree data, recent files.
     ~TMainForm() override;
 
     TFormManager *FormManager1 = nullptr;
-    TProjectTree *TreeView1 = nullptr;
-    TGraphicTab *GraphicTab1 = nullptr;
+    TProjectTree *ProjectTree = nullptr;
+    TGraphicTab *Tabs = nullptr;
     TFlatButtonPanel *FlatButtonPanel1 = nullptr;
     QStackedWidget *PageControl1 = nullptr;
     // The find list, in the lower panel.
-    TFindList *ListBox1 = nullptr;
+    TFindList *FindList = nullptr;
     // The project panel (left or right) and the find list panel (bottom),
     // with their splitters.
-    TXDockPanel *XDockPanel1 = nullptr;
-    TXDockPanel *XDockPanel2 = nullptr;
+    TXDockPanel *ProjectPanel = nullptr;
+    TXDockPanel *FindPanel = nullptr;
     TXDockSplitter *XDockSplitter1 = nullptr;
     TXDockSplitter *XDockSplitter2 = nullptr;
     // The questions and dialogs of the commands; tests replace them.
     TMainDialogs Dialogs;
     // FindText, ReplaceText, FindMask and the find-in-files settings.
     TSearchSettings SearchSettings;
+    // The editor and tool options and the recent files.
+    TWorkspaceSettings Settings;
+    // The page every page command works on, or none.
+    TEditFrame *CurrentFrame = nullptr;
 
     // The command of NAME ("SaveAction1", ...).
     QAction *Action(const QString &name) const { return FActions.value(name); }
@@ -130,26 +137,26 @@ public:
     void ShowPageList();
 
     // Commands (the actions' handlers).
-    void NewAction1Execute();
-    void OpenAction1Execute();
-    void OpenProjectAction1Execute();
-    void SaveAction1Execute();
-    void SaveAsAction1Execute();
-    void SaveAllAction1Execute();
-    void ClosePageAction1Execute();
-    void CloseOtherPagesAction1Execute();
-    void CloseAllPagesAction1Execute();
-    void CloseAllAction1Execute();
-    void PrintAction1Execute();
-    void UndoAction1Execute();
-    void RedoAction1Execute();
-    void ReadOnlyAction1Execute();
-    void LeftCompareFileAction1Execute();
-    void RightCompareFileAction1Execute();
-    void CompileAction1Execute();
-    void CountLinesAction1Execute();
-    void ManagerAction1Execute();
-    void StayOnTopAction1Execute();
+    void NewActionExecute();
+    void OpenActionExecute();
+    void OpenProjectActionExecute();
+    void SaveActionExecute();
+    void SaveAsActionExecute();
+    void SaveAllActionExecute();
+    void ClosePageActionExecute();
+    void CloseOtherPagesActionExecute();
+    void CloseAllPagesActionExecute();
+    void CloseAllActionExecute();
+    void PrintActionExecute();
+    void UndoActionExecute();
+    void RedoActionExecute();
+    void ReadOnlyActionExecute();
+    void LeftCompareFileActionExecute();
+    void RightCompareFileActionExecute();
+    void CompileActionExecute();
+    void CountLinesActionExecute();
+    void ManagerActionExecute();
+    void StayOnTopActionExecute();
 
     // The files chosen for the compare; empty at start.
     QString LeftCompareFileName;
@@ -157,28 +164,28 @@ public:
     // The tab menu's opening: captions and states of its compare, dual view
     // and popup entries.
     void TabMenuPopup();
-    // A build started by CompileAction1 has not ended yet.
+    // A build started by CompileAction has not ended yet.
     bool CompileRunning() const;
-    void OptionsAction1Execute();
-    void LineNumbersAction1Execute();
+    void OptionsActionExecute();
+    void LineNumbersActionExecute();
     // Search commands (JxSearch.cpp).
-    void FindAction1Execute();
-    void FindContinueAction1Execute();
-    void ReplaceAction1Execute();
-    void FindInFilesAction1Execute();
-    void DeleteFindListAction1Execute();
-    void FindListAction1Execute();
+    void FindActionExecute();
+    void FindContinueActionExecute();
+    void ReplaceActionExecute();
+    void FindInFilesActionExecute();
+    void DeleteFindListActionExecute();
+    void FindListActionExecute();
     // Asks for a line number and puts the caret at that line's start, in
     // the middle of the view when it lay outside it.
-    void GotoLineAction1Execute();
+    void GotoLineActionExecute();
     // Opens the file of the selected find list entry with its hit selected.
     void ListBox1DblClick();
 
     // The view windows (JxViews.cpp).
-    void DualViewAction1Execute();
-    void LeftDualFileAction1Execute();
-    void RightDualFileAction1Execute();
-    void PopupFileAction1Execute();
+    void DualViewActionExecute();
+    void LeftDualFileActionExecute();
+    void RightDualFileActionExecute();
+    void PopupFileActionExecute();
     // The files chosen for the dual view; empty at start.
     QString LeftDualFileName;
     QString RightDualFileName;

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TNewForm::TNewForm(QWidget *parent)
-    : QDialog(parent), ListView1(new QListWidget(this)), FormManager1(new TFormManager(this))
+TNewForm::TNewForm(TFormContext &context, QWidget *parent)
+    : QDialog(parent), ListView1(new QListWidget(this)), FormManager1(new TFormManager(this, context))
 {
     setObjectName(QStringLiteral("NewForm"));
     setWindowTitle(QStringLiteral("Neu"));

@@ -92,8 +92,8 @@ QString TitleOf(const QLabel *label)
 
 } // namespace
 
-TOptionsForm::TOptionsForm(const TOptionsSettings &settings, QWidget *parent)
-    : QDialog(parent), FormManager1(new TFormManager(this)), FSettings(settings)
+TOptionsForm::TOptionsForm(const TOptionsSettings &settings, TFormContext &context, QWidget *parent)
+    : QDialog(parent), FormManager1(new TFormManager(this, context)), FSettings(settings)
 {
     setObjectName(QStringLiteral("OptionsForm"));
     setWindowTitle(QStringLiteral("Optionen"));
@@ -120,8 +120,8 @@ TOptionsForm::TOptionsForm(const TOptionsSettings &settings, QWidget *parent)
     ShowSettings();
     FormManager1->SetStrings(DataTable);
     FormManager1->Loaded();
-    // A fixed border, at least the size of the design, wide enough for the
-    // texts of the language in use.
+    // A fixed border, at least 425 x 291, wide enough for the texts of the
+    // language in use.
     setFixedSize(sizeHint().expandedTo(QSize(425, 291)));
 }
 
@@ -243,7 +243,7 @@ void TOptionsForm::ShowSettings()
     FillFontNames();
     EditorFontSizeCombo->setCurrentText(QString::number(FSettings.FontSize));
     EditorLineNumbersCheck->setChecked(FSettings.ShowLineNumbers);
-    const TLanguage language = TFormManager::GetLanguage();
+    const TLanguage language = FormManager1->Language();
     const auto listed = std::find(std::begin(ShippedLanguages), std::end(ShippedLanguages), language);
     GeneralLanguageCombo->setCurrentIndex(listed == std::end(ShippedLanguages) ? -1
                                                                                : int(listed - std::begin(ShippedLanguages)));

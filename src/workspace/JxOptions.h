@@ -20,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class TFormContext;
 class TFormManager;
 class TUpDownEdit;
 
@@ -44,7 +45,8 @@ public:
     static constexpr int32_t MinCharCount = 1024;
     static constexpr int32_t MaxCharCount = 30720;
 
-    explicit TOptionsForm(const TOptionsSettings &settings, QWidget *parent = nullptr);
+    // The dialog's texts follow CONTEXT's language, and OK sets it.
+    TOptionsForm(const TOptionsSettings &settings, TFormContext &context, QWidget *parent = nullptr);
 
     // Shows TEXT about a bad value; an information box unless replaced.
     std::function<void(const QString &text)> ShowError;

@@ -3,10 +3,15 @@
 #include "JxMain.h"
 
 #include "FileDialogs.h"
+<<<<<<< HEAD
+=======
+#include "FileKinds.h"
+#include "FormManager.h"
+>>>>>>> i27c
 #include "JxDual.h"
 #include "JxFrame.h"
 #include "JxPopup.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "LangStr.h"
 #include "RoutineJump.h"
 #include "ViewHost.h"
@@ -19,10 +24,10 @@
 namespace {
 
 // SAVEASFILTER is the main window's memory of the save-as filter chosen last.
-TViewDialogs ViewDialogs(QWidget *owner, int &saveAsFilter)
+TViewDialogs ViewDialogs(QWidget *owner, TFormContext &context, int &saveAsFilter)
 {
     // Owned by the view, so that the dialogs stay above a popup view.
-    const TMainDialogs standard = TMainDialogs::Standard(owner);
+    const TMainDialogs standard = TMainDialogs::Standard(owner, context);
     TViewDialogs dialogs;
     dialogs.AskYesNo = standard.AskYesNo;
     dialogs.ShowError = standard.ShowError;
@@ -42,20 +47,32 @@ TViewDialogs ViewDialogs(QWidget *owner, int &saveAsFilter)
 void TMainForm::ConnectViews()
 {
     ConnectHandlers({
-        {"DualViewAction1", &TMainForm::DualViewAction1Execute},
-        {"LeftDualFileAction1", &TMainForm::LeftDualFileAction1Execute},
-        {"RightDualFileAction1", &TMainForm::RightDualFileAction1Execute},
-        {"PopupFileAction1", &TMainForm::PopupFileAction1Execute},
+        {"DualViewAction1", &TMainForm::DualViewActionExecute},
+        {"LeftDualFileAction1", &TMainForm::LeftDualFileActionExecute},
+        {"RightDualFileAction1", &TMainForm::RightDualFileActionExecute},
+        {"PopupFileAction1", &TMainForm::PopupFileActionExecute},
     });
 }
 
 TViewHost TMainForm::ViewHost()
 {
     TViewHost host;
+<<<<<<< HEAD
     host.Editor = CurrentEditorSettings();
     host.TokenStyles = FTokenStyles;
     host.Search = &SearchSettings;
     host.Dialogs = [this](QWidget *owner) { return ViewDialogs(owner, FSaveAsFilter); };
+=======
+    host.Context = &FormManager1->Context();
+    host.Editor = Settings.EditorSettings();
+    host.Search = &SearchSettings;
+    host.Dialogs = [this](QWidget *owner) { return ViewDialogs(owner, FormManager1->Context(), FSaveAsFilter); };
+    host.ReadFile = ReadEditorFile;
+    host.WriteFile = [](TFormatEdit &editor, const QString &path, const TViewDialogs &dialogs) {
+        return WriteEditorFile(editor, path, {dialogs.AskYesNo, dialogs.ShowError, dialogs.ShowInfo});
+    };
+    host.FormatTypeOf = FormatTypeOf;
+>>>>>>> i27c
     host.KeyDown = [](TFormatEdit &editor, int key, Qt::KeyboardModifiers shift) {
         RoutineJumpKeyDown(editor, key, shift);
     };
@@ -72,18 +89,18 @@ void TMainForm::ShowDualForm(const QString &left, const QString &right)
     Dialogs.Exec(form);
 }
 
-void TMainForm::DualViewAction1Execute()
+void TMainForm::DualViewActionExecute()
 {
     ShowDualForm(QString(), QString());
 }
 
-void TMainForm::LeftDualFileAction1Execute()
+void TMainForm::LeftDualFileActionExecute()
 {
     if (CurrentFrame)
         LeftDualFileName = CurrentFrame->FileName;
 }
 
-void TMainForm::RightDualFileAction1Execute()
+void TMainForm::RightDualFileActionExecute()
 {
     RightDualFileName = CurrentFrame ? CurrentFrame->FileName : QString();
     if (QFileInfo(LeftDualFileName).isFile() && QFileInfo(RightDualFileName).isFile())
@@ -92,7 +109,7 @@ void TMainForm::RightDualFileAction1Execute()
 
 // --- Popup views ------------------------------------------------------------------
 
-void TMainForm::PopupFileAction1Execute()
+void TMainForm::PopupFileActionExecute()
 {
     if (!CurrentFrame || !QFileInfo(CurrentFrame->FileName).isFile())
         return;

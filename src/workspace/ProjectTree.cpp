@@ -1,8 +1,8 @@
 #include "ProjectTree.h"
 
 #include "FileErrorText.h"
-#include "JxUtils.h"
-#include "JxVariables.h"
+#include "MessageBoxes.h"
+#include "WorkspaceSettings.h"
 #include "LangStr.h"
 #include "NodeFileActions.h"
 #include "ProjectNodes.h"

@@ -59,7 +59,7 @@ public:
         return Byte(vaExtended).Le(mantissa, 8).Le(signExponent, 2);
     }
 
-    // The resource header in front of the stream, as the original writes it.
+    // The resource header in front of the stream, as a binary form file carries it.
     static QByteArray Resource(const QByteArray &stream, const QByteArray &name = "TFORM1")
     {
         FormBuilder header;

@@ -121,8 +121,8 @@ TEST_F(Printing, TheHeaderNamesThePageInTheWordItIsGiven)
     EXPECT_FALSE(text.contains(QStringLiteral("Seite"))) << text.toStdString();
 }
 
-// The header once took the style of the token before the page break, so a
-// keyword at the foot of a page made the next header bold.
+// The header must not take the style of the token before the page break: a
+// keyword at the foot of a page would make the next header bold.
 TEST_F(Printing, TheHeaderKeepsItsPlainStyleAfterABoldToken)
 {
     const int perPage = LinesPerPage();

@@ -344,14 +344,14 @@ TEST_F(TDualTest, ContextMenusSpeakTheInterfaceLanguage)
     };
     expectTexts("built in", true);
     {
-        TLanguageManager::Select(laEnglish);
         TLanguageManager languages;
+        Context.SetLanguages(&languages);
         Form->FormManager1->SetLanguage(laEnglish);
         expectTexts("English library", false);
         Form->FormManager1->SetLanguage(laGerman);
         expectTexts("German library", true);
+        Context.SetLanguages(nullptr);
     }
-    TLanguageManager::Select(laEnglish);
 }
 
 } // namespace

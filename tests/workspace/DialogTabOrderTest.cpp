@@ -2,6 +2,7 @@
 // dialog shows them, top to bottom and left to right, and what is typed
 // after a Tab lands in the field that follows on screen.
 #include "JxEdit.h"
+#include "FormContext.h"
 #include "JxFind.h"
 #include "JxFindInFiles.h"
 #include "JxGotoLine.h"
@@ -69,6 +70,7 @@ struct TDialogCase {
 
 class DialogTabOrderTest : public ::testing::Test {
 protected:
+    TFormContext Context;
     TSearchSettings Search;
     bool ReadOnlyLoad = false;
     int32_t HorzCharCount = 1024;
@@ -83,7 +85,8 @@ protected:
     {
         auto form = std::make_unique<TOptionsForm>(TOptionsSettings{ReadOnlyLoad, HorzCharCount, FontName, FontSize,
                                                                     ShowLineNumbers, CompareProgram,
-                                                                    CompilerProgram, CompilerConfig});
+                                                                    CompilerProgram, CompilerConfig},
+                                                   Context);
         form->PageControl1->setCurrentIndex(page);
         return form;
     }
@@ -95,15 +98,15 @@ TEST_F(DialogTabOrderTest, TabFollowsTheVisualOrder)
     Search.FindText = QStringLiteral("x");
     Search.FindMask = fmForward;
     const TDialogCase cases[] = {
-        {"find", [&] { return std::make_unique<TFindForm>(Search); }, "ComboBox1",
+        {"find", [&] { return std::make_unique<TFindForm>(Search, Context); }, "ComboBox1",
          {"CheckBox1", "CheckBox2", "GroupBox2", "Button1", "Button2", "ComboBox1"}},
         {"replace: the replacement follows the search text",
-         [&] { return std::make_unique<TReplaceForm>(Search); }, "ComboBox1",
+         [&] { return std::make_unique<TReplaceForm>(Search, Context); }, "ComboBox1",
          {"ComboBox2", "CheckBox1", "CheckBox2", "CheckBox3", "GroupBox2", "GroupBox3", "GroupBox4", "Button1",
           "Button2", "Button3", "ComboBox1"}},
         {"find in files",
          [&] {
-             auto form = std::make_unique<TFindInFilesForm>(Search);
+             auto form = std::make_unique<TFindInFilesForm>(Search, Context);
              // A folder search, so that its controls take part.
              Search.FindInFiles.Text = QStringLiteral("x");
              Search.FindInFiles.SearchInProject = false;
@@ -121,16 +124,16 @@ TEST_F(DialogTabOrderTest, TabFollowsTheVisualOrder)
          {"EditorCharCountUpDown", "EditorFontNameCombo", "EditorFontSizeCombo", "EditorLineNumbersCheck", "Button1",
           "Button2", "PageControl1"}},
         {"new",
-         [] {
-             auto form = std::make_unique<TNewForm>();
+         [&] {
+             auto form = std::make_unique<TNewForm>(Context);
              form->ListView1->setCurrentRow(0);
              return form;
          },
          "ListView1", {"OkButton", "CancelButton", "ListView1"}},
         // Tab in the text field types a tab, as in any text editor.
-        {"configuration file", [] { return std::make_unique<TEditForm>(); }, "OkButton",
+        {"configuration file", [&] { return std::make_unique<TEditForm>(Context); }, "OkButton",
          {"CancelButton", "Memo1", "Memo1"}},
-        {"go to line", [] { return std::make_unique<TGotoLineForm>(3, 10); }, "LineEdit1",
+        {"go to line", [&] { return std::make_unique<TGotoLineForm>(3, 10, Context); }, "LineEdit1",
          {"OkButton", "CancelButton", "LineEdit1"}},
     };
     for (const TDialogCase &c : cases) {
@@ -146,7 +149,7 @@ TEST_F(DialogTabOrderTest, TabFollowsTheVisualOrder)
 TEST_F(DialogTabOrderTest, TextTypedAfterTabIsTheReplacement)
 {
     Search.FindMask = fmForward;
-    TReplaceForm form(Search);
+    TReplaceForm form(Search, Context);
     TabChain(form, QStringLiteral("ComboBox1"), 0);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("old"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

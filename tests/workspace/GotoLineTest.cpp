@@ -38,7 +38,7 @@ TEST_F(GotoLineTest, CtrlGPutsTheCaretOnTheLineInTheMiddleOfTheView)
     for (int i = 0; i < 300; ++i)
         text += "    line " + QByteArray::number(i + 1) + "\r\n";
     Open(QStringLiteral("long.pas"), text);
-    TFormatEdit *memo = CurrentFrame->Memo;
+    TFormatEdit *memo = Form->CurrentFrame->Editor;
     Form->show();
     QApplication::setActiveWindow(Form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
@@ -96,7 +96,8 @@ TEST_F(GotoLineTest, TheEditMenuOffersItOnlyWithAPage)
 
 TEST(GotoLineForm, OffersTheLinesOfThePage)
 {
-    TGotoLineForm form(5, 10);
+    TFormContext context;
+    TGotoLineForm form(5, 10, context);
     EXPECT_EQ(form.Label1->text(), QStringLiteral("Zeilennummer (1 bis 10):"));
     EXPECT_EQ(form.LineEdit1->minimum(), 1);
     EXPECT_EQ(form.LineEdit1->maximum(), 10);
@@ -107,7 +108,7 @@ TEST(GotoLineForm, OffersTheLinesOfThePage)
     QTest::keyClicks(form.LineEdit1, QStringLiteral("0"));
     EXPECT_EQ(form.LineNumber(), 7) << "a number past the last line cannot be typed";
 
-    TGotoLineForm empty(1, 0);
+    TGotoLineForm empty(1, 0, context);
     EXPECT_EQ(empty.LineEdit1->maximum(), 1) << "an empty page still has its first line";
 }
 

@@ -29,18 +29,16 @@ class OptionsFormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TLanguageManager::Select(laEnglish);
-        Languages = std::make_unique<TLanguageManager>();
         ASSERT_TRUE(Dir.isValid());
     }
-    void TearDown() override { TLanguageManager::Select(laEnglish); }
 
     // A dialog on the settings below; its messages land in Messages.
     std::unique_ptr<TOptionsForm> Open()
     {
         auto form = std::make_unique<TOptionsForm>(TOptionsSettings{ReadOnlyLoad, HorzCharCount, FontName, FontSize,
                                                                     ShowLineNumbers, CompareProgram,
-                                                                    CompilerProgram, CompilerConfig});
+                                                                    CompilerProgram, CompilerConfig},
+                                                   Context);
         form->ShowError = [this](const QString &text) { Messages << text; };
         return form;
     }
@@ -66,7 +64,8 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    std::unique_ptr<TLanguageManager> Languages;
+    TLanguageManager Languages;
+    TFormContext Context{QString(), &Languages};
     QTemporaryDir Dir;
     QStringList Messages;
     bool ReadOnlyLoad = true;
@@ -256,12 +255,12 @@ TEST_F(OptionsFormTest, LanguageItemsAndTheSwitch)
     EXPECT_EQ(form->GeneralLanguageCombo->itemText(1), QStringLiteral("English"));
     form->GeneralLanguageCombo->setCurrentIndex(0);
     form->reject();
-    EXPECT_EQ(TFormManager::GetLanguage(), laEnglish) << "Cancel changes nothing";
+    EXPECT_EQ(Context.Language(), laEnglish) << "Cancel changes nothing";
 
     form = Open();
     form->GeneralLanguageCombo->setCurrentIndex(0);
     form->Button1->click();
-    EXPECT_EQ(TFormManager::GetLanguage(), laGerman);
+    EXPECT_EQ(Context.Language(), laGerman);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Optionen")) << "the dialog follows at once";
     EXPECT_EQ(form->EditorCharCountLabel->text(), QStringLiteral("Scrollbare Zeichenanzahl horizontal:"));
     EXPECT_EQ(form->Button2->text(), QStringLiteral("Abbruch"));

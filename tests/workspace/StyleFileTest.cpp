@@ -28,7 +28,7 @@ TEST(StyleFile, StartUpReadsTheProvidedFile)
     QFile::remove(path);
     EXPECT_EQ(form.TokenStyles().Key.Color, 0x0000FFu);
     EXPECT_EQ(form.TokenStyles().Value, defaults.Value);
-    EXPECT_EQ(form.NewPage(QStringLiteral("Unit1.pas"))->Memo->TokenStyles(), form.TokenStyles());
+    EXPECT_EQ(form.NewPage(QStringLiteral("Unit1.pas"))->Editor->TokenStyles(), form.TokenStyles());
     TPopupForm popup(form.ViewHost(), &form);
     EXPECT_EQ(popup.Memo1->TokenStyles(), form.TokenStyles());
 }

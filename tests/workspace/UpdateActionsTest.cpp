@@ -3,7 +3,7 @@
 #include "FormatEdit.h"
 #include "JxFrame.h"
 #include "JxMain.h"
-#include "JxVariables.h"
+#include "FormContext.h"
 #include "ProjectTree.h"
 
 #include <QAction>
@@ -31,8 +31,6 @@ class UpdateActionsTest : public ::testing::Test {
 public:
     UpdateActionsTest()
     {
-        ReadOnlyLoad = false;
-        CurrentFrame = nullptr;
         QApplication::clipboard()->setText(QStringLiteral("clip"));
         // Closing changed pages between situations drops their changes.
         form.Dialogs.AskYesNoCancel = [](const QString &) { return QMessageBox::No; };
@@ -47,10 +45,11 @@ public:
     TEditFrame *Open(const QString &name)
     {
         form.OpenFileByName(MakeFile(name, "unit U;\r\nend.\r\n"));
-        return CurrentFrame;
+        return form.CurrentFrame;
     }
     QTemporaryDir dir;
-    TMainForm form;
+    TFormContext context;
+    TMainForm form{context};
 };
 
 struct TSituation {
@@ -63,8 +62,8 @@ struct TSituation {
 TEST_F(UpdateActionsTest, StatesFollowTheSituation)
 {
     const auto edit = [](TEditFrame *frame) {
-        frame->Memo->InsertText(QStringLiteral("x"), 0);
-        frame->Memo->SelectAll();
+        frame->Editor->InsertText(QStringLiteral("x"), 0);
+        frame->Editor->SelectAll();
     };
     const TSituation situations[] = {
         {"no page", [](UpdateActionsTest &) {},
@@ -84,7 +83,7 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
         {"a read-only page with a selection and undo",
          [&](UpdateActionsTest &t) {
              edit(t.Open("a.pas"));
-             t.form.ReadOnlyAction1Execute();
+             t.form.ReadOnlyActionExecute();
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "SaveAction1", "SaveAsAction1", "SaveAllAction1", "ClosePageAction1", "CloseAllPagesAction1",
@@ -93,7 +92,7 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
         {"undone back to the text on disk, redo available",
          [&](UpdateActionsTest &t) {
              edit(t.Open("a.pas"));
-             t.form.UndoAction1Execute();
+             t.form.UndoActionExecute();
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "SaveAsAction1", "ClosePageAction1", "CloseAllPagesAction1", "CloseAllAction1", "PrintAction1",
@@ -111,28 +110,28 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
         {"a project without pages",
          [](UpdateActionsTest &t) {
              QString error;
-             ASSERT_TRUE(t.form.TreeView1->LoadProject(t.MakeFile("P.dpr", "program P;\r\nuses U in 'U.pas';\r\n"),
+             ASSERT_TRUE(t.form.ProjectTree->LoadProject(t.MakeFile("P.dpr", "program P;\r\nuses U in 'U.pas';\r\n"),
                                                        error));
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "CloseAllAction1", "CountLinesAction1"},
          false},
-        {"a compiler without a project", [](UpdateActionsTest &) { CompilerProgram = QStringLiteral("sh"); },
+        {"a compiler without a project", [](UpdateActionsTest &t) { t.form.Settings.CompilerProgram = QStringLiteral("sh"); },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1"}, false},
         {"a project and a compiler found on PATH",
          [](UpdateActionsTest &t) {
-             CompilerProgram = QStringLiteral("sh");
+             t.form.Settings.CompilerProgram = QStringLiteral("sh");
              QString error;
-             ASSERT_TRUE(t.form.TreeView1->LoadProject(t.MakeFile("P.dpr", "program P;\r\n"), error));
+             ASSERT_TRUE(t.form.ProjectTree->LoadProject(t.MakeFile("P.dpr", "program P;\r\n"), error));
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "CloseAllAction1", "CountLinesAction1", "CompileAction1"},
          false},
         {"a project whose file is gone",
          [](UpdateActionsTest &t) {
-             CompilerProgram = QStringLiteral("sh");
+             t.form.Settings.CompilerProgram = QStringLiteral("sh");
              QString error;
-             ASSERT_TRUE(t.form.TreeView1->LoadProject(t.MakeFile("P.dpr", "program P;\r\n"), error));
+             ASSERT_TRUE(t.form.ProjectTree->LoadProject(t.MakeFile("P.dpr", "program P;\r\n"), error));
              QFile::remove(t.dir.filePath("P.dpr"));
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
@@ -141,8 +140,8 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
     };
     for (const TSituation &situation : situations) {
         SCOPED_TRACE(situation.what);
-        form.CloseAllAction1Execute();
-        CompilerProgram.clear();
+        form.CloseAllActionExecute();
+        form.Settings.CompilerProgram.clear();
         situation.setUp(*this);
         form.UpdateActions();
         const std::set<std::string> enabled(situation.enabled.begin(), situation.enabled.end());
@@ -151,7 +150,7 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
         EXPECT_EQ(form.Action(QStringLiteral("ReadOnlyAction1"))->isChecked(), situation.readOnlyChecked);
         EXPECT_TRUE(form.Action(QStringLiteral("ToolsAction1"))->isChecked());
     }
-    CompilerProgram.clear();
+    form.Settings.CompilerProgram.clear();
 }
 
 // A menu entry shows a checkable command's state by its check mark, which

@@ -1,6 +1,6 @@
-#include "JxUtils.h"
+#include "MessageBoxes.h"
 
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "LangStr.h"
 
 #include <QApplication>

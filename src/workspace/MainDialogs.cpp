@@ -1,11 +1,11 @@
-#include "JxDialogs.h"
+#include "MainDialogs.h"
 
 #include "FileDialogs.h"
 #include "JxEdit.h"
 #include "JxGotoLine.h"
 #include "JxNew.h"
 #include "JxOptions.h"
-#include "JxUtils.h"
+#include "MessageBoxes.h"
 #include "LangStr.h"
 
 #include <QFileDialog>
@@ -14,7 +14,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-TMainDialogs TMainDialogs::Standard(QWidget *parent)
+TMainDialogs TMainDialogs::Standard(QWidget *parent, TFormContext &context)
 {
     TMainDialogs dialogs;
     dialogs.AskYesNoCancel = [](const QString &text) {
@@ -36,8 +36,8 @@ TMainDialogs TMainDialogs::Standard(QWidget *parent)
         answer.Filter = SaveAsFilterNumber(selected);
         return !answer.FileName.isEmpty();
     };
-    dialogs.NewItem = [parent] {
-        TNewForm form(parent);
+    dialogs.NewItem = [parent, &context] {
+        TNewForm form(context, parent);
         return form.exec() == QDialog::Accepted ? form.SelectedKind() : -1;
     };
     dialogs.Print = [parent](QPrinter &printer) {
@@ -49,8 +49,8 @@ TMainDialogs TMainDialogs::Standard(QWidget *parent)
     };
     dialogs.EditConfig = [](TEditForm &form) { return form.exec() == QDialog::Accepted; };
     dialogs.Options = [](TOptionsForm &form) { return form.exec() == QDialog::Accepted; };
-    dialogs.AskLineNumber = [parent](int current, int count) {
-        TGotoLineForm form(current, count, parent);
+    dialogs.AskLineNumber = [parent, &context](int current, int count) {
+        TGotoLineForm form(current, count, context, parent);
         return form.exec() == QDialog::Accepted ? form.LineNumber() : 0;
     };
     dialogs.Exec = [](QDialog &dialog) { return dialog.exec(); };

@@ -7,7 +7,7 @@
 class QApplication;
 class TMainForm;
 
-namespace JxStartup {
+namespace Startup {
 
 // Runs the whole program; returns the process exit code.
 int RunProgram(QApplication &application);
@@ -20,4 +20,4 @@ void StartUp(TMainForm &form);
 // options, panels and tool settings.
 void ShutDown(TMainForm &form);
 
-} // namespace JxStartup
+} // namespace Startup

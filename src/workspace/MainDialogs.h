@@ -13,6 +13,7 @@ class QDialog;
 class QPrinter;
 class QWidget;
 class TEditForm;
+class TFormContext;
 class TOptionsForm;
 
 struct TSaveAsAnswer {
@@ -47,8 +48,9 @@ struct TMainDialogs {
     // Shows a search dialog or the dual view modally and returns its result.
     std::function<int(QDialog &dialog)> Exec;
 
-    // The real dialogs, owned by PARENT.
-    static TMainDialogs Standard(QWidget *parent);
+    // The real dialogs, owned by PARENT; the program's own dialogs join
+    // CONTEXT, which must outlive them.
+    static TMainDialogs Standard(QWidget *parent, TFormContext &context);
 };
 
 // The name to save under, from DIALOGS.SaveAs started at START with the

@@ -1,4 +1,4 @@
-#include "JxCommands.h"
+#include "MainCommands.h"
 
 #include "CommandIcons.h"
 #include "FormTable.h"

@@ -1,6 +1,7 @@
-#include "JxDialogs.h"
-#include "JxUtils.h"
-#include "JxVariables.h"
+#include "MainDialogs.h"
+#include "MessageBoxes.h"
+#include "WorkspaceSettings.h"
+#include "FormContext.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -27,7 +28,7 @@ void AnswerNextBox(QMessageBox::StandardButton button, QString *title, QWidget *
     });
 }
 
-TEST(JxUtils, MessageBoxesCarryTheTitleAndCountOnlyYes)
+TEST(MessageBoxes, MessageBoxesCarryTheTitleAndCountOnlyYes)
 {
     QWidget window;
     window.show();
@@ -66,10 +67,11 @@ void InspectNextBox(QString *title, QMessageBox::Icon *icon)
     });
 }
 
-TEST(JxUtils, TheMainWindowsMessagesCarryTheirCaptionAndIcon)
+TEST(MessageBoxes, TheMainWindowsMessagesCarryTheirCaptionAndIcon)
 {
     QWidget window;
-    const TMainDialogs dialogs = TMainDialogs::Standard(&window);
+    TFormContext context;
+    const TMainDialogs dialogs = TMainDialogs::Standard(&window, context);
     struct Case {
         const char *What;
         std::function<void()> Show;
@@ -95,7 +97,7 @@ TEST(JxUtils, TheMainWindowsMessagesCarryTheirCaptionAndIcon)
     }
 }
 
-TEST(JxUtils, FileNotFoundTextNamesThePath)
+TEST(MessageBoxes, FileNotFoundTextNamesThePath)
 {
     EXPECT_EQ(FileNotFoundText(QStringLiteral("/a b/c.pas")),
               QStringLiteral("Die Datei /a b/c.pas wurde nicht gefunden."));

@@ -1,28 +1,15 @@
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 
 #include "FormManager.h"
 #include "JxOptions.h"
 #include "ViewHost.h"
 
-QString CompareProgram;
-QString CompilerProgram;
-bool CompilerConfig = false;
-
-bool ReadOnlyLoad = false;
-int32_t HorzCharCount = 0;
-QString FontName = QStringLiteral("Courier New");
-int32_t FontSize = 10;
-bool ShowLineNumbers = false;
-
-TEditFrame *CurrentFrame = nullptr;
-QStringList RecentFiles;
-
-TEditorSettings CurrentEditorSettings()
+TEditorSettings TWorkspaceSettings::EditorSettings() const
 {
     return {ReadOnlyLoad, HorzCharCount, FontName, FontSize};
 }
 
-void ReadEditorOptions(const TFormManager &manager)
+void TWorkspaceSettings::ReadEditorOptions(const TFormManager &manager)
 {
     ReadOnlyLoad = manager.ReadOption(QStringLiteral("ReadOnlyLoad"), true);
     const int32_t charCount = manager.ReadOption(QStringLiteral("HorzCharCount"), int32_t{1024});
@@ -34,7 +21,7 @@ void ReadEditorOptions(const TFormManager &manager)
     ShowLineNumbers = manager.ReadOption(QStringLiteral("ShowLineNumbers"), false);
 }
 
-void WriteEditorOptions(const TFormManager &manager)
+void TWorkspaceSettings::WriteEditorOptions(const TFormManager &manager) const
 {
     manager.WriteOption(QStringLiteral("ReadOnlyLoad"), ReadOnlyLoad);
     manager.WriteOption(QStringLiteral("HorzCharCount"), HorzCharCount);
@@ -43,14 +30,14 @@ void WriteEditorOptions(const TFormManager &manager)
     manager.WriteOption(QStringLiteral("ShowLineNumbers"), ShowLineNumbers);
 }
 
-void ReadToolOptions(const TFormManager &manager)
+void TWorkspaceSettings::ReadToolOptions(const TFormManager &manager)
 {
     CompareProgram = manager.ReadOption(QStringLiteral("CompareProgram"), QString());
     CompilerProgram = manager.ReadOption(QStringLiteral("CompilerProgram"), QString());
     CompilerConfig = manager.ReadOption(QStringLiteral("CompilerConfig"), false);
 }
 
-void WriteToolOptions(const TFormManager &manager)
+void TWorkspaceSettings::WriteToolOptions(const TFormManager &manager) const
 {
     manager.WriteOption(QStringLiteral("CompareProgram"), CompareProgram);
     manager.WriteOption(QStringLiteral("CompilerProgram"), CompilerProgram);

@@ -15,7 +15,7 @@ class QObject;
 
 struct TCommandDef {
     const char *Name;     // the action's object name, e.g. "NewAction1"
-    const char *Caption;  // German caption of the design
+    const char *Caption;  // German caption, the text when no library has one
     const char *Hint;     // German hint; empty for none
     const char *Shortcut; // portable key sequence texts, separated by "; "; empty for none
     int Picture;          // number in the command pictures; -1 for none
