@@ -22,15 +22,13 @@ TViewSide::TViewSide(const TViewHost &Host, const TViewDialogs &Dialogs, const Q
     Memo->SetReadOnly(Host.Editor.ReadOnly);
     Memo->SetCharCount(Host.Editor.CharCount);
     Memo->setFont(Host.Editor.Font());
-    Memo->OnChange = [this](TFormatEdit *) { StateChanged(); };
-    Memo->OnCaret = [this](TFormatEdit *, int, int) { StateChanged(); };
+    Memo->OnChange = [this](TFormatEdit *, const TEditChange &) { StateChanged(); };
     Memo->OnKeyDown = [this](TFormatEdit *Sender, int Key, Qt::KeyboardModifiers Shift) {
         if (Key == Qt::Key_F3 && Shift == Qt::NoModifier)
             FindNext();
         else if (FHost.KeyDown)
             FHost.KeyDown(*Sender, Key, Shift);
     };
-    SetSavePoint();
 
     Menu->setObjectName(QStringLiteral("PopupMenu") + Suffix);
     Open = AddItem(QStringLiteral("Open") + Suffix, "Öffnen...");
@@ -69,12 +67,7 @@ bool TViewSide::Holds(const QWidget &Window, QPoint Pos) const
 
 bool TViewSide::Changed() const
 {
-    return Memo->UndoList().StateId() != FSavePoint;
-}
-
-void TViewSide::SetSavePoint()
-{
-    FSavePoint = Memo->UndoList().StateId();
+    return Memo->Document().Modified();
 }
 
 void TViewSide::StateChanged()
@@ -93,7 +86,7 @@ bool TViewSide::Load(const QString &Path)
         return false;
     }
     FFileName = Path;
-    SetSavePoint();
+    Memo->Document().SetModified(false);
     StateChanged();
     return true;
 }
@@ -122,7 +115,7 @@ bool TViewSide::SaveTo(const QString &Path)
         return false;
     FFileName = Path;
     Memo->SetFormatType(FHost.FormatTypeOf(Path));
-    SetSavePoint();
+    Memo->Document().SetModified(false);
     StateChanged();
     return true;
 }

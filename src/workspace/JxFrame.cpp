@@ -30,7 +30,6 @@ TEditFrame::TEditFrame(QWidget *parent)
     Memo->OnKeyDown = [](TFormatEdit *Sender, int Key, Qt::KeyboardModifiers Shift) {
         RoutineJumpKeyDown(*Sender, Key, Shift);
     };
-    SetSavePoint();
 }
 
 void TEditFrame::ApplyFontSettings()
@@ -42,18 +41,18 @@ bool TEditFrame::ReadFile(const QString &path, QString &error)
 {
     if (!ReadEditorFile(*Memo, path, error))
         return false;
-    SetSavePoint();
+    SetUnchanged();
     return true;
 }
 
-void TEditFrame::SetSavePoint()
+bool TEditFrame::HasChanged() const
 {
-    FSavePoint = Memo->UndoList().StateId();
+    return Memo->Document().Modified();
 }
 
-bool TEditFrame::AtSavePoint() const
+void TEditFrame::SetUnchanged()
 {
-    return Memo->UndoList().StateId() == FSavePoint;
+    Memo->Document().SetModified(false);
 }
 
 QString TEditFrame::DisplayName() const

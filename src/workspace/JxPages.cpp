@@ -124,9 +124,7 @@ void TMainForm::GraphicTab1Change()
     } else {
         PageControl1->setCurrentIndex(index);
         CurrentFrame = Frame(index);
-        CurrentFrame->Memo->OnChange = [this](TFormatEdit *) { MemoChange(); };
-        CurrentFrame->Memo->OnSelectionChange = [this](TFormatEdit *) { MemoSelectionChange(); };
-        CurrentFrame->Memo->OnCaret = [this](TFormatEdit *, int, int) { UpdateStatusBar(); };
+        CurrentFrame->Memo->OnChange = [this](TFormatEdit *, const TEditChange &) { MemoChange(); };
         if (CurrentFrame->Memo->isVisible())
             CurrentFrame->Memo->setFocus();
         if (QTreeWidgetItem *node = FindNodeByFrame(TreeView1, CurrentFrame)) {
@@ -138,14 +136,6 @@ void TMainForm::GraphicTab1Change()
 }
 
 void TMainForm::MemoChange()
-{
-    if (CurrentFrame)
-        CurrentFrame->HasChanged = true;
-    UpdateActions();
-    UpdateStatusBar();
-}
-
-void TMainForm::MemoSelectionChange()
 {
     UpdateActions();
     UpdateStatusBar();
@@ -179,7 +169,7 @@ void TMainForm::OpenFileByName(const QString &path, bool checkExists)
         TEditFrame *frame = NewPage(QFileInfo(path).fileName());
         if (ReadFileIntoPage(frame, path)) {
             frame->IsProject = TreeView1->LinkPage(path, frame) != nullptr;
-            frame->HasChanged = false;
+            frame->SetUnchanged();
         }
     }
     UpdateAll();
@@ -192,7 +182,7 @@ void TMainForm::OpenNodeFile(QTreeWidgetItem *node, const QString &fileName)
         return;
     if (TNodeData *data = NodeData(node))
         data->EditFrame = frame;
-    frame->HasChanged = false;
+    frame->SetUnchanged();
     frame->IsProject = true;
     UpdateAll();
 }
@@ -298,8 +288,7 @@ bool TMainForm::WritePage(TEditFrame *frame)
 {
     if (!WriteEditorFile(*frame->Memo, frame->FileName, {Dialogs.AskYesNo, Dialogs.ShowError, Dialogs.ShowInfo}))
         return false;
-    frame->HasChanged = false;
-    frame->SetSavePoint();
+    frame->SetUnchanged();
     AddRecentFile(frame->FileName);
     return true;
 }
@@ -356,10 +345,10 @@ void TMainForm::SaveAllAction1Execute()
         TEditFrame *frame = Frame(i);
         // Unchanged pages stay as they are on disk: writing them would turn
         // an untouched binary form into its text form.
-        if (!frame->HasChanged)
+        if (!frame->HasChanged())
             continue;
         SavePage(frame);
-        if (frame->HasChanged)
+        if (frame->HasChanged())
             return;
     }
     UpdateAll();
@@ -369,16 +358,16 @@ void TMainForm::SaveAllAction1Execute()
 
 bool TMainForm::QuerySavePage(TEditFrame *frame)
 {
-    if (!frame->HasChanged)
+    if (!frame->HasChanged())
         return true;
     const QString text = FormatLangStr(GetLangStr(20500, QStringLiteral("\"%s\" wurde geändert. Speichern?")),
                                        {frame->DisplayName()});
     switch (Dialogs.AskYesNoCancel(text)) {
     case QMessageBox::Yes:
         SavePage(frame);
-        return !frame->HasChanged;
+        return !frame->HasChanged();
     case QMessageBox::No:
-        frame->HasChanged = false;
+        frame->SetUnchanged();
         return true;
     default:
         return false;
@@ -458,10 +447,6 @@ void TMainForm::UndoAction1Execute()
     if (!CurrentFrame)
         return;
     CurrentFrame->Memo->Undo();
-    // Unchanged only when the text is back where it was read or saved.
-    CurrentFrame->HasChanged = !CurrentFrame->AtSavePoint();
-    UpdateActions();
-    UpdateStatusBar();
 }
 
 void TMainForm::RedoAction1Execute()
@@ -469,9 +454,6 @@ void TMainForm::RedoAction1Execute()
     if (!CurrentFrame)
         return;
     CurrentFrame->Memo->Redo();
-    CurrentFrame->HasChanged = !CurrentFrame->AtSavePoint();
-    UpdateActions();
-    UpdateStatusBar();
 }
 
 void TMainForm::ReadOnlyAction1Execute()
@@ -520,7 +502,7 @@ QString TMainForm::StatusText(int panel) const
     case 0:
         return CaretText(memo);
     case 1:
-        return CurrentFrame->HasChanged ? GetLangStr(20520, QStringLiteral("Geändert")) : QString();
+        return CurrentFrame->HasChanged() ? GetLangStr(20520, QStringLiteral("Geändert")) : QString();
     case 2:
         return ModeText(memo);
     case 3:

@@ -2,7 +2,6 @@
 // and selection before, the text, caret and selection after, and the undo
 // record the key wrote; Undo then brings the text back.
 #include "InputFixture.h"
-#include "KeyState.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -229,12 +228,6 @@ TEST_F(KeyMapTest, IndentKeysWithoutAStreamSelectionKeepTheCaret)
     }
 }
 
-TEST(KeyState, OnlyModifierKeysReportTheirState)
-{
-    EXPECT_FALSE(KeyIsDown(Qt::Key_A));
-    EXPECT_FALSE(KeyIsDown(Qt::Key_Shift)); // nobody holds it in the tests
-}
-
 TEST_F(KeyMapTest, PagesKeepTheCaretRow)
 {
     QStringList lines;
@@ -286,7 +279,7 @@ TEST_F(KeyMapTest, CommentBracketsUpdateTheLinesBelow)
 {
     edit.SetFormatType(ftPas);
     edit.SetText(Doc({"a", "b", "c"}));
-    const auto continued = [this](int line) { return GetBit(edit.MarksList().GetValue(line), LineWord::ContinuedBit); };
+    const auto continued = [this](int line) { return GetBit(edit.LineBits().GetValue(line), LineBit::ContinuedBit); };
     edit.Place({0, 0});
     Type(QStringLiteral("{"));
     EXPECT_TRUE(continued(1));

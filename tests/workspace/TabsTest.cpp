@@ -88,7 +88,7 @@ TEST_F(TTabsTest, WidthMakesRoomForTheIconTheReadOnlyMarkerAndTheChangeMark)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.What);
         CurrentFrame->Memo->SetReadOnly(c.ReadOnly);
-        CurrentFrame->HasChanged = c.Changed;
+        CurrentFrame->Memo->Document().SetModified(c.Changed);
         EXPECT_EQ(MeasuredWidth(*Form, 0), metrics.horizontalAdvance(c.Text) + c.Icons * IconSize);
     }
 }
