@@ -2,6 +2,8 @@
 // measurements. It shares every library with the program.
 #include "CliCommands.h"
 
+#include "AppPaths.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -61,6 +63,11 @@ QString TakeOption(QStringList &args, const QString &flag, const QString &fallba
     const QString value = args.at(at + 1);
     args.remove(at, 2);
     return value;
+}
+
+TPasTokenStyles ProvidedTokenStyles()
+{
+    return ReadFormatStyles(AppPaths::FindProvidedFile(StyleFileName));
 }
 
 } // namespace CliCommands

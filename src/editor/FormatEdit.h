@@ -11,6 +11,7 @@
 #include "EditDocument.h"
 #include "FormatColor.h"
 #include "FormatHighlighter.h"
+#include "FormatStyles.h"
 #include "FormatType.h"
 #include "FormatUtils.h"
 
@@ -126,6 +127,10 @@ public:
     // Appearance.
     TFormatType FormatType() const { return FFormatType; }
     void SetFormatType(TFormatType Value);
+    // The styles the Pascal highlighter paints and prints with; the built-in
+    // ones until set.
+    const TPasTokenStyles &TokenStyles() const { return FTokenStyles; }
+    void SetTokenStyles(const TPasTokenStyles &Value);
     TFormatHighlighter &Highlighter() { return *FFormatHighlighter; }
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle Value);
@@ -352,6 +357,7 @@ private:
     TSelection FTold;    // the caret and selection OnChange told last
     TBorderStyle FBorderStyle = bsSingle;
     TFormatType FFormatType = ftTxt;
+    TPasTokenStyles FTokenStyles;
     std::unique_ptr<TFormatHighlighter> FFormatHighlighter;
     bool FCanMark = false;
     TColor FColor = 0xFFFFFF;

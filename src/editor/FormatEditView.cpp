@@ -26,13 +26,23 @@ void TFormatEdit::SetFormatType(TFormatType Value)
     if (Value == FFormatType)
         return;
     FFormatType = Value;
-    FFormatHighlighter = CreateFormatHighlighter(Value);
+    FFormatHighlighter = CreateFormatHighlighter(Value, FTokenStyles);
     // The old highlighter's states mean nothing to the new one: every line
     // starts over from the bits a fresh load gives it, marks kept.
     TIntegerList &bits = FDoc.LineBits();
     for (int i = 0; i < bits.Count(); ++i)
         bits.SetValue(i, SetBit(bits.GetValue(i) & ~LineBit::StateMask, LineBit::ContinuedBit, false));
     FFormatHighlighter->RecomputeLineStates(FDoc.Lines(), bits, 0, FDoc.Lines().Count() - 1, true);
+    RepaintAll();
+}
+
+void TFormatEdit::SetTokenStyles(const TPasTokenStyles &Value)
+{
+    if (Value == FTokenStyles)
+        return;
+    FTokenStyles = Value;
+    // A highlighter of the same type: the line states stay valid.
+    FFormatHighlighter = CreateFormatHighlighter(FFormatType, FTokenStyles);
     RepaintAll();
 }
 

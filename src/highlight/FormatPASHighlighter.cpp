@@ -25,8 +25,8 @@ constexpr const char16_t *Keywords[] = {
 } // namespace
 
 // Apostrophe, parentheses, star, slash and braces can open or close a comment.
-TFormatPASHighlighter::TFormatPASHighlighter()
-    : TScanningHighlighter(TAsciiSet(u"'()*/{}"), PasKindMask), FFormatHashList(100)
+TFormatPASHighlighter::TFormatPASHighlighter(const TPasTokenStyles &styles)
+    : TScanningHighlighter(TAsciiSet(u"'()*/{}"), PasKindMask), FFormatHashList(100), FStyles(styles)
 {
     for (const char16_t *word : Keywords) {
         const QString key = QString::fromUtf16(word);
@@ -37,7 +37,7 @@ TFormatPASHighlighter::TFormatPASHighlighter()
 
 void TFormatPASHighlighter::ScanLine(QStringView line, qint32 bits, TColor textColor, TTokenSink &sink) const
 {
-    TPasScanner(FFormatHashList, PasTokenStyles(), textColor).Scan(line, bits, sink);
+    TPasScanner(FFormatHashList, FStyles, textColor).Scan(line, bits, sink);
 }
 
 TLineEnd TFormatPASHighlighter::LineEndState(const TLineView &text, qint32 bits) const

@@ -33,6 +33,13 @@ QString TFileError::Text() const
             .arg(Encoding);
     case Stream:
         return Reason;
+    case FormTooLarge:
+        return QStringLiteral("%1 holds a binary form of more than %2 bytes, which is not read.")
+            .arg(Quoted(Path, "The file"))
+            .arg(Limit);
+    case FormDamaged:
+        return QStringLiteral("%1 holds a form damaged from byte %2 on: %3")
+            .arg(Quoted(Path, "The file"), QString::number(Offset), Reason);
     }
     return {};
 }

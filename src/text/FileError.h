@@ -14,12 +14,16 @@ struct TFileError {
         TooLarge,    // larger than Limit bytes
         Unencodable, // Line holds Char, which Encoding cannot store
         Stream,      // a stream that is no file could not be read or written
+        FormTooLarge, // a binary form larger than Limit bytes, which is not read
+        FormDamaged,  // a binary form that cannot be read from byte Offset on
     };
     TKind Kind = None;
     QString Path;      // the file, where there is one
-    QString Reason;    // the system's words for Open, Read, Write and Stream
-    qint64 Size = 0;   // TooLarge: the size found
-    qint64 Limit = 0;  // TooLarge: the largest size taken
+    QString Reason;    // the system's words for Open, Read, Write and Stream; the form
+                       // reader's for FormDamaged
+    qint64 Size = 0;   // TooLarge, FormTooLarge: the size found
+    qint64 Limit = 0;  // TooLarge, FormTooLarge: the largest size taken
+    qint64 Offset = 0; // FormDamaged: the first byte that cannot be read
     int Line = 0;      // Unencodable: counted from 1
     char32_t Char = 0; // Unencodable
     QString Encoding;  // Unencodable: the encoding's name

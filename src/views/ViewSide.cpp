@@ -1,6 +1,8 @@
 #include "ViewSide.h"
 
+#include "EditorFile.h"
 #include "EditorSearch.h"
+#include "FileKinds.h"
 #include "FormatEdit.h"
 #include "JxFind.h"
 #include "SearchSettings.h"
@@ -22,6 +24,7 @@ TViewSide::TViewSide(const TViewHost &Host, const TViewDialogs &Dialogs, const Q
     Memo->SetReadOnly(Host.Editor.ReadOnly);
     Memo->SetCharCount(Host.Editor.CharCount);
     Memo->setFont(Host.Editor.Font());
+    Memo->SetTokenStyles(Host.TokenStyles);
     Memo->OnChange = [this](TFormatEdit *, const TEditChange &) { StateChanged(); };
     Memo->OnKeyDown = [this](TFormatEdit *Sender, int Key, Qt::KeyboardModifiers Shift) {
         if (Key == Qt::Key_F3 && Shift == Qt::NoModifier)
@@ -81,7 +84,7 @@ bool TViewSide::Load(const QString &Path)
     if (!QFileInfo(Path).isFile())
         return false;
     QString error;
-    if (!FHost.ReadFile(*Memo, Path, error)) {
+    if (!ReadEditorFile(*Memo, Path, error)) {
         FDialogs.ShowError(error);
         return false;
     }
@@ -111,10 +114,10 @@ bool TViewSide::SaveWithDialog()
 
 bool TViewSide::SaveTo(const QString &Path)
 {
-    if (!FHost.WriteFile(*Memo, Path, FDialogs))
+    if (!WriteEditorFile(*Memo, Path, {FDialogs.AskYesNo, FDialogs.ShowError, FDialogs.ShowInfo}))
         return false;
     FFileName = Path;
-    Memo->SetFormatType(FHost.FormatTypeOf(Path));
+    Memo->SetFormatType(FormatTypeOf(Path));
     Memo->Document().SetModified(false);
     StateChanged();
     return true;

@@ -319,7 +319,7 @@ void TMainForm::ApplyIconTitleFont()
 
 void TMainForm::ReadStyleFile()
 {
-    LoadProvidedFormatStyles();
+    FTokenStyles = ReadFormatStyles(AppPaths::FindProvidedFile(StyleFileName));
 }
 
 void TMainForm::JoinClipboardChain()

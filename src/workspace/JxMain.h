@@ -2,6 +2,7 @@
 // TMainForm: the program's main window: the project panel, the pages with
 // their tab strip, the find list, the commands and the status bar.
 
+#include "FormatStyles.h"
 #include "JxDialogs.h"
 #include "SearchSettings.h"
 
@@ -183,9 +184,12 @@ public:
     QString RightDualFileName;
     // The open popup views, which free themselves when closed.
     QList<TPopupForm *> PopupForms;
-    // What a new view window gets: the editor options, the search settings,
-    // the file rules of the pages and its questions.
+    // What a new view window gets: the editor options with the token
+    // styles, the search settings and its questions.
     TViewHost ViewHost();
+    // The styles of the style file, read at start-up; every editor this
+    // window makes paints with them.
+    const TPasTokenStyles &TokenStyles() const { return FTokenStyles; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -280,6 +284,7 @@ private:
     TCompileRun *FCompileRun = nullptr;
     QString FCommandLineFile;
     QString FLastOpenFolder;
+    TPasTokenStyles FTokenStyles;
     // The save-as filter chosen last, for pages of no known kind; 0 before the first.
     int FSaveAsFilter = 0;
     bool FShownOnce = false;

@@ -2,7 +2,7 @@
 
 #include "DialogButtons.h"
 #include "FileIcons.h"
-#include "FileKinds.h"
+#include "NewPageKinds.h"
 #include "FormManager.h"
 #include "FormTable.h"
 #include "TabOrder.h"

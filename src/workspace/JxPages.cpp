@@ -11,6 +11,7 @@
 #include "JxFrame.h"
 #include "JxVariables.h"
 #include "LangStr.h"
+#include "NewPageKinds.h"
 #include "ProjectNodes.h"
 #include "ProjectTree.h"
 
@@ -39,6 +40,7 @@ TEditFrame *TMainForm::NewPage(const QString &caption)
 {
     auto *frame = new TEditFrame(PageControl1);
     frame->ApplyFontSettings();
+    frame->Memo->SetTokenStyles(FTokenStyles);
     frame->Memo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(frame->Memo, &QWidget::customContextMenuRequested, this,
             [this, frame](const QPoint &pos) { FEditorMenu->popup(frame->Memo->mapToGlobal(pos)); });

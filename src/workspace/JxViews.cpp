@@ -2,9 +2,7 @@
 // each gets from the main window.
 #include "JxMain.h"
 
-#include "EditorFile.h"
 #include "FileDialogs.h"
-#include "FileKinds.h"
 #include "JxDual.h"
 #include "JxFrame.h"
 #include "JxPopup.h"
@@ -55,13 +53,9 @@ TViewHost TMainForm::ViewHost()
 {
     TViewHost host;
     host.Editor = CurrentEditorSettings();
+    host.TokenStyles = FTokenStyles;
     host.Search = &SearchSettings;
     host.Dialogs = [this](QWidget *owner) { return ViewDialogs(owner, FSaveAsFilter); };
-    host.ReadFile = ReadEditorFile;
-    host.WriteFile = [](TFormatEdit &editor, const QString &path, const TViewDialogs &dialogs) {
-        return WriteEditorFile(editor, path, {dialogs.AskYesNo, dialogs.ShowError, dialogs.ShowInfo});
-    };
-    host.FormatTypeOf = FormatTypeOf;
     host.KeyDown = [](TFormatEdit &editor, int key, Qt::KeyboardModifiers shift) {
         RoutineJumpKeyDown(editor, key, shift);
     };

@@ -247,7 +247,7 @@ TEST_F(KeyMapTest, PagesKeepTheCaretRow)
     EXPECT_EQ(edit.SelPoint().Y, page - 1);
 }
 
-TEST_F(KeyMapTest, EnterAndJoinsCarryTheLineWords)
+TEST_F(KeyMapTest, EnterAndJoinsCarryTheLineBits)
 {
     edit.SetText(Doc({"a", "b", "c", "d"}));
     edit.SetMarks(2, 0, true);
@@ -262,6 +262,44 @@ TEST_F(KeyMapTest, EnterAndJoinsCarryTheLineWords)
     EXPECT_FALSE(edit.Marks(1, 0));
     EXPECT_FALSE(edit.Marks(2, 0));
     EXPECT_EQ(LinesOf(edit), (QStringList{"a", "bc", "d"}));
+}
+
+// Every key that changes the text, the caret or the selection is told once,
+// with the lines it changed; a key that changes nothing is not told at all.
+TEST_F(KeyMapTest, EachKeyIsToldOnceWithTheLinesItChanged)
+{
+    struct Case {
+        const char *What;
+        TPoint Caret;
+        int Key;
+        QString Text;
+        int Told;
+        int First, Last; // the changed lines; Last < First for none
+    };
+    const Case cases[] = {
+        {"a typed character", {1, 1}, Qt::Key_X, "x", 1, 1, 1},
+        {"Enter", {1, 1}, Qt::Key_Return, "", 1, 1, 2},
+        // The line removed counts as a change of the line that moved up.
+        {"Backspace joining", {0, 1}, Qt::Key_Backspace, "", 1, 0, 1},
+        {"a caret move", {1, 1}, Qt::Key_Home, "", 1, 0, -1},
+        {"Backspace at the start of the text", {0, 0}, Qt::Key_Backspace, "", 0, 0, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        edit.SetText(Doc({"ab", "cd", "ef"}));
+        edit.SetSelPoint(c.Caret); // told before the count starts
+        int told = 0;
+        TEditChange change;
+        edit.OnChange = [&](TFormatEdit *, const TEditChange &Change) {
+            ++told;
+            change = Change;
+        };
+        Key(c.Key, Qt::NoModifier, c.Text);
+        edit.OnChange = nullptr;
+        EXPECT_EQ(told, c.Told);
+        EXPECT_EQ(change.First, c.First);
+        EXPECT_EQ(change.Last, c.Last);
+    }
 }
 
 TEST_F(KeyMapTest, InputMethodTextIsTyped)

@@ -122,7 +122,7 @@ TEST(PasScanner, LineEndStates)
 
 TEST(PasHighlighter, CanChangeLineStateAnswersForCommentAndStringCharacters)
 {
-    TFormatPASHighlighter highlighter;
+    TFormatPASHighlighter highlighter{TPasTokenStyles()};
     for (QChar c : QStringLiteral("'()*/{}"))
         EXPECT_TRUE(highlighter.CanChangeLineState(c)) << int(c.unicode());
     for (QChar c : QStringLiteral("a ;#$\"[]"))
@@ -139,7 +139,7 @@ struct TStyleRecorder final : TTokenSink {
     {
         if (text.trimmed().isEmpty())
             return;
-        (style == PasTokenStyles().Key ? Keywords : Plain).append(text.toString());
+        (style == TPasTokenStyles().Key ? Keywords : Plain).append(text.toString());
     }
 };
 
@@ -160,7 +160,7 @@ TEST(PasHighlighter, ReservedWordsAndDirectivesAreKeywords)
         "write writeonly");
     // Directives that name everyday identifiers too stay plain.
     const QString plain = QStringLiteral("Name Index Register Local Platform Helper Reference Result Self");
-    TFormatPASHighlighter highlighter;
+    TFormatPASHighlighter highlighter{TPasTokenStyles()};
     TStyleRecorder recorder;
     highlighter.ScanLine(keywords + u' ' + plain, 0, 0, recorder);
     EXPECT_EQ(recorder.Keywords, keywords.split(u' '));

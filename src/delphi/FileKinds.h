@@ -1,14 +1,11 @@
 #pragma once
-// What the workspace makes of a file by the extension of its name: the
-// editor's format type, the icons of its tab and tree node, whether it may
-// be a binary form, and the kinds of new pages.
+// What a file is by the extension of its name: the editor's format type,
+// the icons of its tab and tree node, whether it is a project file and
+// whether it may be a binary form.
 
 #include "FormatType.h"
 
 #include <QString>
-#include <QStringList>
-
-#include <array>
 
 // The pictures of both icon sets, by number.
 enum TFileIcon : int {
@@ -42,21 +39,3 @@ TFileIcon UnitNodeIcon(const QString &fileName);
 
 // The tree icon of a form node under the unit node captioned UNITCAPTION.
 TFileIcon FormNodeIcon(const QString &unitCaption);
-
-// One entry of the "Neu" dialog.
-struct TNewItemKind {
-    const char *word;      // "Pas", "Dfm", "Fmx", "Txt"
-    int picture;           // the dialog's picture number
-    const char *extension; // of the new page, with its dot
-    TFormatType formatType;
-};
-
-// The kinds in list order.
-const std::array<TNewItemKind, 4> &NewItemKinds();
-
-// The list caption of KIND: its word, "-" and the text for "Datei".
-QString NewItemCaption(const TNewItemKind &kind);
-
-// "Unbenannt" with the smallest number from 1 upwards and EXTENSION that is
-// not yet one of CAPTIONS (compared without regard to case).
-QString NewPageCaption(const QStringList &captions, const QString &extension);

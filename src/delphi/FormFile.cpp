@@ -1,28 +1,25 @@
 #include "FormFile.h"
 
-#include "FileErrorText.h"
 #include "FormReader.h"
-#include "LangStr.h"
 
 #include <QFile>
 
 namespace {
 
-TFormLoad Failure(const QString &error)
+TFormLoad Failure(TFileError::TKind kind, const QString &fileName)
 {
     TFormLoad result;
     result.status = TFormLoadStatus::Failed;
-    result.error = error;
+    result.error.Kind = kind;
+    result.error.Path = fileName;
     return result;
 }
 
 TFormLoad FileFailure(TFileError::TKind kind, const QFile &file)
 {
-    TFileError error;
-    error.Kind = kind;
-    error.Path = file.fileName();
-    error.Reason = file.errorString();
-    return Failure(FileErrorText(error));
+    TFormLoad result = Failure(kind, file.fileName());
+    result.error.Reason = file.errorString();
+    return result;
 }
 
 } // namespace
@@ -36,21 +33,23 @@ TFormLoad LoadFormFile(const QString &fileName)
     if (!file.getChar(&first) || quint8(first) != 0xFF)
         return {};
     if (file.size() > MaxBinaryFormSize) {
-        return Failure(FormatLangStr(
-            GetLangStr(20588, QStringLiteral("Das binäre Formular \"%s\" ist größer als %d Bytes und wird nicht gelesen.")),
-            {fileName, QString::number(MaxBinaryFormSize)}));
+        TFormLoad result = Failure(TFileError::FormTooLarge, fileName);
+        result.error.Size = file.size();
+        result.error.Limit = MaxBinaryFormSize;
+        return result;
     }
     file.seek(0);
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return FileFailure(TFileError::Read, file);
     TFormText converted = TFormReader::ResourceToText(data);
-    // The reader's own line names the damage for the companion; a user is
-    // told where the form breaks off.
     if (!converted.ok) {
-        return Failure(FormatLangStr(
-            GetLangStr(20587, QStringLiteral("Das Formular \"%s\" ist ab Byte %d beschädigt und kann nicht gelesen werden.")),
-            {fileName, QString::number(converted.errorOffset)}));
+        // The reader's own line names the damage for the companion; a window
+        // tells the user where the form breaks off.
+        TFormLoad result = Failure(TFileError::FormDamaged, fileName);
+        result.error.Offset = converted.errorOffset;
+        result.error.Reason = converted.error;
+        return result;
     }
     TFormLoad result;
     result.status = TFormLoadStatus::Loaded;

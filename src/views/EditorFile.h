@@ -1,6 +1,8 @@
 #pragma once
-// Reading a file into an editor and writing an editor's text to a file, by
-// the rules the pages and the view windows share.
+// Reading a file into an editor and writing an editor's text to a file, as
+// the main window's pages and the view windows both do: the file rules of
+// the Delphi library, with the editor's format type and the questions and
+// messages in the language of the interface.
 
 #include <QMessageBox>
 #include <QString>
