@@ -227,7 +227,7 @@ void TMainForm::ListBox1DblClick()
         // A file deleted since the search leaves an empty, unnamed page.
         if (QFileInfo(hit.FileName).isFile() && !ReadFileIntoPage(frame, hit.FileName))
             return;
-        frame->HasChanged = false;
+        frame->SetUnchanged();
         frame->IsProject = false;
     }
     SelectFindHit(hit.LineIndex, hit.Position);
