@@ -25,7 +25,7 @@ elif [ -n "${2:-}" ]; then
   exit 2
 fi
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libre2-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           libqt6svg6 fonts-liberation fontconfig xvfb xauth poppler-utils
           fp-compiler fp-units-rtl

@@ -3,9 +3,9 @@
 #include "CliCommands.h"
 #include "FindInFiles.h"
 #include "ProjectReader.h"
+#include "SearchRegex.h"
 
 #include <QFileInfo>
-#include <QStringEncoder>
 
 #include <cstdio>
 
@@ -20,6 +20,7 @@ struct TFindArguments {
     bool SubFolders = false;
     bool MatchCase = false;
     bool WholeWords = false;
+    bool Regex = false;
 };
 
 // False on anything but exactly one text and one of --project and --dir.
@@ -45,6 +46,8 @@ bool ParseFindArguments(QStringList args, TFindArguments &parsed)
             parsed.MatchCase = true;
         else if (arg == QLatin1String("--words"))
             parsed.WholeWords = true;
+        else if (arg == QLatin1String("--regex"))
+            parsed.Regex = true;
         else if (arg == QLatin1String("--") && !args.isEmpty() && !haveText) {
             parsed.Text = args.takeFirst();
             haveText = true;
@@ -73,26 +76,21 @@ bool ProjectFiles(const QString &projectArgument, QStringList &files, QString &e
     return true;
 }
 
-// Writes the result lines as UTF-8 through one growing buffer.
+// Writes the result lines, which the workers made as UTF-8, through one
+// growing buffer.
 void WriteOutcomes(const std::vector<TFileOutcome> &outcomes, QByteArray &buffer)
 {
-    QStringEncoder encoder(QStringEncoder::Utf8);
     for (const TFileOutcome &outcome : outcomes) {
         if (outcome.Skipped) {
             CliCommands::Err() << "tolvane-cli: skipped " << outcome.FileName << ": " << outcome.Reason << Qt::endl;
             continue;
         }
-        for (const QString &line : outcome.Lines) {
-            const qsizetype used = buffer.size();
-            buffer.resize(used + encoder.requiredSpace(line.size()) + 1);
-            char *end = encoder.appendToBuffer(buffer.data() + used, line);
-            *end++ = '\n';
-            buffer.resize(end - buffer.constData());
-        }
+        buffer += outcome.Utf8Lines;
     }
     if (buffer.size() > (1 << 20)) {
         fwrite(buffer.constData(), 1, buffer.size(), stdout);
-        buffer.clear();
+        // Keeps the buffer's memory for the lines that follow.
+        buffer.resize(0);
     }
 }
 
@@ -101,7 +99,15 @@ int RunFind(const QStringList &args)
     TFindArguments parsed;
     if (!ParseFindArguments(args, parsed))
         return CliCommands::UsageError(QStringLiteral("find"));
-    TFindInFiles search({parsed.Text, parsed.MatchCase, parsed.WholeWords, 0});
+    const TSearchRegex pattern(parsed.Regex ? parsed.Text : QString(), parsed.MatchCase, parsed.WholeWords);
+    if (pattern.Error()) {
+        CliCommands::Err() << "tolvane-cli: invalid regular expression at position " << pattern.Error()->Position + 1
+                           << ": " << pattern.Error()->Reason << Qt::endl;
+        return 2;
+    }
+    TFindInFilesOptions options{parsed.Text, parsed.MatchCase, parsed.WholeWords, 0, parsed.Regex};
+    options.Utf8Lines = true;
+    TFindInFiles search(options);
     if (!parsed.Project.isEmpty()) {
         QStringList files;
         QString error;
@@ -131,7 +137,7 @@ int RunFind(const QStringList &args)
 
 const bool registered = CliCommands::Add(
     {QStringLiteral("find"),
-     QStringLiteral("TEXT (--project FILE | --dir DIR [--filter \"*.pas;*.dfm\"] [--subdirs]) [--case] [--words]"),
+     QStringLiteral("TEXT (--project FILE | --dir DIR [--filter \"*.pas;*.dfm\"] [--subdirs]) [--case] [--words] [--regex]"),
      &RunFind});
 
 } // namespace

@@ -76,6 +76,7 @@ constexpr StringEntry Entries[] = {
     {20540, u"Zeile %d enthält Zeichen, die die Kodierung der Datei nicht speichern kann. Als UTF-8 speichern?"},
     {20541, u"\"%s\" existiert bereits. Ersetzen?"},
     {20542, u"Der Druck konnte nicht gestartet werden."},
+    {20550, u"Der reguläre Ausdruck ist ungültig: %s (Position %d)."},
     {21300, u"Suchen"},
     {21301, u"Suche nach:"},
     {21302, u"Optionen"},

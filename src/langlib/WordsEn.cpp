@@ -161,6 +161,7 @@ constexpr StringEntry Entries[] = {
     {20540, u"Line %d holds characters the file's encoding cannot store. Save as UTF-8?"},
     {20541, u"\"%s\" already exists. Replace it?"},
     {20542, u"The printout could not be started."},
+    {20550, u"The regular expression is not valid: %s (position %d)."},
     {21300, u"Find"},
     {21301, u"Find text:"},
     {21302, u"Options"},

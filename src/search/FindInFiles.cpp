@@ -2,10 +2,22 @@
 
 #include <QFile>
 
-TFindInFiles::TFindInFiles(const TFindInFilesOptions &Options) : FOptions(Options)
+#include <algorithm>
+
+namespace {
+
+TFindInFilesOptions WithThreads(TFindInFilesOptions Options)
 {
-    if (FOptions.Threads <= 0)
-        FOptions.Threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    if (Options.Threads <= 0)
+        Options.Threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    return Options;
+}
+
+} // namespace
+
+TFindInFiles::TFindInFiles(const TFindInFilesOptions &Options)
+    : FOptions(WithThreads(Options)), FBudget(FOptions.MaxBytesInFlight, FOptions.Threads)
+{
 }
 
 TFindInFiles::~TFindInFiles()
@@ -59,7 +71,7 @@ void TFindInFiles::StartWorkers()
         FRunning += FOptions.Threads;
     }
     for (int i = 0; i < FOptions.Threads; ++i)
-        FThreads.emplace_back([this] { Work(); });
+        FThreads.emplace_back([this, i] { Work(i); });
 }
 
 void TFindInFiles::AddFile(TWalkFile &&File)
@@ -87,9 +99,14 @@ void TFindInFiles::Cancel()
     FOutcomeReady.notify_all();
 }
 
-void TFindInFiles::Work()
+void TFindInFiles::Work(int Holder)
 {
-    TFileMatcher matcher(FOptions.Text, FOptions.MatchCase, FOptions.WholeWords);
+    TFileMatcher matcher(FOptions.Text, FOptions.MatchCase, FOptions.WholeWords, FOptions.Regex);
+    // A read buffer and the UTF-8 copy a regular expression may need, each
+    // growing by half again, fit in a worker's share.
+    const qsizetype block = std::clamp<qsizetype>(FBudget.Share() / 6, 4 << 10, TFileMatcher::DefaultBlockSize);
+    matcher.SetBlocks(block, &FBudget, Holder);
+    matcher.SetUtf8Lines(FOptions.Utf8Lines);
     std::unique_lock lock(FMutex);
     for (;;) {
         FWorkReady.wait(lock, [this] { return FindCancelled || FNext < FFiles.size() || FWalkDone; });

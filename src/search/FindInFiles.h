@@ -5,6 +5,7 @@
 // queue: the wait window drains it on the interface thread, the command-line
 // companion on its main thread. No worker touches anything of the consumer.
 
+#include "ByteBudget.h"
 #include "FileMatcher.h"
 #include "FolderWalk.h"
 
@@ -25,6 +26,13 @@ struct TFindInFilesOptions {
     bool WholeWords = false;
     // Worker threads; 0 takes one per processor.
     int Threads = 0;
+    // TEXT is a regular expression (see TSearchRegex).
+    bool Regex = false;
+    // The bytes all workers together hold in their buffers (see TByteBudget).
+    qint64 MaxBytesInFlight = 64 << 20;
+    // The outcomes carry their result lines as UTF-8 (TFileOutcome::Utf8Lines),
+    // made on the worker threads, for a consumer that writes bytes.
+    bool Utf8Lines = false;
 };
 
 struct TFindBatch {
@@ -57,14 +65,18 @@ public:
     // Set by Cancel; read by every thread of the search.
     std::atomic<bool> FindCancelled{false};
 
+    // The most the workers' buffers held at once.
+    qint64 PeakBytesInFlight() const { return FBudget.Peak(); }
+
 private:
     void StartWorkers();
     void AddFile(TWalkFile &&File);
     void WalkDone();
-    void Work();
+    void Work(int Holder);
     bool FinishedLocked() const;
 
     TFindInFilesOptions FOptions;
+    TByteBudget FBudget;
     std::mutex FMutex;
     std::condition_variable FWorkReady;   // a file to search, or the end
     std::condition_variable FOutcomeReady; // an outcome, or the end

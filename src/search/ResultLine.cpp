@@ -1,5 +1,7 @@
 #include "ResultLine.h"
 
+#include <QStringEncoder>
+
 #include <type_traits>
 
 namespace {
@@ -34,17 +36,53 @@ char16_t *CopyAscii(char16_t *Out, const char *Text)
 }
 
 // VALUE is never negative here.
-char16_t *CopyNumber(char16_t *Out, qint64 Value)
+template <typename Char>
+Char *CopyNumber(Char *Out, qint64 Value)
 {
-    char16_t digits[20];
+    Char digits[20];
     int n = 0;
     do {
-        digits[n++] = char16_t(u'0' + Value % 10);
+        digits[n++] = Char('0' + Value % 10);
         Value /= 10;
     } while (Value > 0);
     while (n > 0)
         *Out++ = digits[--n];
     return Out;
+}
+
+// Latin-1 bytes as UTF-8 with every "<" doubled.
+char *CopyDoubledUtf8(char *Out, const char *P, qsizetype Size)
+{
+    for (qsizetype i = 0; i < Size; ++i) {
+        const uchar c = uchar(P[i]);
+        if (c == '<')
+            *Out++ = '<';
+        if (c < 0x80) {
+            *Out++ = char(c);
+        } else {
+            *Out++ = char(0xC0 | (c >> 6));
+            *Out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    return Out;
+}
+
+char *CopyText(char *Out, const char *Text)
+{
+    while (*Text)
+        *Out++ = *Text++;
+    return Out;
+}
+
+void AppendUtf8(QByteArray &Out, QStringView Text)
+{
+    // The converter the find list's lines were always written with, so that
+    // an unpaired surrogate comes out the same.
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    const qsizetype used = Out.size();
+    Out.resize(used + encoder.requiredSpace(Text.size()));
+    char *end = encoder.appendToBuffer(Out.data() + used, Text);
+    Out.truncate(end - Out.constData());
 }
 
 template <typename Char>
@@ -105,4 +143,61 @@ TResultFields SplitResultLine(const QString &Line)
 {
     const std::array<QStringView, 4> parts = ResultFieldViews(Line);
     return {parts[0].toString(), parts[1].toInt(), parts[2].toInt(), parts[3].toString()};
+}
+
+TResultLines::TResultLines(const QString &FileName, QByteArray &Utf8) : FFileName(FileName), FUtf8(&Utf8)
+{
+    AppendUtf8(FFileNameUtf8, FileName);
+}
+
+void TResultLines::Clear()
+{
+    if (FLines)
+        FLines->clear();
+    else
+        FUtf8->clear();
+}
+
+void TResultLines::AddPrefix(int LineIndex, qsizetype Start)
+{
+    const qsizetype used = FUtf8->size();
+    FUtf8->resize(used + FFileNameUtf8.size() + 3 + 2 * 20);
+    char *p = std::copy(FFileNameUtf8.constBegin(), FFileNameUtf8.constEnd(), FUtf8->data() + used);
+    *p++ = '\t';
+    p = CopyNumber(p, LineIndex);
+    *p++ = '\t';
+    p = CopyNumber(p, Start + 1);
+    *p++ = '\t';
+    FUtf8->truncate(p - FUtf8->constData());
+}
+
+void TResultLines::Add(int LineIndex, qsizetype Start, QStringView Line, qsizetype Length)
+{
+    if (FLines) {
+        FLines->append(MakeResultLine(FFileName, LineIndex, Start, Line, Length));
+        return;
+    }
+    AddPrefix(LineIndex, Start);
+    AppendUtf8(*FUtf8, MarkHit(Line, Start, Length));
+    FUtf8->append('\n');
+}
+
+void TResultLines::Add(int LineIndex, qsizetype Start, QLatin1StringView Line, qsizetype Length)
+{
+    if (FLines) {
+        FLines->append(MakeResultLine(FFileName, LineIndex, Start, Line, Length));
+        return;
+    }
+    AddPrefix(LineIndex, Start);
+    const char *line = Line.data();
+    const qsizetype used = FUtf8->size();
+    FUtf8->resize(used + 4 * Line.size() + 8);
+    char *p = FUtf8->data() + used;
+    p = CopyDoubledUtf8(p, line, Start);
+    p = CopyText(p, "<B>");
+    p = CopyDoubledUtf8(p, line + Start, Length);
+    p = CopyText(p, "</B>");
+    p = CopyDoubledUtf8(p, line + Start + Length, Line.size() - Start - Length);
+    *p++ = '\n';
+    FUtf8->truncate(p - FUtf8->constData());
 }

@@ -5,8 +5,10 @@
 // before and "</B>" after the hit, every other "<" of the line doubled. The
 // marked text keeps the line's own tabs.
 
+#include <QByteArray>
 #include <QLatin1StringView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -19,6 +21,27 @@ QString MakeResultLine(QStringView FileName, int LineIndex, qsizetype Start, QSt
 // The same for a line of Latin-1 characters given as bytes.
 QString MakeResultLine(QStringView FileName, int LineIndex, qsizetype Start, QLatin1StringView Line,
                        qsizetype Length);
+
+// The result lines of one file as they are found: find-list strings, or
+// the same lines as UTF-8, each ending in "\n", for a writer that wants
+// bytes (tolvane-cli): these are made without a string for each line.
+class TResultLines {
+public:
+    TResultLines(const QString &FileName, QStringList &Lines) : FFileName(FileName), FLines(&Lines) {}
+    TResultLines(const QString &FileName, QByteArray &Utf8);
+
+    void Add(int LineIndex, qsizetype Start, QStringView Line, qsizetype Length);
+    void Add(int LineIndex, qsizetype Start, QLatin1StringView Line, qsizetype Length);
+    void Clear();
+
+private:
+    void AddPrefix(int LineIndex, qsizetype Start);
+
+    const QString &FFileName;
+    QStringList *FLines = nullptr;
+    QByteArray *FUtf8 = nullptr;
+    QByteArray FFileNameUtf8;
+};
 
 struct TResultFields {
     QString FileName;

@@ -129,7 +129,7 @@ void TMainForm::RunFindInFiles()
 {
     const TFindInFilesSettings &settings = SearchSettings.FindInFiles;
     TWaitJob job;
-    job.Options = {settings.Text, settings.LowerUpper, settings.WholeWords, 0};
+    job.Options = {settings.Text, settings.LowerUpper, settings.WholeWords, 0, settings.Regex};
     job.Project = settings.SearchInProject;
     if (job.Project)
         job.Files = ProjectSearchFiles(TreeView1);

@@ -1,5 +1,6 @@
 // "tolvane-cli find" as scripts see it: the find list's lines on standard
-// output, skipped files on standard error, and the exit codes.
+// output, skipped files on standard error, regular expressions, and the
+// exit codes.
 #include "CliRun.h"
 #include "TestFiles.h"
 
@@ -46,6 +47,22 @@ TEST(CliFind, ProjectSearchReadsTheProjectAndItsUnits)
     const TCliRun run = RunFind({S("run"), S("--project"), p + S("P.dpr")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, p + S("P.dpr\t2\t9\tbegin U.<B>Run</B>; end.\n") + p + S("U.pas\t1\t11\tprocedure <B>Run</B>;\n"));
+}
+
+TEST(CliFind, RegexFindsLinesAndARejectedPatternIsAnError)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    WriteFile(root + S("/a.pas"), "procedure TForm1.Create;\r\nprocedure  X.Free;\r\nPROCEDURE y.create\r\n");
+    const TCliRun run = RunFind({S("--regex"), S("procedure\\s+\\w+\\.Create"), S("--dir"), root, S("--case")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.count(u'\n'), 1) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(S("TForm1.Create"))) << run.out.toStdString();
+
+    const TCliRun bad = RunFind({S("--regex"), S("a(b"), S("--dir"), root});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.out.isEmpty());
+    EXPECT_TRUE(bad.err.contains(S("missing ): a(b"))) << bad.err.toStdString();
 }
 
 TEST(CliFind, ExitCodesForBadInput)

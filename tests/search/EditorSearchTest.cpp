@@ -1,8 +1,10 @@
 // The editor search drivers on a real editor: find forward and backward,
-// single replacements with their questions, and replace all.
+// single replacements with their questions, and replace all, for plain
+// texts and for regular expressions.
 #include "EditorSearch.h"
 #include "FormatEdit.h"
 #include "SearchSettings.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +201,101 @@ TEST_F(EditorSearchTest, EachQuestionSeesTheReplacementsBeforeIt)
     EXPECT_EQ(seen, (QStringList{"a a a [0+1]", "bb a a [3+1]", "bb bb a [6+1]"}));
     EXPECT_EQ(Text(), "bb bb bb");
     EXPECT_EQ(Selection(), "6+2");
+}
+
+TEST_F(EditorSearchTest, RegexFindSelectsTheNextHit)
+{
+    struct TCase {
+        const char *what;
+        const char *text;
+        int from, length;
+        const char *find;
+        int mask;
+        const char *selection; // "" when "Suche beendet." is shown
+    } const cases[] = {
+        {"forward", "ab a1 a2", 0, 0, "a\\d", fmForward, "3+2"},
+        {"a selected hit is stepped over", "a1 a2", 0, 2, "a\\d", fmForward, "3+2"},
+        {"an empty hit", "ab\r\ncd", 0, 0, "$", fmForward, "2+0"},
+        {"an empty hit at the caret is stepped over", "ab\r\ncd", 2, 0, "$", fmForward, "6+0"},
+        {"backward", "a1 a2 a3", 8, 0, "a\\d", 0, "6+2"},
+        {"backward skips a hit reaching past the caret", "a1 a2", 4, 0, "a\\d", fmBackward, "0+2"},
+        {"backward over lines", "a1\r\nx", 5, 0, "\\d$", 0, "1+1"},
+        {"whole words with case", "Tag tag1 TAG", 0, 0, "tag", fmForward | fmWholeWords | fmMatchCase, "4+3"},
+        {"ignoring case", "x TAG", 0, 0, "t.g", fmForward, "2+3"},
+        {"a hit never spans lines", "a\r\nb", 0, 0, "a\\s*b", fmForward, ""},
+        {"nothing found", "abc", 0, 0, "x+", fmForward, ""},
+    };
+    for (const TCase &c : cases) {
+        Set(c.text, c.from, c.length);
+        const std::string before = Selection();
+        Shown.clear();
+        FindInEditor(Memo, QString::fromUtf8(c.find), c.mask | fmRegex, Prompts);
+        if (*c.selection) {
+            EXPECT_EQ(Selection(), c.selection) << c.what;
+            EXPECT_TRUE(Shown.isEmpty()) << c.what;
+        } else {
+            EXPECT_EQ(Selection(), before) << c.what;
+            EXPECT_EQ(Shown, QStringList(QStringLiteral("Suche beendet."))) << c.what;
+        }
+    }
+}
+
+TEST_F(EditorSearchTest, RegexReplaceCases)
+{
+    const auto Yes = QMessageBox::Yes, No = QMessageBox::No;
+    struct TCase {
+        const char *what;
+        const char *text;
+        const char *find, *replace;
+        int mask;
+        std::initializer_list<QMessageBox::StandardButton> answers;
+        const char *result;
+    } const cases[] = {
+        {"groups", "x=1; y=2", "(\\w)=(\\d)", "\\2=\\1", fmForward | fmReplaceAll, {}, "1=x; 2=y"},
+        {"the whole hit and a break", "a;b", ";", "\\0\\n", fmForward | fmReplaceAll, {}, "a;\r\nb"},
+        {"a tab", "a b", " ", "\\t", fmForward | fmReplaceAll, {}, "a\tb"},
+        {"empty hits at every line start", "a\r\nb", "^", "// ", fmForward | fmReplaceAll, {}, "// a\r\n// b"},
+        {"backward gives the same text", "a1 a2", "a(\\d)", "b\\1", fmReplaceAll, {}, "b1 b2"},
+        {"the selection only", "a1 a2 a3 a4", "a(\\d)", "b\\1", fmForward | fmSelection | fmReplaceAll, {},
+         "a1 b2 b3 a4"},
+        {"whole words", "Tag Tags Tag1", "T.g", "X", fmForward | fmWholeWords | fmReplaceAll, {}, "X Tags X1"},
+        {"match case", "ab AB", "ab", "x", fmForward | fmMatchCase | fmReplaceAll, {}, "x AB"},
+        {"No skips a hit", "a1 a2 a3", "a(\\d)", "<\\1>", fmForward | fmConfirm | fmReplaceAll, {Yes, No, Yes},
+         "<1> a2 <3>"},
+        {"asked backward", "a1 a2 a3", "a(\\d)", "<\\1>", fmConfirm | fmReplaceAll, {Yes, No, Yes}, "<1> a2 <3>"},
+        {"one replacement from the cursor", "a1 a2 a3", "a(\\d)", "b", fmForward | fmFromCursor, {}, "a1 b a3"},
+        {"one replacement backward", "a1 a2 a3", "a(\\d)", "b", fmFromCursor, {}, "b a2 a3"},
+    };
+    for (const TCase &c : cases) {
+        Set(c.text, 3);
+        if (c.mask & fmSelection)
+            Memo.SelectBlock(Memo.PosToPoint(3), Memo.PosToPoint(8));
+        const TSelection before = Memo.Document().Sel();
+        Answers.assign(c.answers.begin(), c.answers.end());
+        Shown.clear();
+        ReplaceInEditor(Memo, QString::fromUtf8(c.find), QString::fromUtf8(c.replace), c.mask | fmRegex, Prompts);
+        EXPECT_EQ(Text(), c.result) << c.what;
+        EXPECT_EQ(Shown.size(), qsizetype(c.answers.size())) << c.what;
+        ExpectOneUndoStep(c.text, before, c.what);
+    }
+}
+
+TEST_F(EditorSearchTest, ARejectedPatternIsShownAndNothingSearched)
+{
+    const QString message = S("Der regul\xc3\xa4re Ausdruck ist ung\xc3\xbcltig: missing ): a( (Position 1).");
+    ASSERT_TRUE(SearchPatternError(S("a("), fmRegex).has_value());
+    EXPECT_EQ(RegexErrorMessage(*SearchPatternError(S("a("), fmRegex)), message);
+    EXPECT_FALSE(SearchPatternError(S("a("), fmForward).has_value()) << "a plain text is never rejected";
+    EXPECT_FALSE(SearchPatternError(S("a(b)"), fmRegex).has_value());
+    Set("a( a(", 1);
+    FindInEditor(Memo, S("a("), fmForward | fmRegex, Prompts);
+    EXPECT_EQ(Shown, QStringList(message));
+    EXPECT_EQ(Selection(), "1+0");
+    Shown.clear();
+    ReplaceInEditor(Memo, S("a("), S("x"), fmForward | fmRegex | fmReplaceAll, Prompts);
+    EXPECT_EQ(Shown, QStringList(message));
+    EXPECT_EQ(Text(), "a( a(");
+    EXPECT_FALSE(Memo.CanUndo());
 }
 
 // An edit that would grow the text past its limit is refused: a replace

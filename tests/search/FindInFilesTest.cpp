@@ -1,5 +1,6 @@
 // The engine over real folders: the order of files, the folders it leaves
-// alone, files that cannot be read, FIFOs, link loops and cancelling.
+// alone, files that cannot be read, FIFOs, link loops, cancelling, regular
+// expressions, and the bound on the bytes its workers hold.
 #include "FindInFiles.h"
 #include "TestFiles.h"
 
@@ -139,6 +140,40 @@ TEST_F(FindInFilesTest, CancellingKeepsAnOrderedPrefix)
     EXPECT_EQ(names, all.mid(0, names.size()));
     for (const TFileOutcome &outcome : outcomes)
         EXPECT_EQ(outcome.Lines.size(), 1) << "only files searched to the end are handed over";
+}
+
+TEST_F(FindInFilesTest, RegexSearchesEveryFile)
+{
+    WriteFile(Path("a.pas"), "procedure TForm1.Create;\r\nprocedure  X.Free;\r\n");
+    WriteFile(Path("b.pas"), QByteArray("\xff\xfe" "p\0r\0o\0c\0e\0d\0u\0r\0e\0 \0T\0.\0c\0r\0e\0a\0t\0e\0", 40));
+    TFindInFilesOptions options{S("procedure\\s+\\w+\\.Create"), false, false, 2, true};
+    TFindInFiles search(options);
+    search.StartFolder(Dir.path(), QString(), false);
+    const std::vector<TFileOutcome> outcomes = Drain(search);
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[0].Lines, QStringList(Path("a.pas") + S("\t0\t1\t<B>procedure TForm1.Create</B>;")));
+    EXPECT_EQ(outcomes[1].Lines, QStringList(Path("b.pas") + S("\t0\t1\t<B>procedure T.create</B>")));
+}
+
+// Lines longer than a worker's block make its buffer grow past its share:
+// one worker at a time may, and all together stay within the bound.
+TEST_F(FindInFilesTest, BuffersStayWithinTheBytesInFlight)
+{
+    QStringList all;
+    for (int i = 0; i < 24; ++i) {
+        const QString name = QStringLiteral("f%1.pas").arg(i, 2, 10, QLatin1Char('0'));
+        WriteFile(Dir.filePath(name), QByteArray(12000 * (i % 5 + 1), 'x') + " hit\n" + QByteArray(30000, 'y') + "\nhit\n");
+        all << name;
+    }
+    const qint64 limit = 256 << 10;
+    TFindInFiles bounded({S("hit"), false, false, 3, false, limit});
+    bounded.StartFolder(Dir.path(), QString(), false);
+    const std::vector<TFileOutcome> outcomes = Drain(bounded);
+    EXPECT_EQ(Names(outcomes, Dir.path()), all);
+    for (const TFileOutcome &outcome : outcomes)
+        EXPECT_EQ(outcome.Lines.size(), 2) << outcome.FileName.toStdString();
+    EXPECT_GT(bounded.PeakBytesInFlight(), 0);
+    EXPECT_LE(bounded.PeakBytesInFlight(), limit);
 }
 
 TEST(FindInFilesPaths, TheFolderPrefixIsAbsoluteAndClean)
