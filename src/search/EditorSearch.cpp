@@ -15,7 +15,11 @@ namespace {
 
 void SelectHit(TFormatEdit &Editor, int P, int Length)
 {
-    Editor.SelectBlock(ClampedPointAt(Editor.Lines(), P - 1), ClampedPointAt(Editor.Lines(), P - 1 + Length));
+    const TPoint from = ClampedPointAt(Editor.Lines(), P - 1);
+    Editor.SelectBlock(from, ClampedPointAt(Editor.Lines(), P - 1 + Length));
+    // An empty hit of a regular expression selects nothing: the caret goes there.
+    if (Length == 0)
+        Editor.SetSelPoint(from);
 }
 
 // What setting the selected text leaves: the text put in at P selected.

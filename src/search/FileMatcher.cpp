@@ -135,22 +135,57 @@ TDecodedLine DecodeLine(TByteText &File, qsizetype Start, qsizetype End)
 }
 
 // BYTES as UTF-8 with every line ending in LF, appended to OUT; Windows-1252
-// bytes are converted. BYTES[SIZE] must be readable.
+// bytes are converted. The runs between two CRs are copied whole.
 void AppendRegexText(const uchar *Bytes, qsizetype Size, bool Utf8, std::string &Out)
 {
-    for (qsizetype i = 0; i < Size; ++i) {
-        const uchar c = Bytes[i];
-        if (c == '\r') {
-            if (Bytes[i + 1] != '\n' || i + 1 == Size)
-                Out += '\n';
-        } else if (c < 0x80 || Utf8) {
-            Out += char(c);
+    for (qsizetype i = 0; i < Size;) {
+        const void *cr = memchr(Bytes + i, '\r', size_t(Size - i));
+        const qsizetype end = cr ? static_cast<const uchar *>(cr) - Bytes : Size;
+        if (Utf8) {
+            Out.append(reinterpret_cast<const char *>(Bytes + i), size_t(end - i));
         } else {
-            const char16_t u = TextCodec::FromWindows1252(c);
-            TextCodec::AppendUtf8Text(QStringView(&u, 1), Out);
+            for (qsizetype k = i; k < end; ++k) {
+                const char16_t u = TextCodec::FromWindows1252(Bytes[k]);
+                if (u < 0x80)
+                    Out += char(u);
+                else
+                    TextCodec::AppendUtf8Text(QStringView(&u, 1), Out);
+            }
         }
+        // CR LF ends a line at the LF, a lone CR by itself.
+        if (end < Size && !(end + 1 < Size && Bytes[end + 1] == '\n'))
+            Out += '\n';
+        i = end + 1;
     }
 }
+
+// A line with regular expression hits, as UTF-8 inside the searched text.
+struct TRegexLine {
+    TRegexLine() = default;
+    TRegexLine(std::string_view Text, qsizetype Start, qsizetype End)
+        : Utf8(Text.substr(size_t(Start), size_t(End - Start))), Start(Start),
+          Ascii(TextCodec::IsAscii(QByteArrayView(Utf8.data(), qsizetype(Utf8.size()))))
+    {
+    }
+    // HIT, given in positions of the searched text, as a result line.
+    void Add(const TByteHit &Hit, int LineIndex, TResultLines &Out)
+    {
+        const QByteArrayView before(Utf8.data(), Hit.Start - Start);
+        const QByteArrayView matched(Utf8.data() + (Hit.Start - Start), Hit.End - Hit.Start);
+        if (Ascii) {
+            Out.Add(LineIndex, before.size(), QLatin1StringView(Utf8.data(), qsizetype(Utf8.size())), matched.size());
+            return;
+        }
+        if (Decoded.isNull())
+            Decoded = TextCodec::FromUtf8(QByteArrayView(Utf8.data(), qsizetype(Utf8.size())));
+        Out.Add(LineIndex, TextCodec::Utf16Length(before), Decoded, TextCodec::Utf16Length(matched));
+    }
+
+    std::string_view Utf8;
+    qsizetype Start = 0;
+    bool Ascii = true;
+    QString Decoded; // null until a hit needs it
+};
 
 } // namespace
 
@@ -392,6 +427,8 @@ bool TFileMatcher::SearchRegex(TByteText &Text, int LineBase, TResultLines &Out,
     // A file without a line has no place for even an empty hit.
     if (Text.First && Text.Last && Text.TextStart() == Text.Size)
         return true;
+    if (const TByteKey *literal = FRegex->Literal())
+        return SearchRegexLines(Text, *literal, LineBase, Out, Cancelled);
     qsizetype from = 0;
     std::string_view view = RegexView(Text, from);
     // The last line ends before its break; the file's last line is followed
@@ -404,8 +441,8 @@ bool TFileMatcher::SearchRegex(TByteText &Text, int LineBase, TResultLines &Out,
     }
     const uchar *bytes = reinterpret_cast<const uchar *>(view.data());
     int index = LineBase;
-    qsizetype counted = from, lineStart = from, lineEnd = -1;
-    QString lineText;
+    qsizetype counted = from;
+    TRegexLine line;
     bool cancelled = false;
     FRegex->ForEachHit(view, from, to, [&](const TByteGroups &groups) {
         if (Cancelled) {
@@ -415,27 +452,52 @@ bool TFileMatcher::SearchRegex(TByteText &Text, int LineBase, TResultLines &Out,
         const TByteHit &hit = groups.Group[0];
         const qsizetype breaks = CountLineBreaks(bytes + counted, bytes + hit.Start);
         counted = hit.Start;
-        if (breaks > 0 || lineEnd < 0) {
+        if (breaks > 0 || line.Utf8.data() == nullptr) {
             index += int(breaks);
-            lineStart = hit.Start;
+            qsizetype lineStart = hit.Start;
             while (lineStart > from && view[lineStart - 1] != '\n')
                 --lineStart;
-            const char *end = static_cast<const char *>(memchr(view.data() + hit.Start, '\n', size_t(to - hit.Start)));
-            lineEnd = end ? end - view.data() : to;
-            const QByteArrayView line(view.data() + lineStart, lineEnd - lineStart);
-            lineText = TextCodec::IsAscii(line) ? QString() : TextCodec::FromUtf8(line);
+            const void *end = memchr(view.data() + hit.Start, '\n', size_t(to - hit.Start));
+            line = TRegexLine(view, lineStart, end ? static_cast<const char *>(end) - view.data() : to);
         }
-        const QByteArrayView before(view.data() + lineStart, hit.Start - lineStart);
-        const QByteArrayView matched(view.data() + hit.Start, hit.End - hit.Start);
-        if (lineText.isNull()) {
-            const QLatin1StringView line(view.data() + lineStart, lineEnd - lineStart);
-            Out.Add(index, before.size(), line, matched.size());
-        } else {
-            Out.Add(index, TextCodec::Utf16Length(before), lineText, TextCodec::Utf16Length(matched));
-        }
+        line.Add(hit, index, Out);
         return true;
     });
     return !cancelled;
+}
+
+bool TFileMatcher::SearchRegexLines(TByteText &Text, const TByteKey &Literal, int LineBase, TResultLines &Out,
+                                    const std::atomic<bool> &Cancelled)
+{
+    TLineCursor cursor(Text);
+    const qsizetype textStart = Text.TextStart();
+    for (qsizetype pos = textStart;;) {
+        const uchar *found = Literal.Find(Text.Data + pos, Text.Data + Text.Size);
+        if (!found)
+            return true;
+        if (Cancelled)
+            return false;
+        cursor.MoveTo(found - Text.Data);
+        const qsizetype lineStart = std::max(cursor.Start, textStart), lineEnd = cursor.LineEnd();
+        const bool crLf = lineEnd + 1 < Text.Size && Text.Data[lineEnd] == '\r' && Text.Data[lineEnd + 1] == '\n';
+        const qsizetype next = std::min(lineEnd + (crLf ? 2 : 1), Text.Size);
+        // The line alone, with a line break around it where the file goes
+        // on, so that "\A" and "\z" match only at the file's ends.
+        FUtf8.clear();
+        if (!Text.First || cursor.Index > 0)
+            FUtf8 += '\n';
+        const qsizetype from = qsizetype(FUtf8.size());
+        AppendRegexText(Text.Data + lineStart, lineEnd - lineStart, Text.IsUtf8(), FUtf8);
+        const qsizetype to = qsizetype(FUtf8.size());
+        if (!Text.Last || next < Text.Size)
+            FUtf8 += '\n';
+        TRegexLine line(FUtf8, from, to);
+        FRegex->ForEachHit(FUtf8, from, to, [&](const TByteGroups &groups) {
+            line.Add(groups.Group[0], LineBase + cursor.Index, Out);
+            return true;
+        });
+        pos = next;
+    }
 }
 
 int TFileMatcher::SearchUtf16Block(const TFileBlock &Block, bool BigEndian, int LineBase, TResultLines &Out,

@@ -81,6 +81,9 @@ private:
     bool SearchByteBlock(TByteText &Text, int LineBase, TResultLines &Out, const std::atomic<bool> &Cancelled);
     bool SearchKey(TByteText &Text, int LineBase, TResultLines &Out, const std::atomic<bool> &Cancelled);
     bool SearchRegex(TByteText &Text, int LineBase, TResultLines &Out, const std::atomic<bool> &Cancelled);
+    // Only the lines that hold LITERAL, each on its own.
+    bool SearchRegexLines(TByteText &Text, const TByteKey &Literal, int LineBase, TResultLines &Out,
+                          const std::atomic<bool> &Cancelled);
     // The UTF-8 a regular expression searches in TEXT, and where its text
     // starts: the bytes themselves when they are UTF-8 without a CR.
     std::string_view RegexView(TByteText &Text, qsizetype &From);

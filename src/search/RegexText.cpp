@@ -189,9 +189,10 @@ std::vector<TTextHit> TRegexText::Hits(qsizetype From, qsizetype To, const QStri
         return hits;
     const qsizetype from = ByteOf(From);
     qsizetype to = std::min(ByteOf(To), FEnd8);
-    // A range that ends with a line break ends with the line before it.
-    if (to > from && FUtf8[to - 1] == '\n')
-        --to;
+    // A range that ends where a line starts ends with the line before it.
+    const int last = LineOf(To);
+    if (To > From && last > 0 && FLines[last].Start16 == To)
+        to = FLines[last].Start8 - 1;
     FRegex.ForEachHit(
         FUtf8, from, to,
         [&](const TByteGroups &groups) {

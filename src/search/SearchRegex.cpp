@@ -34,12 +34,36 @@ TRegexError ErrorOf(const re2::RE2 &Regex, const std::string &Pattern)
             int(TextCodec::Utf16Length(QByteArrayView(Pattern.data(), bytes)))};
 }
 
+bool LineStartsAt(std::string_view Text, qsizetype At)
+{
+    return At == 0 || Text[At - 1] == '\n';
+}
+
 qsizetype CharStartBefore(std::string_view Text, qsizetype At)
 {
     qsizetype p = At - 1;
     while (p > 0 && (uchar(Text[p]) & 0xC0) == 0x80)
         --p;
     return p;
+}
+
+// The longest text that every one of ATOMS holds, as when they are the
+// alternatives of a pattern part such as "\d".
+std::string CommonPart(const std::vector<std::string> &Atoms)
+{
+    if (Atoms.empty())
+        return {};
+    const std::string &shortest = *std::min_element(
+        Atoms.begin(), Atoms.end(), [](const std::string &a, const std::string &b) { return a.size() < b.size(); });
+    for (size_t length = shortest.size(); length >= 2; --length) {
+        for (size_t at = 0; at + length <= shortest.size(); ++at) {
+            const std::string part = shortest.substr(at, length);
+            if (std::all_of(Atoms.begin(), Atoms.end(),
+                            [&](const std::string &atom) { return atom.find(part) != std::string::npos; }))
+                return part;
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -93,25 +117,32 @@ void TSearchRegex::SetRequiredLiteral(const std::string &Pattern, bool MatchCase
         return;
     std::vector<std::string> atoms;
     filter.Compile(&atoms);
-    // Folding only ASCII letters finds an atom in every case RE2 matches,
+    // Folding only ASCII letters finds a text in every case RE2 matches,
     // except for k and s, which RE2 folds to letters above 127 as well.
     const bool mayFold = !MatchCase || Pattern.find("(?") != std::string::npos;
-    std::string best;
-    for (size_t i = 0; i < atoms.size(); ++i) {
-        const std::string &atom = atoms[i];
-        const bool ascii = std::all_of(atom.begin(), atom.end(), [](char c) { return uchar(c) < 0x80; });
-        if (!ascii || atom.size() <= best.size()
-            || (mayFold && atom.find_first_of("ks") != std::string::npos))
-            continue;
+    const auto usable = [&](const std::string &text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; })
+               && !(mayFold && text.find_first_of("ks") != std::string::npos);
+    };
+    // Whether every hit holds TEXT: without the atoms that hold it, none passes.
+    const auto required = [&](const std::string &text) {
         std::vector<int> others, passing;
         for (size_t j = 0; j < atoms.size(); ++j) {
-            if (j != i)
+            if (atoms[j].find(text) == std::string::npos)
                 others.push_back(int(j));
         }
-        // Without this atom no hit is possible: every hit holds it.
         filter.AllPotentials(others, &passing);
-        if (passing.empty())
+        return passing.empty();
+    };
+    std::string best;
+    for (const std::string &atom : atoms) {
+        if (atom.size() > best.size() && usable(atom) && required(atom))
             best = atom;
+    }
+    if (best.empty()) {
+        const std::string common = CommonPart(atoms);
+        if (usable(common) && required(common))
+            best = common;
     }
     if (!best.empty())
         FLiteral.emplace(QByteArrayView(best.data(), qsizetype(best.size())), true);

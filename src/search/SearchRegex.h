@@ -52,6 +52,9 @@ public:
     const std::optional<TRegexError> &Error() const { return FError; }
     // Whether hits can be searched: the pattern is valid and not empty.
     bool Searches() const { return FMain != nullptr; }
+    // An ASCII text that every hit holds, in any case, or nullptr: only the
+    // lines with it need searching.
+    const TByteKey *Literal() const { return FLiteral ? &*FLiteral : nullptr; }
 
     // The first hit of TEXT that starts at or after FROM, ends at or before
     // TO and holds no line break, in HIT's group 0; with WITHGROUPS also the
@@ -62,8 +65,7 @@ public:
 
     // Calls FN(hit) for every hit that starts in [FROM, TO], in order, as
     // the rules above step through them; a hit that would reach past TO is
-    // left out. A hit at TO is empty, and left out when TO starts a line:
-    // that place belongs to the next line. FN returns false to stop.
+    // left out, and one at TO is empty. FN returns false to stop.
     template <typename F>
     void ForEachHit(std::string_view Text, qsizetype From, qsizetype To, F &&Fn, bool WithGroups = false) const;
 
@@ -89,18 +91,11 @@ private:
 // when it is empty.
 qsizetype NextSearchStart(std::string_view Text, const TByteHit &Hit);
 
-inline bool LineStartsAt(std::string_view Text, qsizetype At)
-{
-    return At == 0 || Text[At - 1] == '\n';
-}
-
 template <typename F>
 void TSearchRegex::ForEachHit(std::string_view Text, qsizetype From, qsizetype To, F &&Fn, bool WithGroups) const
 {
     TByteGroups hit;
     while (From <= To && Find(Text, From, To, hit, WithGroups)) {
-        if (hit.Group[0].Start == To && LineStartsAt(Text, To))
-            return;
         if (!Fn(static_cast<const TByteGroups &>(hit)))
             return;
         From = NextSearchStart(Text, hit.Group[0]);

@@ -261,6 +261,15 @@ bool IsValidUtf8(QByteArrayView Bytes)
     const uchar *p = reinterpret_cast<const uchar *>(Bytes.data());
     const uchar *end = p + Bytes.size();
     while (p < end) {
+        // ASCII runs, the common case, 32 bytes at a time.
+        if (end - p >= 32) {
+            quint64 words[4];
+            memcpy(words, p, 32);
+            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) == 0) {
+                p += 32;
+                continue;
+            }
+        }
         if (end - p >= 8) {
             quint64 word;
             memcpy(&word, p, 8);

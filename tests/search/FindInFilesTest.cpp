@@ -145,7 +145,7 @@ TEST_F(FindInFilesTest, CancellingKeepsAnOrderedPrefix)
 TEST_F(FindInFilesTest, RegexSearchesEveryFile)
 {
     WriteFile(Path("a.pas"), "procedure TForm1.Create;\r\nprocedure  X.Free;\r\n");
-    WriteFile(Path("b.pas"), QByteArray("\xff\xfe" "p\0r\0o\0c\0e\0d\0u\0r\0e\0 \0T\0.\0c\0r\0e\0a\0t\0e\0", 40));
+    WriteFile(Path("b.pas"), QByteArray("\xff\xfe" "p\0r\0o\0c\0e\0d\0u\0r\0e\0 \0T\0.\0c\0r\0e\0a\0t\0e\0", 38));
     TFindInFilesOptions options{S("procedure\\s+\\w+\\.Create"), false, false, 2, true};
     TFindInFiles search(options);
     search.StartFolder(Dir.path(), QString(), false);

@@ -72,7 +72,11 @@ TEST(RegexText, SearchingBackwardStepsThroughTheForwardHitsInReverse)
         for (std::optional<TTextHit> hit = searched.FindBackward(text.size()); hit;
              hit = searched.FindBackward(hit->Start))
             backward.insert(backward.begin(), *hit);
-        EXPECT_EQ(Listed(backward), Listed(searched.Hits(0, text.size()))) << pattern;
+        // An empty hit at the end is where the backward search starts: stepped over.
+        std::vector<TTextHit> forward = searched.Hits(0, text.size());
+        if (!forward.empty() && forward.back().Start == text.size())
+            forward.pop_back();
+        EXPECT_EQ(Listed(backward), Listed(forward)) << pattern;
     }
 }
 
@@ -124,7 +128,7 @@ TEST(RegexText, ReplacementsPutInGroupsBreaksAndTabs)
 
 TEST(RegexText, AnUnpairedSurrogateIsOneCharacter)
 {
-    const QString text = QString(u"a") + QChar(0xD800) + QString(u"b");
+    const QString text = S("a") + QChar(0xD800) + S("b");
     const TSearchRegex regex(S("a(.)b"), true, false);
     const QString with = S("\\1");
     const std::vector<TTextHit> hits = TRegexText(text, regex).Hits(0, text.size(), &with);
