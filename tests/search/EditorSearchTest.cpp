@@ -93,6 +93,17 @@ TEST_F(EditorSearchTest, FindSelectsTheNextHit)
         {"backward from the start", "ab", 0, 0, "ab", fmBackward, ""},
         {"across lines", "a\r\nxy\r\nxy", 0, 0, "xy", fmForward, "3+2"},
         {"an empty text is never found", "abc", 0, 0, "", fmForward, ""},
+        {"regex", "ab a1 a2", 0, 0, "a\\d", fmForward | fmRegex, "3+2"},
+        {"regex: a selected hit is stepped over", "a1 a2", 0, 2, "a\\d", fmForward | fmRegex, "3+2"},
+        {"regex: an empty hit", "ab\r\ncd", 0, 0, "$", fmForward | fmRegex, "2+0"},
+        {"regex: an empty hit at the caret is stepped over", "ab\r\ncd", 2, 0, "$", fmForward | fmRegex, "6+0"},
+        {"regex backward", "a1 a2 a3", 8, 0, "a\\d", fmRegex, "6+2"},
+        {"regex backward skips a hit reaching past the caret", "a1 a2", 4, 0, "a\\d", fmBackward | fmRegex, "0+2"},
+        {"regex backward over lines", "a1\r\nx", 5, 0, "\\d$", fmRegex, "1+1"},
+        {"regex: whole words with case", "Tag tag1 TAG", 0, 0, "tag", fmForward | fmWholeWords | fmMatchCase | fmRegex,
+         "4+3"},
+        {"regex ignoring case", "x TAG", 0, 0, "t.g", fmForward | fmRegex, "2+3"},
+        {"regex: a hit never spans lines", "a\r\nb", 0, 0, "a\\s*b", fmForward | fmRegex, ""},
     };
     for (const TCase &c : cases) {
         Set(c.text, c.from, c.length);
@@ -127,6 +138,10 @@ TEST_F(EditorSearchTest, ReplaceChangesOneHitInItsRange)
         {"confirmed", "a", 0, 0, fmForward | fmConfirm, {QMessageBox::Yes}, "b"},
         {"No stops", "a a", 0, 0, fmForward | fmConfirm, {QMessageBox::No}, "a a"},
         {"Cancel stops", "a a", 0, 0, fmForward | fmConfirm, {QMessageBox::Cancel}, "a a"},
+        {"regex from the cursor", "a x a", 1, 0, fmForward | fmFromCursor | fmRegex, {}, "a x b"},
+        {"regex backward from the cursor", "a x a x", 6, 0, fmFromCursor | fmRegex, {}, "a x b x"},
+        {"regex in the selection", "a a a", 1, 3, fmForward | fmSelection | fmRegex, {}, "a b a"},
+        {"regex confirmed", "a", 0, 0, fmForward | fmConfirm | fmRegex, {QMessageBox::Yes}, "b"},
     };
     for (const TCase &c : cases) {
         Set(c.text, c.from, c.length);
@@ -175,6 +190,19 @@ TEST_F(EditorSearchTest, ReplaceAllCases)
         {"joining lines", "a\r\nb\r\nc", "\r\n", "+", 0, {}, "a+b+c+"},
         {"Undo of a replace-all with questions", "a a a a", "a", "b", fmForward | fmConfirm,
          {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes}, "b a b b"},
+        {"regex groups", "x=1; y=2", "(\\w)=(\\d)", "\\2=\\1", fmForward | fmRegex, {}, "1=x; 2=y"},
+        {"regex: the whole hit and a break", "a;b", ";", "\\0\\n", fmForward | fmRegex, {}, "a;\r\nb"},
+        {"regex: a tab", "a b", " ", "\\t", fmForward | fmRegex, {}, "a\tb"},
+        {"regex: empty hits at every line start", "a\r\nb", "^", "// ", fmForward | fmRegex, {}, "// a\r\n// b"},
+        {"regex backward gives the same text", "a1 a2", "a(\\d)", "b\\1", fmRegex, {}, "b1 b2"},
+        {"regex within the selection only", "a1 a2 a3", "a(\\d)", "b\\1", fmForward | fmSelection | fmRegex, {},
+         "a1 b2 a3"},
+        {"regex: whole words", "Tag Tags Tag1", "T.g", "X", fmForward | fmWholeWords | fmRegex, {}, "X Tags X1"},
+        {"regex: match case", "ab AB", "ab", "x", fmForward | fmMatchCase | fmRegex, {}, "x AB"},
+        {"regex: No skips a hit", "a1 a2 a3", "a(\\d)", "<\\1>", fmForward | fmConfirm | fmRegex,
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes}, "<1> a2 <3>"},
+        {"regex: asked backward", "a1 a2 a3", "a(\\d)", "<\\1>", fmConfirm | fmRegex,
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes}, "<1> a2 <3>"},
     };
     for (const TCase &c : cases) {
         Set(c.text, 3);
@@ -201,83 +229,6 @@ TEST_F(EditorSearchTest, EachQuestionSeesTheReplacementsBeforeIt)
     EXPECT_EQ(seen, (QStringList{"a a a [0+1]", "bb a a [3+1]", "bb bb a [6+1]"}));
     EXPECT_EQ(Text(), "bb bb bb");
     EXPECT_EQ(Selection(), "6+2");
-}
-
-TEST_F(EditorSearchTest, RegexFindSelectsTheNextHit)
-{
-    struct TCase {
-        const char *what;
-        const char *text;
-        int from, length;
-        const char *find;
-        int mask;
-        const char *selection; // "" when "Suche beendet." is shown
-    } const cases[] = {
-        {"forward", "ab a1 a2", 0, 0, "a\\d", fmForward, "3+2"},
-        {"a selected hit is stepped over", "a1 a2", 0, 2, "a\\d", fmForward, "3+2"},
-        {"an empty hit", "ab\r\ncd", 0, 0, "$", fmForward, "2+0"},
-        {"an empty hit at the caret is stepped over", "ab\r\ncd", 2, 0, "$", fmForward, "6+0"},
-        {"backward", "a1 a2 a3", 8, 0, "a\\d", 0, "6+2"},
-        {"backward skips a hit reaching past the caret", "a1 a2", 4, 0, "a\\d", fmBackward, "0+2"},
-        {"backward over lines", "a1\r\nx", 5, 0, "\\d$", 0, "1+1"},
-        {"whole words with case", "Tag tag1 TAG", 0, 0, "tag", fmForward | fmWholeWords | fmMatchCase, "4+3"},
-        {"ignoring case", "x TAG", 0, 0, "t.g", fmForward, "2+3"},
-        {"a hit never spans lines", "a\r\nb", 0, 0, "a\\s*b", fmForward, ""},
-        {"nothing found", "abc", 0, 0, "x+", fmForward, ""},
-    };
-    for (const TCase &c : cases) {
-        Set(c.text, c.from, c.length);
-        const std::string before = Selection();
-        Shown.clear();
-        FindInEditor(Memo, QString::fromUtf8(c.find), c.mask | fmRegex, Prompts);
-        if (*c.selection) {
-            EXPECT_EQ(Selection(), c.selection) << c.what;
-            EXPECT_TRUE(Shown.isEmpty()) << c.what;
-        } else {
-            EXPECT_EQ(Selection(), before) << c.what;
-            EXPECT_EQ(Shown, QStringList(QStringLiteral("Suche beendet."))) << c.what;
-        }
-    }
-}
-
-TEST_F(EditorSearchTest, RegexReplaceCases)
-{
-    const auto Yes = QMessageBox::Yes, No = QMessageBox::No;
-    struct TCase {
-        const char *what;
-        const char *text;
-        const char *find, *replace;
-        int mask;
-        std::initializer_list<QMessageBox::StandardButton> answers;
-        const char *result;
-    } const cases[] = {
-        {"groups", "x=1; y=2", "(\\w)=(\\d)", "\\2=\\1", fmForward | fmReplaceAll, {}, "1=x; 2=y"},
-        {"the whole hit and a break", "a;b", ";", "\\0\\n", fmForward | fmReplaceAll, {}, "a;\r\nb"},
-        {"a tab", "a b", " ", "\\t", fmForward | fmReplaceAll, {}, "a\tb"},
-        {"empty hits at every line start", "a\r\nb", "^", "// ", fmForward | fmReplaceAll, {}, "// a\r\n// b"},
-        {"backward gives the same text", "a1 a2", "a(\\d)", "b\\1", fmReplaceAll, {}, "b1 b2"},
-        {"the selection only", "a1 a2 a3 a4", "a(\\d)", "b\\1", fmForward | fmSelection | fmReplaceAll, {},
-         "a1 b2 b3 a4"},
-        {"whole words", "Tag Tags Tag1", "T.g", "X", fmForward | fmWholeWords | fmReplaceAll, {}, "X Tags X1"},
-        {"match case", "ab AB", "ab", "x", fmForward | fmMatchCase | fmReplaceAll, {}, "x AB"},
-        {"No skips a hit", "a1 a2 a3", "a(\\d)", "<\\1>", fmForward | fmConfirm | fmReplaceAll, {Yes, No, Yes},
-         "<1> a2 <3>"},
-        {"asked backward", "a1 a2 a3", "a(\\d)", "<\\1>", fmConfirm | fmReplaceAll, {Yes, No, Yes}, "<1> a2 <3>"},
-        {"one replacement from the cursor", "a1 a2 a3", "a(\\d)", "b", fmForward | fmFromCursor, {}, "a1 b a3"},
-        {"one replacement backward", "a1 a2 a3", "a(\\d)", "b", fmFromCursor, {}, "b a2 a3"},
-    };
-    for (const TCase &c : cases) {
-        Set(c.text, 3);
-        if (c.mask & fmSelection)
-            Memo.SelectBlock(Memo.PosToPoint(3), Memo.PosToPoint(8));
-        const TSelection before = Memo.Document().Sel();
-        Answers.assign(c.answers.begin(), c.answers.end());
-        Shown.clear();
-        ReplaceInEditor(Memo, QString::fromUtf8(c.find), QString::fromUtf8(c.replace), c.mask | fmRegex, Prompts);
-        EXPECT_EQ(Text(), c.result) << c.what;
-        EXPECT_EQ(Shown.size(), qsizetype(c.answers.size())) << c.what;
-        ExpectOneUndoStep(c.text, before, c.what);
-    }
 }
 
 TEST_F(EditorSearchTest, ARejectedPatternIsShownAndNothingSearched)

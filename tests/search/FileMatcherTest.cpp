@@ -41,6 +41,7 @@ TEST(FileMatcher, MatchingCases)
         const char *text;
         bool matchCase, wholeWords;
         QStringList expected;
+        bool regex = false;
     } const cases[] = {
         {"three hits in one line", "x abcabc abc", "abc", false, false,
          L({"f\t0\t3\tx <B>abc</B>abc abc", "f\t0\t6\tx abc<B>abc</B> abc", "f\t0\t10\tx abcabc <B>abc</B>"})},
@@ -78,44 +79,31 @@ TEST(FileMatcher, MatchingCases)
         {"UTF-16 BE", QByteArray("\xfe\xff\0x\0y", 6), "Y", false, false, L({"f\t0\t2\tx<B>y</B>"})},
         {"binary bytes are searched", QByteArray("\0x\xff", 3), "x", false, false,
          {QStringLiteral("f\t0\t2\t") + QChar(0) + QString::fromUtf8("<B>x</B>\xc3\xbf")}},
-    };
-    for (const TCase &c : cases)
-        EXPECT_EQ(Search(c.bytes, c.text, c.matchCase, c.wholeWords), c.expected) << c.what;
-}
-
-TEST(FileMatcher, RegexCases)
-{
-    struct TCase {
-        const char *what;
-        QByteArray bytes;
-        const char *pattern;
-        bool matchCase, wholeWords;
-        QStringList expected;
-    } const cases[] = {
-        {"a dot takes a Windows-1252 character", "\xe4x\n", ".x", false, false, L({"f\t0\t1\t<B>\xc3\xa4x</B>"})},
+        // Regular expressions
+        {"a dot takes a Windows-1252 character", "\xe4x\n", ".x", false, false, L({"f\t0\t1\t<B>\xc3\xa4x</B>"}), true},
         {"columns in UTF-16 units", "\xf0\x9f\x98\x80 ab", "a.", false, false,
-         L({"f\t0\t4\t\xf0\x9f\x98\x80 <B>ab</B>"})},
+         L({"f\t0\t4\t\xf0\x9f\x98\x80 <B>ab</B>"}), true},
         {"lines end in CR LF and in CR", "a\r\nb\rab\r\n", "b$", false, false,
-         L({"f\t1\t1\t<B>b</B>", "f\t2\t2\ta<B>b</B>"})},
-        {"a hit never takes CR LF", "a\r\nb", "a\\s*b", false, false, {}},
-        {"a UTF-8 mark is not part of line 0", "\xef\xbb\xbf" "ab", "^a", false, false, L({"f\t0\t1\t<B>a</B>b"})},
+         L({"f\t1\t1\t<B>b</B>", "f\t2\t2\ta<B>b</B>"}), true},
+        {"a hit never takes CR LF", "a\r\nb", "a\\s*b", false, false, {}, true},
+        {"a UTF-8 mark is not part of line 0", "\xef\xbb\xbf" "ab", "^a", false, false, L({"f\t0\t1\t<B>a</B>b"}), true},
         {"a mark before invalid UTF-8 reads as Windows-1252", "\xef\xbb\xbfx \xff", "^.", false, false,
-         L({"f\t0\t1\t<B>\xc3\xaf</B>\xc2\xbb\xc2\xbfx \xc3\xbf"})},
+         L({"f\t0\t1\t<B>\xc3\xaf</B>\xc2\xbb\xc2\xbfx \xc3\xbf"}), true},
         {"UTF-16 LE", QByteArray("\xff\xfe" "a\0<\0b\0\n\0b\0", 12), "<?b$", false, false,
-         L({"f\t0\t2\ta<B><<b</B>", "f\t1\t1\t<B>b</B>"})},
-        {"UTF-16 BE", QByteArray("\xfe\xff\0x\0y", 6), "Y", false, false, L({"f\t0\t2\tx<B>y</B>"})},
-        {"an empty hit in every line", "ab\n\n", "^", false, false, L({"f\t0\t1\t<B></B>ab", "f\t1\t1\t<B></B>"})},
-        {"an empty file has no line", "", "^", false, false, {}},
-        {"a final break adds no line", "a\n", "^$", false, false, {}},
-        {"\\z at the end of the last line", "ab\ncd\n", "d\\z", false, false, L({"f\t1\t2\tc<B>d</B>"})},
+         L({"f\t0\t2\ta<B><<b</B>", "f\t1\t1\t<B>b</B>"}), true},
+        {"UTF-16 BE", QByteArray("\xfe\xff\0x\0y", 6), "Y", false, false, L({"f\t0\t2\tx<B>y</B>"}), true},
+        {"an empty hit in every line", "ab\n\n", "^", false, false, L({"f\t0\t1\t<B></B>ab", "f\t1\t1\t<B></B>"}), true},
+        {"an empty file has no line", "", "^", false, false, {}, true},
+        {"a final break adds no line", "a\n", "^$", false, false, {}, true},
+        {"\\z at the end of the last line", "ab\ncd\n", "d\\z", false, false, L({"f\t1\t2\tc<B>d</B>"}), true},
         {"whole words ignoring case", "Tag tag1 xtag", "TAG", false, true,
-         L({"f\t0\t1\t<B>Tag</B> tag1 xtag", "f\t0\t5\tTag <B>tag</B>1 xtag"})},
-        {"match case", "Tag tag", "tag", true, false, L({"f\t0\t5\tTag <B>tag</B>"})},
-        {"a rejected pattern finds nothing", "a(b", "a(", false, false, {}},
-        {"a < in the hit is doubled", "a<b", "<", false, false, L({"f\t0\t2\ta<B><<</B>b"})},
+         L({"f\t0\t1\t<B>Tag</B> tag1 xtag", "f\t0\t5\tTag <B>tag</B>1 xtag"}), true},
+        {"match case", "Tag tag", "tag", true, false, L({"f\t0\t5\tTag <B>tag</B>"}), true},
+        {"a rejected pattern finds nothing", "a(b", "a(", false, false, {}, true},
+        {"a < in the hit is doubled", "a<b", "<", false, false, L({"f\t0\t2\ta<B><<</B>b"}), true},
     };
     for (const TCase &c : cases)
-        EXPECT_EQ(Search(c.bytes, c.pattern, c.matchCase, c.wholeWords, true), c.expected) << c.what;
+        EXPECT_EQ(Search(c.bytes, c.text, c.matchCase, c.wholeWords, c.regex), c.expected) << c.what;
 }
 
 // The result lines of a regular expression over the lines the editor shows.
