@@ -3,11 +3,42 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
+// Thirty-two bytes at a time where the processor can.
+#define TOLVANE_WIDE __attribute__((target("avx2")))
 #endif
 
 namespace {
+
+#if defined(__x86_64__)
+bool HasWideVectors()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+
+// The breaks CountLineBreaks counts, from P as far as whole vectors reach;
+// P moves on to where it stopped.
+TOLVANE_WIDE qsizetype CountBreaksWide(const uchar *&P, const uchar *End)
+{
+    qsizetype count = 0;
+    const __m256i lf = _mm256_set1_epi8('\n'), cr = _mm256_set1_epi8('\r');
+    while (End - P >= 32) {
+        __m256i lanes = _mm256_setzero_si256();
+        for (int round = 0; round < 255 && End - P >= 32; ++round, P += 32) {
+            const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(P));
+            const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(P + 1));
+            const __m256i loneCr = _mm256_andnot_si256(_mm256_cmpeq_epi8(next, lf), _mm256_cmpeq_epi8(here, cr));
+            lanes = _mm256_sub_epi8(lanes, _mm256_or_si256(_mm256_cmpeq_epi8(here, lf), loneCr));
+        }
+        const __m256i sums = _mm256_sad_epu8(lanes, _mm256_setzero_si256());
+        count += _mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1) + _mm256_extract_epi64(sums, 2)
+                 + _mm256_extract_epi64(sums, 3);
+    }
+    return count;
+}
+#endif
 
 bool IsLetter(uchar C)
 {
@@ -59,11 +90,39 @@ bool TByteKey::MatchesAt(const uchar *P) const
     return true;
 }
 
+#if defined(__x86_64__)
+TOLVANE_WIDE const uchar *TByteKey::FindWide(const uchar *&P, const uchar *End) const
+{
+    const uchar *last = End - FSize;
+    const qsizetype reach = std::max(FProbe1, FProbe2) + 32;
+    const __m256i or1 = _mm256_set1_epi8(FOr[FProbe1]), is1 = _mm256_set1_epi8(FIs[FProbe1]);
+    const __m256i or2 = _mm256_set1_epi8(FOr[FProbe2]), is2 = _mm256_set1_epi8(FIs[FProbe2]);
+    for (; End - P >= reach; P += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(P + FProbe1));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(P + FProbe2));
+        unsigned mask = unsigned(_mm256_movemask_epi8(_mm256_and_si256(
+            _mm256_cmpeq_epi8(_mm256_or_si256(a, or1), is1), _mm256_cmpeq_epi8(_mm256_or_si256(b, or2), is2))));
+        for (; mask != 0; mask &= mask - 1) {
+            const uchar *at = P + __builtin_ctz(mask);
+            if (at <= last && MatchesAt(at))
+                return at;
+        }
+    }
+    return nullptr;
+}
+#endif
+
 const uchar *TByteKey::Find(const uchar *P, const uchar *End) const
 {
     if (FSize == 0 || End - P < FSize)
         return nullptr;
     const uchar *last = End - FSize; // the last place a hit can begin
+#if defined(__x86_64__)
+    if (HasWideVectors()) {
+        if (const uchar *found = FindWide(P, End))
+            return found;
+    }
+#endif
 #if defined(__SSE2__)
     const qsizetype reach = std::max(FProbe1, FProbe2) + 16;
     const __m128i or1 = _mm_set1_epi8(FOr[FProbe1]), is1 = _mm_set1_epi8(FIs[FProbe1]);
@@ -90,6 +149,10 @@ const uchar *TByteKey::Find(const uchar *P, const uchar *End) const
 qsizetype CountLineBreaks(const uchar *P, const uchar *End)
 {
     qsizetype count = 0;
+#if defined(__x86_64__)
+    if (HasWideVectors())
+        count += CountBreaksWide(P, End);
+#endif
 #if defined(__SSE2__)
     const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
     while (End - P >= 16) {

@@ -1,6 +1,7 @@
 #pragma once
-// Scanning bytes sixteen at a time: a search text, exactly or with the
-// ASCII letters folded, and the line breaks as the editor counts them.
+// Scanning bytes sixteen or thirty-two at a time: a search text, exactly or
+// with the ASCII letters folded, and the line breaks as the editor counts
+// them.
 // Both run over the file buffers without a folded copy of them.
 
 #include <QByteArray>
@@ -21,6 +22,11 @@ public:
 
 private:
     bool MatchesAt(const uchar *P) const;
+#if defined(__x86_64__)
+    // The first hit as far as whole 32-byte vectors reach; P moves on to
+    // where the search stopped.
+    const uchar *FindWide(const uchar *&P, const uchar *End) const;
+#endif
 
     qsizetype FSize = 0;
     // Byte I of the text matches when (byte | FOr[i]) == FIs[i].

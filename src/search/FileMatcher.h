@@ -51,7 +51,7 @@ public:
     TFileMatcher(const QString &Text, bool MatchCase, bool WholeWords, bool Regex = false);
     ~TFileMatcher();
 
-    static constexpr qsizetype DefaultBlockSize = 4 << 20;
+    static constexpr qsizetype DefaultBlockSize = 256 << 10;
     // Files are read in blocks of BLOCKSIZE bytes; with BUDGET the buffers
     // are held in it as HOLDER, which may make a growing buffer wait.
     void SetBlocks(qsizetype BlockSize, TByteBudget *Budget = nullptr, int Holder = 0);

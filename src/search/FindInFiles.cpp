@@ -122,9 +122,14 @@ void TFindInFiles::Work(int Holder)
         TFileOutcome outcome = matcher.SearchFile(file.FileName, file.LocalPath, FindCancelled);
         lock.lock();
         FOutcomes[index - FEmitted] = std::move(outcome);
-        // The consumer waits for the file next in order only.
-        if (index == FEmitted)
+        // A blocked consumer waits for the file next in order; it is woken
+        // for a run of files rather than for each one, since a wake-up costs
+        // more than searching a small file. The last worker to stop wakes it
+        // for what is left.
+        if (++FSinceWake >= kWakeBatch && FOutcomes.front()) {
+            FSinceWake = 0;
             FOutcomeReady.notify_all();
+        }
     }
     --FRunning;
     FOutcomeReady.notify_all();

@@ -54,8 +54,9 @@ public:
     void StartFiles(const QStringList &FileNames);
 
     // The outcomes that are ready, in file order. With BLOCK it waits until
-    // at least one is ready or the search has ended. After a cancel the
-    // files searched completely before the first unfinished one still come.
+    // at least one is ready (usually a run of them) or the search has ended.
+    // After a cancel the files searched completely before the first
+    // unfinished one still come.
     TFindBatch Take(bool Block);
 
     // Asks the search to stop: workers end after their current file or hit,
@@ -88,5 +89,7 @@ private:
     bool FWalkDone = false;
     bool FStopped = false; // a cancelled file was reached: nothing follows
     int FRunning = 0;      // threads still running
+    static constexpr int kWakeBatch = 32;
+    int FSinceWake = 0; // files searched since the consumer was last woken
     std::vector<std::thread> FThreads;
 };
