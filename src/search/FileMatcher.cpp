@@ -50,11 +50,6 @@ private:
 
 namespace {
 
-bool IsBreak(uchar C)
-{
-    return C == '\r' || C == '\n';
-}
-
 // Follows the hits through a block: the index, start and end of the line
 // that holds each, moving forward only.
 class TLineCursor {
@@ -63,22 +58,27 @@ public:
 
     void MoveTo(qsizetype At)
     {
-        const qsizetype breaks = CountLineBreaks(FText.Data + FScanned, FText.Data + At);
+        const qsizetype from = FScanned;
+        const qsizetype breaks = CountLineBreaks(FText.Data + from, FText.Data + At);
         FScanned = At;
         if (breaks == 0)
             return;
         Index += int(breaks);
-        Start = At;
-        while (Start > 0 && !IsBreak(FText.Data[Start - 1]))
-            --Start;
+        // After the last LF before AT, or a CR after that; both lie after FROM.
+        const void *lf = memrchr(FText.Data + from, '\n', size_t(At - from));
+        Start = lf ? static_cast<const uchar *>(lf) - FText.Data + 1 : from;
+        if (const void *cr = memrchr(FText.Data + Start, '\r', size_t(At - Start)))
+            Start = static_cast<const uchar *>(cr) - FText.Data + 1;
         End = -1;
     }
     qsizetype LineEnd()
     {
         if (End < 0) {
-            End = FScanned;
-            while (End < FText.Size && !IsBreak(FText.Data[End]))
-                ++End;
+            const uchar *from = FText.Data + FScanned, *end = FText.Data + FText.Size;
+            const void *lf = memchr(from, '\n', size_t(end - from));
+            const uchar *stop = lf ? static_cast<const uchar *>(lf) : end;
+            const void *cr = memchr(from, '\r', size_t(stop - from));
+            End = (cr ? static_cast<const uchar *>(cr) : stop) - FText.Data;
         }
         return End;
     }

@@ -1,7 +1,10 @@
 #include "ResultLine.h"
 
+#include "TextCodec.h"
+
 #include <QStringEncoder>
 
+#include <cstring>
 #include <type_traits>
 
 namespace {
@@ -50,19 +53,32 @@ Char *CopyNumber(Char *Out, qint64 Value)
     return Out;
 }
 
-// Latin-1 bytes as UTF-8 with every "<" doubled.
+// Latin-1 bytes as UTF-8 with every "<" doubled; the runs between two "<"
+// are copied whole when they are ASCII, as nearly all are.
 char *CopyDoubledUtf8(char *Out, const char *P, qsizetype Size)
 {
-    for (qsizetype i = 0; i < Size; ++i) {
-        const uchar c = uchar(P[i]);
-        if (c == '<')
-            *Out++ = '<';
-        if (c < 0x80) {
-            *Out++ = char(c);
+    const char *const end = P + Size;
+    while (P < end) {
+        const char *less = static_cast<const char *>(memchr(P, '<', size_t(end - P)));
+        const char *stop = less ? less : end;
+        if (TextCodec::IsAscii(QByteArrayView(P, stop))) {
+            Out = std::copy(P, stop, Out);
         } else {
-            *Out++ = char(0xC0 | (c >> 6));
-            *Out++ = char(0x80 | (c & 0x3F));
+            for (; P < stop; ++P) {
+                const uchar c = uchar(*P);
+                if (c < 0x80) {
+                    *Out++ = char(c);
+                } else {
+                    *Out++ = char(0xC0 | (c >> 6));
+                    *Out++ = char(0x80 | (c & 0x3F));
+                }
+            }
         }
+        if (!less)
+            break;
+        *Out++ = '<';
+        *Out++ = '<';
+        P = less + 1;
     }
     return Out;
 }
