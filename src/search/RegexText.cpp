@@ -36,8 +36,9 @@ TRegexText::TRegexText(QStringView Text, const TSearchRegex &Regex, bool MoreBef
         const TLine line{p - begin, q - p, qsizetype(FUtf8.size()), bits < 0x80};
         FLines.push_back(line);
         if (line.Ascii) {
-            for (const char16_t *c = p; c < q; ++c)
-                FUtf8 += char(*c);
+            const size_t at = FUtf8.size();
+            FUtf8.resize(at + size_t(q - p));
+            std::copy(p, q, FUtf8.data() + at);
         } else {
             TextCodec::AppendUtf8Text(QStringView(p, q - p), FUtf8);
         }
