@@ -1,5 +1,9 @@
-// Find in files for scripts and measurements: the result lines exactly as
-// the find list holds them, one per line, without escaping.
+// Find in files for scripts and measurements. Each hit is one line as grep
+// -n and rg --vimgrep print it, PATH:LINE:COLUMN:TEXT; with --list the
+// result lines exactly as the find list holds them, markup included. The
+// exit status is grep's: 0 with hits, 1 without, 2 for wrong arguments, a
+// regular expression RE2 rejects, or anything that could not be read. The
+// workers make the lines as UTF-8; this thread only writes them.
 #include "CliCommands.h"
 #include "FindInFiles.h"
 #include "ProjectReader.h"
@@ -20,6 +24,7 @@ struct TFindArguments {
     bool SubFolders = false;
     bool MatchCase = false;
     bool WholeWords = false;
+    bool List = false;
     bool Regex = false;
 };
 
@@ -46,6 +51,8 @@ bool ParseFindArguments(QStringList args, TFindArguments &parsed)
             parsed.MatchCase = true;
         else if (arg == QLatin1String("--words"))
             parsed.WholeWords = true;
+        else if (arg == QLatin1String("--list"))
+            parsed.List = true;
         else if (arg == QLatin1String("--regex"))
             parsed.Regex = true;
         else if (arg == QLatin1String("--") && !args.isEmpty() && !haveText) {
@@ -69,28 +76,36 @@ bool ProjectFiles(const QString &projectArgument, QStringList &files, QString &e
     const QString projectFile = QFileInfo(projectArgument).absoluteFilePath();
     const TProjectRead read = ReadProjectUnits(projectFile);
     if (!read.Ok) {
-        error = read.Error;
+        error = read.Error.Text();
         return false;
     }
     files = ExistingProjectFiles(projectFile, read);
     return true;
 }
 
-// Writes the result lines, which the workers made as UTF-8, through one
-// growing buffer.
-void WriteOutcomes(const std::vector<TFileOutcome> &outcomes, QByteArray &buffer)
+// What the search wrote so far.
+struct TFindOutput {
+    QByteArray Buffer;
+    qsizetype Hits = 0;
+    bool Skipped = false;
+};
+
+// Writes the hits, which the workers made as UTF-8, through one growing buffer.
+void WriteOutcomes(const std::vector<TFileOutcome> &outcomes, TFindOutput &output)
 {
     for (const TFileOutcome &outcome : outcomes) {
         if (outcome.Skipped) {
             CliCommands::Err() << "tolvane-cli: skipped " << outcome.FileName << ": " << outcome.Reason << Qt::endl;
+            output.Skipped = true;
             continue;
         }
-        buffer += outcome.Utf8Lines;
+        output.Buffer += outcome.Utf8Lines;
+        output.Hits += outcome.Hits;
     }
-    if (buffer.size() > (1 << 20)) {
-        fwrite(buffer.constData(), 1, buffer.size(), stdout);
+    if (output.Buffer.size() > (1 << 20)) {
+        fwrite(output.Buffer.constData(), 1, output.Buffer.size(), stdout);
         // Keeps the buffer's memory for the lines that follow.
-        buffer.resize(0);
+        output.Buffer.resize(0);
     }
 }
 
@@ -106,38 +121,41 @@ int RunFind(const QStringList &args)
         return 2;
     }
     TFindInFilesOptions options{parsed.Text, parsed.MatchCase, parsed.WholeWords, 0, parsed.Regex};
-    options.Utf8Lines = true;
+    options.Form = parsed.List ? TResultForm::FindListUtf8 : TResultForm::GrepUtf8;
     TFindInFiles search(options);
     if (!parsed.Project.isEmpty()) {
         QStringList files;
         QString error;
         if (!ProjectFiles(parsed.Project, files, error)) {
             CliCommands::Err() << "tolvane-cli: " << error << Qt::endl;
-            return 1;
+            return 2;
         }
         search.StartFiles(files);
     } else {
         if (!QFileInfo(parsed.Folder).isDir()) {
             CliCommands::Err() << "tolvane-cli: no such folder: " << parsed.Folder << Qt::endl;
-            return 1;
+            return 2;
         }
         search.StartFolder(parsed.Folder, parsed.Filters, parsed.SubFolders);
     }
-    QByteArray buffer;
+    TFindOutput output;
     for (;;) {
         const TFindBatch batch = search.Take(true);
-        WriteOutcomes(batch.Files, buffer);
+        WriteOutcomes(batch.Files, output);
         if (batch.Finished)
             break;
     }
-    fwrite(buffer.constData(), 1, buffer.size(), stdout);
+    fwrite(output.Buffer.constData(), 1, output.Buffer.size(), stdout);
     fflush(stdout);
-    return 0;
+    if (output.Skipped)
+        return 2;
+    return output.Hits > 0 ? 0 : 1;
 }
 
 const bool registered = CliCommands::Add(
     {QStringLiteral("find"),
-     QStringLiteral("TEXT (--project FILE | --dir DIR [--filter \"*.pas;*.dfm\"] [--subdirs]) [--case] [--words] [--regex]"),
+     QStringLiteral("TEXT (--project FILE | --dir DIR [--filter \"*.pas;*.dfm\"] [--subdirs]) [--case] [--words] "
+                    "[--list] [--regex]"),
      &RunFind});
 
 } // namespace

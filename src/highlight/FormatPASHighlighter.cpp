@@ -12,6 +12,14 @@ constexpr const char16_t *Keywords[] = {
     u"FUNCTION", u"DESTRUCTOR", u"CONSTRUCTOR", u"IMPLEMENTATION", u"USES", u"INHERITED", u"INITIALIZATION",
     u"FINALIZATION", u"READ", u"WRITE", u"DEFAULT", u"DYNAMIC", u"TRY", u"EXCEPT", u"FINALLY", u"REPEAT",
     u"UNTIL", u"OBJECT", u"EXPORTS", u"LIBRARY", u"PACKAGE", u"REQUIRES", u"CONTAINS",
+    // The other reserved words.
+    u"ASM", u"DISPINTERFACE", u"DOWNTO", u"FILE", u"GOTO", u"INLINE", u"LABEL", u"PROGRAM", u"RAISE",
+    u"RESOURCESTRING", u"SET", u"SHL", u"SHR", u"THREADVAR", u"XOR",
+    // Directives that are seldom an identifier's name; NAME, INDEX, REGISTER,
+    // LOCAL, PLATFORM, HELPER, REFERENCE and the like often are, and stay plain.
+    u"STRICT", u"REINTRODUCE", u"ASSEMBLER", u"AUTOMATED", u"CDECL", u"DEPRECATED", u"DISPID", u"EXPERIMENTAL",
+    u"EXTERNAL", u"FORWARD", u"IMPLEMENTS", u"NODEFAULT", u"OPERATOR", u"READONLY", u"SAFECALL", u"SEALED",
+    u"STDCALL", u"STORED", u"VARARGS", u"WRITEONLY",
 };
 
 } // namespace

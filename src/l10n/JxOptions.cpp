@@ -3,6 +3,7 @@
 #include "DialogButtons.h"
 #include "FormManager.h"
 #include "FormTable.h"
+#include "TabOrder.h"
 #include "LangStr.h"
 #include "TextUtils.h"
 #include "UpDownEdit.h"
@@ -40,9 +41,6 @@ const QStringList DataTable = TextEntries({
     {"EditorFontNameCombo", 0}, {"EditorFontSizeLabel", 21672}, {"EditorFontSizeCombo", 0},
     {"EditorLineNumbersCheck", 20236}, {"Button1", 1001}, {"Button2", 1002}
 });
-
-// The language list holds German first, then English.
-constexpr TLanguage ListedLanguages[] = {laGerman, laEnglish};
 
 template <typename T>
 T *Named(QWidget *parent, const char *name)
@@ -106,6 +104,7 @@ TOptionsForm::TOptionsForm(const TOptionsSettings &settings, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addWidget(Button1->parentWidget());
+    SetTabOrderByLayout(this);
 
     ShowError = [this](const QString &text) {
         QMessageBox::information(this, QGuiApplication::applicationDisplayName(), text);
@@ -222,7 +221,7 @@ void TOptionsForm::SetUpProgramDialog(QFileDialog &dialog)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QStringLiteral("Program file (*)"));
+    dialog.setNameFilter(GetLangStr(20591, QStringLiteral("Programmdateien")) + QStringLiteral(" (*)"));
     dialog.setProxyModel(new TProgramFilter(&dialog));
 }
 
@@ -245,9 +244,9 @@ void TOptionsForm::ShowSettings()
     EditorFontSizeCombo->setCurrentText(QString::number(FSettings.FontSize));
     EditorLineNumbersCheck->setChecked(FSettings.ShowLineNumbers);
     const TLanguage language = TFormManager::GetLanguage();
-    const auto listed = std::find(std::begin(ListedLanguages), std::end(ListedLanguages), language);
-    GeneralLanguageCombo->setCurrentIndex(listed == std::end(ListedLanguages) ? -1
-                                                                                : int(listed - std::begin(ListedLanguages)));
+    const auto listed = std::find(std::begin(ShippedLanguages), std::end(ShippedLanguages), language);
+    GeneralLanguageCombo->setCurrentIndex(listed == std::end(ShippedLanguages) ? -1
+                                                                               : int(listed - std::begin(ShippedLanguages)));
     GeneralCompareEdit1->setText(FSettings.CompareProgram);
     GeneralCompilerEdit1->setText(FSettings.CompilerProgram);
     GeneralCompilerCheck1->setChecked(FSettings.CompilerConfig);
@@ -322,6 +321,6 @@ void TOptionsForm::ApplySettings()
 void TOptionsForm::ApplyLanguage()
 {
     const int index = GeneralLanguageCombo->currentIndex();
-    if (index >= 0 && index < int(std::size(ListedLanguages)))
-        FormManager1->SetLanguage(ListedLanguages[index]);
+    if (index >= 0 && index < int(std::size(ShippedLanguages)))
+        FormManager1->SetLanguage(ShippedLanguages[index]);
 }

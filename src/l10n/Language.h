@@ -17,6 +17,10 @@ enum TLanguage : int {
 
 inline constexpr int LanguageCount = 8;
 
+// The languages a library is shipped for, German first, as the options
+// dialog lists them; the others fall back to the built-in texts.
+inline constexpr TLanguage ShippedLanguages[] = {laGerman, laEnglish};
+
 // The stored code of a language (9 English, 7 German, ...).
 int32_t LanguageToCode(TLanguage language);
 

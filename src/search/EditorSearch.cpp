@@ -13,13 +13,22 @@
 
 namespace {
 
+// Selects FROM..TO; the caret's line shows in the middle of the view when
+// it lay outside the view from line TOP on.
+void SelectShown(TFormatEdit &Editor, TPoint From, TPoint To, int Top)
+{
+    Editor.SelectBlock(From, To);
+    // An empty range (an empty hit of a regular expression) selects
+    // nothing: the caret goes there.
+    if (SamePoint(From, To))
+        Editor.SetSelPoint(From);
+    Editor.ShowLineCentred(Editor.SelPoint().Y, Top);
+}
+
 void SelectHit(TFormatEdit &Editor, int P, int Length)
 {
-    const TPoint from = ClampedPointAt(Editor.Lines(), P - 1);
-    Editor.SelectBlock(from, ClampedPointAt(Editor.Lines(), P - 1 + Length));
-    // An empty hit of a regular expression selects nothing: the caret goes there.
-    if (Length == 0)
-        Editor.SetSelPoint(from);
+    SelectShown(Editor, ClampedPointAt(Editor.Lines(), P - 1), ClampedPointAt(Editor.Lines(), P - 1 + Length),
+                Editor.TopIndex());
 }
 
 // What setting the selected text leaves: the text put in at P selected.
@@ -49,11 +58,11 @@ std::vector<TRangeReplacement> RangesOf(const TEditList &Lines, const std::vecto
 }
 
 // The view takes up the selection the document commands left, as after
-// setting the selected text.
-void ShowSelection(TFormatEdit &Editor)
+// setting the selected text; TOP is the first line shown before them.
+void ShowSelection(TFormatEdit &Editor, int Top)
 {
     const TSelection &sel = Editor.Document().Sel();
-    Editor.SelectBlock(sel.Selected ? sel.From : sel.Caret, sel.Selected ? sel.To : sel.Caret);
+    SelectShown(Editor, sel.Selected ? sel.From : sel.Caret, sel.Selected ? sel.To : sel.Caret, Top);
 }
 
 QMessageBox::StandardButton AskToReplace(const QString &FindText, const TSearchPrompts &Prompts)
@@ -84,22 +93,26 @@ bool ReplaceRange(const TFormatEdit &Editor, int32_t Mask, int TextLength, TRang
     return true;
 }
 
+struct TReplaced {
+    int Newest = 0; // the position of the newest replacement, 0 for none
+    int Count = 0;
+};
+
 // Goes through the hits in the range, asking first for each with
-// fmConfirm, and returns the position of the newest replacement (0 for
-// none). Asked for, a replacement is made at once, so that the editor
-// shows it at the next question; otherwise all are made in one command
-// at the end.
-int ReplaceHits(TFormatEdit &Editor, TSearchText &Text, const QString &FindText, const QString &Replacement,
-                int32_t Mask, const TSearchPrompts &Prompts)
+// fmConfirm, and makes the replacements. Asked for, a replacement is made
+// at once, so that the editor shows it at the next question; otherwise all
+// are made in one command at the end.
+TReplaced ReplaceHits(TFormatEdit &Editor, TSearchText &Text, const QString &FindText, const QString &Replacement,
+                      int32_t Mask, const TSearchPrompts &Prompts)
 {
     TRange range;
     if (!ReplaceRange(Editor, Mask, Text.Length(), range))
-        return 0;
+        return {};
     const bool forward = Mask & fmForward;
     const bool confirm = Mask & fmConfirm;
     const int findLength = Text.KeyLength();
     const int growth = int(Replacement.size()) - findLength;
-    int newest = 0;
+    TReplaced replaced;
     // The next search starts here: forward at or after it, backward at or
     // before (so that the hit ends in the range). The loop ends by its flag
     // or when the search finds no more.
@@ -118,7 +131,7 @@ int ReplaceHits(TFormatEdit &Editor, TSearchText &Text, const QString &FindText,
             if (confirm && !ReplaceAt(Editor.Document(), hit, findLength, Replacement))
                 break;
             Text.Replace(hit, Replacement);
-            newest = hit;
+            replaced = {hit, replaced.Count + 1};
             if (forward)
                 range.End += growth;
         }
@@ -127,31 +140,33 @@ int ReplaceHits(TFormatEdit &Editor, TSearchText &Text, const QString &FindText,
         else
             from = hit - 1;
     }
-    if (newest > 0 && !confirm) {
+    if (replaced.Count > 0 && !confirm) {
         TEditDocument &doc = Editor.Document();
         // Refused, or nothing changed.
         if (!doc.ReplaceRanges(RangesOf(doc.Lines(), Text.Edits())))
-            return 0;
-        SelectReplacement(doc, newest, int(Replacement.size()));
+            return {};
+        SelectReplacement(doc, replaced.Newest, int(Replacement.size()));
     }
-    return newest;
+    return replaced;
 }
 
-// Replaces the hits of TEXT in the range MASK chooses, as ReplaceHits does;
-// NEWESTLENGTH gets the length of the newest replacement.
-int ReplaceRegexHits(TFormatEdit &Editor, const TRegexText &Text, int TextLength, const QString &FindText,
-                     const QString &Template, int32_t Mask, const TSearchPrompts &Prompts, int &NewestLength)
+// Replaces the hits of TEXT in the range MASK chooses, as ReplaceHits does.
+// The hits are those of the text as it was before, each with its own
+// replacement from TEMPLATE.
+TReplaced ReplaceRegexHits(TFormatEdit &Editor, const TRegexText &Text, int TextLength, const QString &FindText,
+                           const QString &Template, int32_t Mask, const TSearchPrompts &Prompts)
 {
     TRange range;
     if (!ReplaceRange(Editor, Mask, TextLength, range))
-        return 0;
+        return {};
     const bool forward = Mask & fmForward;
     const bool confirm = Mask & fmConfirm;
     std::vector<TTextHit> hits = Text.Hits(range.Start - 1, range.End, &Template);
     if (!forward)
         std::reverse(hits.begin(), hits.end());
     std::vector<TTextEdit> edits;
-    int newest = 0;
+    TReplaced replaced;
+    int newestLength = 0;
     int growth = 0; // of the replacements before the hit, forward
     for (const TTextHit &hit : hits) {
         const int at = int(hit.Start) + growth + 1;
@@ -165,24 +180,24 @@ int ReplaceRegexHits(TFormatEdit &Editor, const TRegexText &Text, int TextLength
             if (confirm && !ReplaceAt(Editor.Document(), at, int(hit.Length), replacement))
                 break;
             edits.push_back({int(hit.Start), int(hit.Start + hit.Length), replacement});
-            newest = at;
-            NewestLength = int(replacement.size());
+            replaced = {at, replaced.Count + 1};
+            newestLength = int(replacement.size());
             if (forward)
-                growth += NewestLength - int(hit.Length);
+                growth += newestLength - int(hit.Length);
         }
         if (answer == QMessageBox::Cancel || !(Mask & fmReplaceAll))
             break;
     }
-    if (newest > 0 && !confirm) {
+    if (replaced.Count > 0 && !confirm) {
         if (!forward)
             std::reverse(edits.begin(), edits.end());
         TEditDocument &doc = Editor.Document();
         // Refused, or nothing changed.
         if (!doc.ReplaceRanges(RangesOf(doc.Lines(), edits)))
-            return 0;
-        SelectReplacement(doc, newest, NewestLength);
+            return {};
+        SelectReplacement(doc, replaced.Newest, newestLength);
     }
-    return newest;
+    return replaced;
 }
 
 void FindRegexInEditor(TFormatEdit &Editor, const TSearchRegex &Regex, int32_t FindMask, const TSearchPrompts &Prompts)
@@ -262,19 +277,22 @@ void ReplaceInEditor(TFormatEdit &Editor, const QString &FindText, const QString
     if ((FindMask & fmRegex) && !(regex = RegexFor(FindText, FindMask, Prompts)))
         return;
     const QString source = Editor.Text();
-    int newest = 0;
+    const int top = Editor.TopIndex();
+    TReplaced replaced;
     {
         // One undo step, which restores the selection from before.
         const TUndoGroup group(Editor.Document());
         if (regex) {
-            int length = 0;
-            newest = ReplaceRegexHits(Editor, TRegexText(source, *regex), int(source.size()), FindText, ReplaceText,
-                                      FindMask, Prompts, length);
+            replaced = ReplaceRegexHits(Editor, TRegexText(source, *regex), int(source.size()), FindText, ReplaceText,
+                                        FindMask, Prompts);
         } else {
             TSearchText text(source, FindText, FindMask);
-            newest = ReplaceHits(Editor, text, FindText, NormalizeLineBreaks(ReplaceText), FindMask, Prompts);
+            replaced = ReplaceHits(Editor, text, FindText, NormalizeLineBreaks(ReplaceText), FindMask, Prompts);
         }
     }
-    if (newest > 0)
-        ShowSelection(Editor);
+    if (replaced.Count > 0)
+        ShowSelection(Editor, top);
+    if (FindMask & fmReplaceAll)
+        Prompts.Info(FormatLangStr(GetLangStr(21382, QStringLiteral("%d Vorkommen ersetzt.")),
+                                   {QString::number(replaced.Count)}));
 }

@@ -241,6 +241,7 @@ TFileOutcome TFileMatcher::SearchFile(const QString &FileName, const QByteArray 
         outcome.Reason = QString::fromStdString(std::generic_category().message(error));
         outcome.Lines.clear();
         outcome.Utf8Lines.clear();
+        outcome.Hits = 0;
         return outcome;
     };
     // Non-blocking, so that a FIFO put in a file's place cannot hang the open.
@@ -261,9 +262,11 @@ TFileOutcome TFileMatcher::SearchFile(const QString &FileName, const QByteArray 
     TFileBlocks blocks(fd, st.st_size, FBuffer, FBlockSize, [this](qsizetype size) { HoldBuffers(size - FBuffer.capacity()); });
     TFileBlock block;
     if (blocks.Next(block)) {
-        TResultLines out = FUtf8Lines ? TResultLines(FileName, outcome.Utf8Lines) : TResultLines(FileName, outcome.Lines);
+        TResultLines out = FForm == TResultForm::FindList ? TResultLines(FileName, outcome.Lines)
+                                                          : TResultLines(FileName, outcome.Utf8Lines, FForm);
         outcome.Cancelled = block.Last ? !SearchWhole(QByteArrayView(block.Data, block.Size), out, Cancelled)
                                        : !SearchBlocks(blocks, block, out, Cancelled);
+        outcome.Hits = out.Count();
     }
     close(fd);
     ShrinkBuffers();

@@ -18,6 +18,8 @@
 // block shows otherwise, and is then searched again from its start as
 // Windows-1252.
 
+#include "ResultLine.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -31,7 +33,6 @@
 class TByteBudget;
 class TByteKey;
 class TByteText;
-class TResultLines;
 class TSearchRegex;
 struct TFileBlock;
 class TFileBlocks;
@@ -39,7 +40,8 @@ class TFileBlocks;
 struct TFileOutcome {
     QString FileName;
     QStringList Lines;      // the result lines, in order
-    QByteArray Utf8Lines;   // instead, as UTF-8 each ending in "\n", when asked for
+    QByteArray Utf8Lines;   // instead, in a UTF-8 form when one is asked for
+    qsizetype Hits = 0;     // the result lines, in either
     bool Skipped = false;   // the file could not be read
     QString Reason;         // why it was skipped
     bool Cancelled = false; // the search stopped inside the file: Lines are incomplete
@@ -56,8 +58,8 @@ public:
     // are held in it as HOLDER, which may make a growing buffer wait.
     void SetBlocks(qsizetype BlockSize, TByteBudget *Budget = nullptr, int Holder = 0);
 
-    // SearchFile gives the result lines as UTF-8 bytes (TFileOutcome::Utf8Lines).
-    void SetUtf8Lines(bool Utf8) { FUtf8Lines = Utf8; }
+    // The form of the result lines SearchFile gives.
+    void SetForm(TResultForm Form) { FForm = Form; }
 
     // Reads the regular file at LOCALPATH and searches it. The matcher keeps
     // its read buffers between files, so each thread needs its own.
@@ -104,7 +106,7 @@ private:
     bool FWholeWords;
     bool FFindsNothing; // empty, holds a line break, or a rejected pattern
     bool FAsciiKey;
-    bool FUtf8Lines = false;
+    TResultForm FForm = TResultForm::FindList;
     std::unique_ptr<TSearchRegex> FRegex;
     std::unique_ptr<TByteKey> FAsciiByteKey;
     std::unique_ptr<TByteKey> FUtf8Key;

@@ -106,7 +106,7 @@ void TFindInFiles::Work(int Holder)
     // growing by half again, fit in a worker's share.
     const qsizetype block = std::clamp<qsizetype>(FBudget.Share() / 6, 4 << 10, TFileMatcher::DefaultBlockSize);
     matcher.SetBlocks(block, &FBudget, Holder);
-    matcher.SetUtf8Lines(FOptions.Utf8Lines);
+    matcher.SetForm(FOptions.Form);
     std::unique_lock lock(FMutex);
     for (;;) {
         FWorkReady.wait(lock, [this] { return FindCancelled || FNext < FFiles.size() || FWalkDone; });

@@ -30,9 +30,10 @@ struct TFindInFilesOptions {
     bool Regex = false;
     // The bytes all workers together hold in their buffers (see TByteBudget).
     qint64 MaxBytesInFlight = 64 << 20;
-    // The outcomes carry their result lines as UTF-8 (TFileOutcome::Utf8Lines),
-    // made on the worker threads, for a consumer that writes bytes.
-    bool Utf8Lines = false;
+    // The form of the outcomes' result lines; the UTF-8 forms go in
+    // TFileOutcome::Utf8Lines, made on the worker threads, for a consumer
+    // that writes bytes.
+    TResultForm Form = TResultForm::FindList;
 };
 
 struct TFindBatch {

@@ -7,6 +7,7 @@
 #include "LangStr.h"
 #include "SearchHistory.h"
 #include "SearchSettings.h"
+#include "TabOrder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,6 +100,7 @@ void TFindInFilesForm::BuildLayout()
         layout->addWidget(group);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    SetTabOrderByLayout(this);
 }
 
 void TFindInFilesForm::showEvent(QShowEvent *Event)

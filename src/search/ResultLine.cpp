@@ -53,13 +53,13 @@ Char *CopyNumber(Char *Out, qint64 Value)
     return Out;
 }
 
-// Latin-1 bytes as UTF-8 with every "<" doubled; the runs between two "<"
-// are copied whole when they are ASCII, as nearly all are.
-char *CopyDoubledUtf8(char *Out, const char *P, qsizetype Size)
+// Latin-1 bytes as UTF-8, with DOUBLE every "<" doubled; the runs between
+// two "<" are copied whole when they are ASCII, as nearly all are.
+char *CopyUtf8(char *Out, const char *P, qsizetype Size, bool Double)
 {
     const char *const end = P + Size;
     while (P < end) {
-        const char *less = static_cast<const char *>(memchr(P, '<', size_t(end - P)));
+        const char *less = Double ? static_cast<const char *>(memchr(P, '<', size_t(end - P))) : nullptr;
         const char *stop = less ? less : end;
         if (TextCodec::IsAscii(QByteArrayView(P, stop))) {
             Out = std::copy(P, stop, Out);
@@ -161,7 +161,35 @@ TResultFields SplitResultLine(const QString &Line)
     return {parts[0].toString(), parts[1].toInt(), parts[2].toInt(), parts[3].toString()};
 }
 
-TResultLines::TResultLines(const QString &FileName, QByteArray &Utf8) : FFileName(FileName), FUtf8(&Utf8)
+QString UnmarkedText(QStringView Marked)
+{
+    QString text;
+    text.reserve(Marked.size());
+    for (qsizetype i = 0; i < Marked.size();) {
+        if (Marked[i] != u'<') {
+            text += Marked[i++];
+        } else if (i + 1 < Marked.size() && Marked[i + 1] == u'<') {
+            text += u'<';
+            i += 2;
+        } else {
+            const qsizetype close = Marked.indexOf(u'>', i);
+            i = close < 0 ? Marked.size() : close + 1;
+        }
+    }
+    return text;
+}
+
+QString HitLine(QStringView Line)
+{
+    const std::array<QStringView, 4> parts = ResultFieldViews(Line);
+    // The marked text runs to the line's end, its own tabs included.
+    const qsizetype marked = parts[3].isNull() ? Line.size() : parts[3].data() - Line.data();
+    return parts[0].toString() + u':' + QString::number(parts[1].toLongLong() + 1) + u':' + parts[2].toString() + u':'
+           + UnmarkedText(Line.sliced(marked));
+}
+
+TResultLines::TResultLines(const QString &FileName, QByteArray &Utf8, TResultForm Form)
+    : FFileName(FileName), FUtf8(&Utf8), FGrep(Form == TResultForm::GrepUtf8)
 {
     AppendUtf8(FFileNameUtf8, FileName);
 }
@@ -172,34 +200,38 @@ void TResultLines::Clear()
         FLines->clear();
     else
         FUtf8->clear();
+    FCount = 0;
 }
 
 void TResultLines::AddPrefix(int LineIndex, qsizetype Start)
 {
+    const char separator = FGrep ? ':' : '\t';
     const qsizetype used = FUtf8->size();
     FUtf8->resize(used + FFileNameUtf8.size() + 3 + 2 * 20);
     char *p = std::copy(FFileNameUtf8.constBegin(), FFileNameUtf8.constEnd(), FUtf8->data() + used);
-    *p++ = '\t';
-    p = CopyNumber(p, LineIndex);
-    *p++ = '\t';
+    *p++ = separator;
+    p = CopyNumber(p, LineIndex + (FGrep ? 1 : 0));
+    *p++ = separator;
     p = CopyNumber(p, Start + 1);
-    *p++ = '\t';
+    *p++ = separator;
     FUtf8->truncate(p - FUtf8->constData());
 }
 
 void TResultLines::Add(int LineIndex, qsizetype Start, QStringView Line, qsizetype Length)
 {
+    ++FCount;
     if (FLines) {
         FLines->append(MakeResultLine(FFileName, LineIndex, Start, Line, Length));
         return;
     }
     AddPrefix(LineIndex, Start);
-    AppendUtf8(*FUtf8, MarkHit(Line, Start, Length));
+    AppendUtf8(*FUtf8, FGrep ? Line : QStringView(MarkHit(Line, Start, Length)));
     FUtf8->append('\n');
 }
 
 void TResultLines::Add(int LineIndex, qsizetype Start, QLatin1StringView Line, qsizetype Length)
 {
+    ++FCount;
     if (FLines) {
         FLines->append(MakeResultLine(FFileName, LineIndex, Start, Line, Length));
         return;
@@ -209,11 +241,15 @@ void TResultLines::Add(int LineIndex, qsizetype Start, QLatin1StringView Line, q
     const qsizetype used = FUtf8->size();
     FUtf8->resize(used + 4 * Line.size() + 8);
     char *p = FUtf8->data() + used;
-    p = CopyDoubledUtf8(p, line, Start);
-    p = CopyText(p, "<B>");
-    p = CopyDoubledUtf8(p, line + Start, Length);
-    p = CopyText(p, "</B>");
-    p = CopyDoubledUtf8(p, line + Start + Length, Line.size() - Start - Length);
+    if (FGrep) {
+        p = CopyUtf8(p, line, Line.size(), false);
+    } else {
+        p = CopyUtf8(p, line, Start, true);
+        p = CopyText(p, "<B>");
+        p = CopyUtf8(p, line + Start, Length, true);
+        p = CopyText(p, "</B>");
+        p = CopyUtf8(p, line + Start + Length, Line.size() - Start - Length, true);
+    }
     *p++ = '\n';
     FUtf8->truncate(p - FUtf8->constData());
 }

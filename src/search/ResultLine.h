@@ -22,17 +22,27 @@ QString MakeResultLine(QStringView FileName, int LineIndex, qsizetype Start, QSt
 QString MakeResultLine(QStringView FileName, int LineIndex, qsizetype Start, QLatin1StringView Line,
                        qsizetype Length);
 
-// The result lines of one file as they are found: find-list strings, or
-// the same lines as UTF-8, each ending in "\n", for a writer that wants
-// bytes (tolvane-cli): these are made without a string for each line.
+// The forms of the result lines of find in files.
+enum class TResultForm {
+    FindList,     // strings, as the find list holds them
+    FindListUtf8, // the same as UTF-8, each ending in "\n"
+    GrepUtf8,     // as HitLine gives them, as UTF-8, each ending in "\n"
+};
+
+// The result lines of one file as they are found, in one of the forms. The
+// UTF-8 forms, for a writer that wants bytes (tolvane-cli), are made
+// without a string for each line.
 class TResultLines {
 public:
     TResultLines(const QString &FileName, QStringList &Lines) : FFileName(FileName), FLines(&Lines) {}
-    TResultLines(const QString &FileName, QByteArray &Utf8);
+    // FORM is one of the UTF-8 forms.
+    TResultLines(const QString &FileName, QByteArray &Utf8, TResultForm Form);
 
     void Add(int LineIndex, qsizetype Start, QStringView Line, qsizetype Length);
     void Add(int LineIndex, qsizetype Start, QLatin1StringView Line, qsizetype Length);
     void Clear();
+    // The lines added since the start or the last Clear.
+    qsizetype Count() const { return FCount; }
 
 private:
     void AddPrefix(int LineIndex, qsizetype Start);
@@ -40,6 +50,8 @@ private:
     const QString &FFileName;
     QStringList *FLines = nullptr;
     QByteArray *FUtf8 = nullptr;
+    bool FGrep = false;
+    qsizetype FCount = 0;
     QByteArray FFileNameUtf8;
 };
 
@@ -56,3 +68,11 @@ struct TResultFields {
 std::array<QStringView, 4> ResultFieldViews(QStringView Line);
 // The same fields as values; missing numbers are 0.
 TResultFields SplitResultLine(const QString &Line);
+
+// The line a marked text was made from: every tag taken out, every doubled
+// "<" single again.
+QString UnmarkedText(QStringView Marked);
+// The hit of result line LINE as grep -n and rg --vimgrep print one:
+// "PATH:LINE:COLUMN:TEXT", line and column from 1, the whole line unmarked
+// with its own tabs.
+QString HitLine(QStringView Line);

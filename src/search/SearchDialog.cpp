@@ -4,6 +4,7 @@
 #include "FormManager.h"
 #include "SearchHistory.h"
 #include "SearchSettings.h"
+#include "TabOrder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,6 +67,7 @@ void TSearchDialog::NeedSearchText(QPushButton *Button)
 
 void TSearchDialog::Finish(const QStringList &TextEntries)
 {
+    SetTabOrderByLayout(this);
     FormManager1->SetStrings(TextEntries);
     FormManager1->Loaded();
 }

@@ -39,7 +39,7 @@ protected:
     QPushButton *AddButton(const QString &Name, const QString &Caption);
     // The buttons that need a search text.
     void NeedSearchText(QPushButton *Button);
-    // Finishes the window once every control exists: texts, fixed size.
+    // Finishes the window once every control exists: tab order, texts.
     void Finish(const QStringList &TextEntries);
 
     // On show: the controls from the shared values.

@@ -91,7 +91,7 @@ void TDualForm::CreateStatusBar()
 
 QAction *TDualForm::NewSynchItem(const QString &Name)
 {
-    auto *item = new QAction(QStringLiteral("Synch"), this);
+    auto *item = new QAction(QStringLiteral("Synchron"), this);
     item->setObjectName(Name);
     item->setCheckable(true);
     connect(item, &QAction::triggered, this, &TDualForm::SynchClick);
@@ -110,8 +110,8 @@ void TDualForm::OpenMemoFile(TFormatEdit *Mo, const QString &Fn)
 
 QString TDualForm::ChangedQuestion(const TViewSide *Side) const
 {
-    return Side == Side1 ? GetLangStr(21805, QStringLiteral("Left file was changed! Open new file?"))
-                         : GetLangStr(21806, QStringLiteral("Right file was changed! Open new file?"));
+    return Side == Side1 ? GetLangStr(21805, QStringLiteral("Linke Datei wurde geändert! Neue Datei öffnen?"))
+                         : GetLangStr(21806, QStringLiteral("Rechte Datei wurde geändert! Neue Datei öffnen?"));
 }
 
 void TDualForm::OpenClick(TViewSide *Side)
@@ -213,7 +213,7 @@ void TDualForm::UpdatePanels()
 void TDualForm::reject()
 {
     if ((Side1->Changed() || Side2->Changed())
-        && Dialogs.AskYesNo(GetLangStr(21807, QStringLiteral("At least one file was changed! Close application?")))
+        && Dialogs.AskYesNo(GetLangStr(21807, QStringLiteral("Mindestens eine Datei wurde geändert! Wirklich schließen?")))
                != QMessageBox::Yes)
         return;
     QDialog::reject();

@@ -39,8 +39,9 @@ struct TViewDialogs {
     std::function<void(const QString &Text)> ShowInfo;
     // The file chosen to open, empty on Cancel; the dialog starts in FOLDER.
     std::function<QString(const QString &Folder)> OpenFile;
-    // The name to save under, with the chosen filter's extension; empty on
-    // Cancel. START is the current name; its extension presets the filter.
+    // The name to save under: as typed, or with the chosen filter's
+    // extension when typed without one; empty on Cancel. START is the
+    // current name; its extension presets the filter.
     std::function<QString(const QString &Start)> SaveAs;
     // Shows DIALOG modally and returns its result.
     std::function<int(QDialog &Dialog)> Exec;

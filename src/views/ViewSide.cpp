@@ -33,18 +33,18 @@ TViewSide::TViewSide(const TViewHost &Host, const TViewDialogs &Dialogs, const Q
     SetSavePoint();
 
     Menu->setObjectName(QStringLiteral("PopupMenu") + Suffix);
-    Open = AddItem(QStringLiteral("Open") + Suffix, "Open...");
-    Save = AddItem(QStringLiteral("Save") + Suffix, "Save...");
+    Open = AddItem(QStringLiteral("Open") + Suffix, "Öffnen...");
+    Save = AddItem(QStringLiteral("Save") + Suffix, "Speichern...");
     Menu->addSeparator();
     if (Synch) {
         Menu->addAction(Synch);
         Menu->addSeparator();
     }
-    Readonly = AddItem(QStringLiteral("Readonly") + Suffix, "Read only");
+    Readonly = AddItem(QStringLiteral("Readonly") + Suffix, "Nur Lesen");
     Readonly->setCheckable(true);
     Menu->addSeparator();
-    Markall = AddItem(QStringLiteral("Markall") + Suffix, "Mark all");
-    Find = AddItem(QStringLiteral("Find") + Suffix, "Find");
+    Markall = AddItem(QStringLiteral("Markall") + Suffix, "Alles markieren");
+    Find = AddItem(QStringLiteral("Find") + Suffix, "Suchen...");
     connect(Menu, &QMenu::aboutToShow, this, [this] { Readonly->setChecked(Memo->ReadOnly()); });
     connect(Save, &QAction::triggered, this, &TViewSide::SaveWithDialog);
     connect(Readonly, &QAction::triggered, this, &TViewSide::ToggleReadOnly);

@@ -24,7 +24,7 @@ bool IsTextFile(const QString &fileName)
 
 TFormatType FormatTypeOf(const QString &fileName)
 {
-    if (ExtensionIn(fileName, {".PAS", ".DFM", ".FMX", ".DPR", ".DPK"}))
+    if (ExtensionIn(fileName, {".PAS", ".INC", ".DFM", ".FMX", ".DPR", ".DPK"}))
         return ftPas;
     if (ExtensionIn(fileName, {".HTM", ".HTML", ".CSS", ".PHP", ".DPROJ"}))
         return ftWeb;

@@ -23,8 +23,8 @@ enum TFileIcon : int {
 };
 inline constexpr int FileIconCount = 8;
 
-// The format type for the extension of FILENAME: Pascal for ".PAS", ".DFM",
-// ".FMX", ".DPR", ".DPK", web for ".HTM", ".HTML", ".CSS", ".PHP", ".DPROJ",
+// The format type for the extension of FILENAME: Pascal for ".PAS", ".INC",
+// ".DFM", ".FMX", ".DPR", ".DPK", web for ".HTM", ".HTML", ".CSS", ".PHP", ".DPROJ",
 // plain text for anything else.
 TFormatType FormatTypeOf(const QString &fileName);
 

@@ -8,7 +8,7 @@
 enum class TFormLoadStatus {
     NotBinary, // empty, or the first byte is not 0xFF: read the file as text
     Loaded,    // text holds the converted form
-    Failed,    // error holds one line: the file error or the damage and its offset
+    Failed,    // error holds the user's message: the file error or where the form is damaged
 };
 
 struct TFormLoad {

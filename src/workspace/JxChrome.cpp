@@ -54,7 +54,6 @@ void TMainForm::CreateDockPanels(QWidget *area)
     XDockPanel2 = new TXDockPanel(area);
     XDockPanel2->setObjectName(QStringLiteral("XDockPanel2"));
     XDockPanel2->SetDockFlat(true);
-    XDockPanel2->resize(XDockPanel2->width(), 101);
     XDockSplitter2 = new TXDockSplitter(area);
     XDockSplitter2->setObjectName(QStringLiteral("XDockSplitter2"));
     XDockPanel2->SetDockSplitter(XDockSplitter2);
@@ -134,6 +133,9 @@ void TMainForm::UpdateCaption()
         title += QStringLiteral(" - ");
         title += CurrentFrame->FileName.isEmpty() ? GraphicTab1->TabCaption(PageIndexOfFrame(CurrentFrame))
                                                   : QFileInfo(CurrentFrame->FileName).fileName();
+        // Unsaved changes are marked as on the page's tab.
+        if (CurrentFrame->HasChanged)
+            title += QLatin1Char('*');
     }
     setWindowTitle(title);
 }

@@ -12,18 +12,18 @@ const TCommandDef Commands[] = {
     {"NewAction1", "Neu", "Neu", "Ctrl+N", 0, 20001},
     {"OpenAction1", "Öffnen...", "Öffnen...", "Ctrl+O", 12, 20002},
     {"OpenProjectAction1", "Projekt öffnen...", "Projekt öffnen...", "", 1, 20003},
-    {"OpenFileAction1", "OpenFileAction1", "", "", -1, 20229},
+    {"OpenFileAction1", "Öffnen", "", "", -1, 20229},
     {"SaveAction1", "Speichern", "Speichern", "Ctrl+S", 2, 20004},
     {"SaveAsAction1", "Speichern unter...", "Speichern unter...", "", -1, 20005},
     {"SaveAllAction1", "Alles speichern", "Alles speichern", "", 3, 20007},
     {"ClosePageAction1", "Seite schließen", "Schließen", "Ctrl+W; Ctrl+F4", -1, 20015},
     {"CloseOtherPagesAction1", "Alle anderen Seiten schließen", "", "", -1, 20016},
-    {"CloseAllPagesAction1", "Alles Seiten schließen", "", "", -1, 20017},
+    {"CloseAllPagesAction1", "Alle Seiten schließen", "", "", -1, 20017},
     {"CloseAllAction1", "Alles schließen", "Alles schließen", "", -1, 20011},
     {"PrintAction1", "Drucken...", "Drucken...", "Ctrl+P", 4, 20012},
     {"QuitAction1", "Beenden", "Beenden", "", -1, 20013},
     {"UndoAction1", "Rückgängig", "Rückgängig", "Ctrl+Z", 9, 20026},
-    {"RedoAction1", "Wiederholen", "", "Ctrl+Y", 10, 20027},
+    {"RedoAction1", "Wiederholen", "", "Ctrl+Y; Ctrl+Shift+Z", 10, 20027},
     {"CutAction1", "Ausschneiden", "Ausschneiden", "Ctrl+X", 5, 20028},
     {"CopyAction1", "Kopieren", "Kopieren", "Ctrl+C", 6, 20029},
     {"PasteAction1", "Einfügen", "Einfügen", "Ctrl+V", 7, 20030},
@@ -33,6 +33,7 @@ const TCommandDef Commands[] = {
     {"FindAction1", "Suchen...", "Suchen...", "Ctrl+F", 18, 20034},
     {"FindContinueAction1", "Weitersuchen", "Weitersuchen", "F3", -1, 20035},
     {"ReplaceAction1", "Ersetzen...", "Ersetzen...", "Ctrl+R", 19, 20036},
+    {"GotoLineAction1", "Gehe zu Zeile…", "", "Ctrl+G", -1, 20038},
     {"FindInFilesAction1", "In Dateien suchen...", "", "", 22, 20037},
     {"DeleteFindListAction1", "Suchliste löschen", "", "", -1, 21405},
     {"CountLinesAction1", "Zeilen zählen...", "", "", -1, 21846},
@@ -52,6 +53,11 @@ const TCommandDef Commands[] = {
     {"ContentAction1", "Inhalt", "Inhalt", "", 15, 20201},
     {"InfoAction1", "Info...", "Info...", "", -1, 20202},
 };
+
+// Commands that switch something on or off. Their menu entries show the
+// check mark instead of the picture, which could not show the state.
+const char *const CheckableCommands[] = {"ReadOnlyAction1", "ToolsAction1",  "ManagerAction1",
+                                         "LineNumbersAction1", "FindListAction1", "StayOnTopAction1"};
 
 } // namespace
 
@@ -74,6 +80,11 @@ QHash<QString, QAction *> CreateCommands(QObject *owner)
         if (command.Picture >= 0)
             action->setIcon(CommandIcon(command.Picture));
         actions.insert(name, action);
+    }
+    for (const char *name : CheckableCommands) {
+        QAction *action = actions.value(QLatin1String(name));
+        action->setCheckable(true);
+        action->setIconVisibleInMenu(false);
     }
     return actions;
 }

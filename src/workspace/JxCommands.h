@@ -24,7 +24,8 @@ struct TCommandDef {
 
 std::span<const TCommandDef> CommandList();
 
-// Creates every command as a child action of OWNER, named after it.
+// Creates every command as a child action of OWNER, named after it; the
+// commands that switch something are checkable.
 QHash<QString, QAction *> CreateCommands(QObject *owner);
 
 // The form manager's table lines for the commands' captions.

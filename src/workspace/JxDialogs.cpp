@@ -2,11 +2,11 @@
 
 #include "FileDialogs.h"
 #include "JxEdit.h"
+#include "JxGotoLine.h"
 #include "JxNew.h"
 #include "JxOptions.h"
 #include "JxUtils.h"
 #include "LangStr.h"
-#include "PathUtils.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,7 +31,7 @@ TMainDialogs TMainDialogs::Standard(QWidget *parent)
     };
     dialogs.SaveAs = [parent](const QString &start, int filter, TSaveAsAnswer &answer) {
         const QStringList filters = SaveAsFilters();
-        QString selected = filter >= 1 && filter <= filters.size() ? filters.at(filter - 1) : QString();
+        QString selected = filters.value(filter - 1);
         answer.FileName = QFileDialog::getSaveFileName(parent, SaveAsTitle(), start, JoinFilters(filters), &selected);
         answer.Filter = SaveAsFilterNumber(selected);
         return !answer.FileName.isEmpty();
@@ -49,17 +49,21 @@ TMainDialogs TMainDialogs::Standard(QWidget *parent)
     };
     dialogs.EditConfig = [](TEditForm &form) { return form.exec() == QDialog::Accepted; };
     dialogs.Options = [](TOptionsForm &form) { return form.exec() == QDialog::Accepted; };
+    dialogs.AskLineNumber = [parent](int current, int count) {
+        TGotoLineForm form(current, count, parent);
+        return form.exec() == QDialog::Accepted ? form.LineNumber() : 0;
+    };
     dialogs.Exec = [](QDialog &dialog) { return dialog.exec(); };
     return dialogs;
 }
 
-QString AskSaveAsName(const TMainDialogs &dialogs, const QString &start, int filter)
+QString AskSaveAsName(const TMainDialogs &dialogs, const QString &start, const QString &kindName, int &lastFilter)
 {
     TSaveAsAnswer answer;
-    if (!dialogs.SaveAs(start, filter, answer))
+    if (!dialogs.SaveAs(start, SaveAsPreset(kindName, lastFilter), answer))
         return {};
-    const QString forced = SaveAsFilterExtension(answer.Filter);
-    const QString fileName = forced.isEmpty() ? answer.FileName : ChangeExtension(answer.FileName, forced);
+    lastFilter = answer.Filter;
+    const QString fileName = SaveAsFileName(answer.FileName, answer.Filter);
     if (fileName != answer.FileName && QFileInfo::exists(fileName)) {
         const QString question = GetLangStr(20541, QStringLiteral("\"%s\" existiert bereits. Ersetzen?"));
         if (dialogs.AskYesNo(FormatLangStr(question, {fileName})) != QMessageBox::Yes)

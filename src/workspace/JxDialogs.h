@@ -17,7 +17,7 @@ class TOptionsForm;
 
 struct TSaveAsAnswer {
     QString FileName; // as typed or chosen
-    int Filter = 0;   // the chosen filter's number (1 to 6)
+    int Filter = 0;   // the chosen filter's number in SaveAsFilters(), from 1
 };
 
 struct TMainDialogs {
@@ -32,7 +32,7 @@ struct TMainDialogs {
     std::function<QStringList(const QString &folder)> OpenFiles;
     // The chosen project file, empty on Cancel; the dialog starts in FOLDER.
     std::function<QString(const QString &folder)> OpenProject;
-    // False on Cancel. START is the current name, FILTER the preset (0 keeps the last one).
+    // False on Cancel. START is the current name, FILTER the preset's number.
     std::function<bool(const QString &start, int filter, TSaveAsAnswer &answer)> SaveAs;
     // The chosen kind's index in NewItemKinds(), -1 on Cancel.
     std::function<int()> NewItem;
@@ -42,6 +42,8 @@ struct TMainDialogs {
     std::function<bool(TEditForm &form)> EditConfig;
     // Shows the options dialog FORM; true when it was closed with OK.
     std::function<bool(TOptionsForm &form)> Options;
+    // The line number chosen from 1 to COUNT, offered at CURRENT; 0 on Cancel.
+    std::function<int(int current, int count)> AskLineNumber;
     // Shows a search dialog or the dual view modally and returns its result.
     std::function<int(QDialog &dialog)> Exec;
 
@@ -49,9 +51,10 @@ struct TMainDialogs {
     static TMainDialogs Standard(QWidget *parent);
 };
 
-// The name to save under, from DIALOGS.SaveAs started at START with FILTER
-// preset: the answer with the chosen filter's extension. When that replaced
-// the typed extension and names an existing file, DIALOGS.AskYesNo asks
-// first, since the dialog asked about the typed name only. Empty when
-// cancelled or declined.
-QString AskSaveAsName(const TMainDialogs &dialogs, const QString &start, int filter);
+// The name to save under, from DIALOGS.SaveAs started at START with the
+// filter of KINDNAME's kind preset, or LASTFILTER when that names none; OK
+// makes the chosen filter LASTFILTER. The answer is saved as typed when it
+// has an extension, else with the chosen filter's; when that added
+// extension names an existing file, DIALOGS.AskYesNo asks first, since the
+// dialog asked about the typed name only. Empty when cancelled or declined.
+QString AskSaveAsName(const TMainDialogs &dialogs, const QString &start, const QString &kindName, int &lastFilter);

@@ -62,7 +62,8 @@ const TMenuDef MainMenus[] = {
       "-", "ClosePageAction1", "CloseAllAction1", "-", "PrintAction1", "-", "QuitAction1"}},
     {"Edit1", "&Bearbeiten", 20025,
      {"UndoAction1", "RedoAction1", "-", "CutAction1", "CopyAction1", "PasteAction1", "DeleteAction1",
-      "SelectAllAction1", "-", "ReadOnlyAction1", "-", "FindAction1", "FindContinueAction1", "ReplaceAction1", "-",
+      "SelectAllAction1", "-", "ReadOnlyAction1", "-", "FindAction1", "FindContinueAction1", "ReplaceAction1",
+      "GotoLineAction1", "-",
       "FindInFilesAction1", "-", "CountLinesAction1"}},
     {"View1", "Ansicht", 20050,
      {"ToolsAction1", "ManagerAction1", "-", "LineNumbersAction1", "-", "DualViewAction1", "-", "FindListAction1"}},
@@ -271,16 +272,11 @@ void TMainForm::ConnectCommands()
     });
     connect(Action(QStringLiteral("QuitAction1")), &QAction::triggered, this, &QWidget::close);
     connect(Action(QStringLiteral("InfoAction1")), &QAction::triggered, this, [this] { ShowAboutBox(this); });
-    Action(QStringLiteral("ToolsAction1"))->setCheckable(true);
     connect(Action(QStringLiteral("ToolsAction1")), &QAction::triggered, this, [this] {
         SetToolBarVisible(!ToolBarVisible());
         UpdateActions();
     });
     connect(Action(QStringLiteral("OpenFileAction1")), &QAction::triggered, TreeView1, &TProjectTree::OpenSelectedNode);
-    Action(QStringLiteral("ManagerAction1"))->setCheckable(true);
-    Action(QStringLiteral("StayOnTopAction1"))->setCheckable(true);
-    Action(QStringLiteral("ReadOnlyAction1"))->setCheckable(true);
-    Action(QStringLiteral("LineNumbersAction1"))->setCheckable(true);
     ConnectEditorCommands();
     ConnectTools();
 }
@@ -318,6 +314,7 @@ void TMainForm::ApplyIconTitleFont()
     // Qt already gives every window the desktop's general font; only the
     // find list's row height follows from it: its height plus 8 pixels.
     ListBox1->SetItemHeight(QFontMetrics(font()).height() + 8);
+    SetFindPanelHeight(8);
 }
 
 void TMainForm::ReadStyleFile()
@@ -352,7 +349,9 @@ void TMainForm::OpenCommandLineFile()
     const QFileInfo file(FCommandLineFile);
     if (FCommandLineFile.isEmpty() || file.isDir())
         return;
-    if (!file.exists())
+    // A FIFO or a device is no file to edit: reading one would block the
+    // start or never end.
+    if (!file.isFile())
         Dialogs.ShowError(FileNotFoundText(FCommandLineFile));
     else if (IsProjectFile(FCommandLineFile))
         TreeView1->OpenProject(FCommandLineFile);
@@ -375,6 +374,7 @@ void TMainForm::FormManager1LanguageChange()
 {
     TreeView1->UpdateTexts();
     UpdatePanelCaptions();
+    ShowFindSummary(!FFindSummary->text().isEmpty());
     UpdateAll();
 }
 
@@ -413,6 +413,5 @@ void TMainForm::UpdateAll()
 {
     UpdateActions();
     UpdateStatusBar();
-    UpdateCaption();
 }
 

@@ -84,8 +84,10 @@ public:
     // Command states, status bar and caption.
     void UpdateAll();
     void UpdateActions();
+    // The status bar, the tabs' changed marks and the title.
     void UpdateStatusBar();
-    // The title: project, program and the active page's file.
+    // The title: project, program and the active page's file, with "*"
+    // while that page has unsaved changes.
     void UpdateCaption();
     // The status bar's four panels.
     QString StatusText(int panel) const;
@@ -165,6 +167,9 @@ public:
     void FindInFilesAction1Execute();
     void DeleteFindListAction1Execute();
     void FindListAction1Execute();
+    // Asks for a line number and puts the caret at that line's start, in
+    // the middle of the view when it lay outside it.
+    void GotoLineAction1Execute();
     // Opens the file of the selected find list entry with its hit selected.
     void ListBox1DblClick();
 
@@ -209,6 +214,12 @@ private:
     void UpdatePanelCaptions();
     void ConnectDockPanels();
     void CreateFindList();
+    // The line above the find list: how many hits in how many files it
+    // holds, or nothing (hidden) when no search filled it.
+    void ShowFindSummary(bool shown);
+    // Makes the find list panel high enough for ROWS entries below the
+    // summary line and a horizontal scroll bar.
+    void SetFindPanelHeight(int rows);
     // Runs the find in files the dialog's settings describe.
     void RunFindInFiles();
     void OpenHitThroughTree(QTreeWidgetItem *node, int line, int position);
@@ -262,12 +273,15 @@ private:
     QMenu *FRecentMenu = nullptr;
     QLabel *FStatusPanels[4] = {};
     QMenu *FFindListMenu = nullptr;
+    QLabel *FFindSummary = nullptr;
     QWidget *FStripPanel = nullptr;
     QToolButton *FPageListButton = nullptr;
     TPopupControl *FPageList = nullptr;
     TCompileRun *FCompileRun = nullptr;
     QString FCommandLineFile;
     QString FLastOpenFolder;
+    // The save-as filter chosen last, for pages of no known kind; 0 before the first.
+    int FSaveAsFilter = 0;
     bool FShownOnce = false;
     // Suppresses the tab strip's change handler while pages are rearranged.
     bool FTabChangeSuppressed = false;

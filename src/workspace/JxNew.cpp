@@ -5,6 +5,7 @@
 #include "FileKinds.h"
 #include "FormManager.h"
 #include "FormTable.h"
+#include "TabOrder.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -35,6 +36,7 @@ TNewForm::TNewForm(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ListView1);
     layout->addWidget(buttons.Box);
+    SetTabOrderByLayout(this);
     resize(420, 200);
 
     // The user levels would enable Ok for every user; it also waits for a

@@ -296,7 +296,7 @@ void TMainForm::OpenRecentFile(const QString &path)
 
 bool TMainForm::WritePage(TEditFrame *frame)
 {
-    if (!WriteEditorFile(*frame->Memo, frame->FileName, Dialogs.AskYesNo, Dialogs.ShowError))
+    if (!WriteEditorFile(*frame->Memo, frame->FileName, {Dialogs.AskYesNo, Dialogs.ShowError, Dialogs.ShowInfo}))
         return false;
     frame->HasChanged = false;
     frame->SetSavePoint();
@@ -321,9 +321,8 @@ bool TMainForm::SavePageAs(TEditFrame *frame)
     frame = frame ? frame : CurrentFrame;
     if (!frame)
         return false;
-    const int index = PageIndexOfFrame(frame);
     const QString fileName =
-        AskSaveAsName(Dialogs, frame->FileName, SaveAsFilterFor(GraphicTab1->TabCaption(index)));
+        AskSaveAsName(Dialogs, frame->FileName, GraphicTab1->TabCaption(PageIndexOfFrame(frame)), FSaveAsFilter);
     if (fileName.isEmpty())
         return false;
     // A failed write leaves the page as it was, so that later saves still
@@ -535,6 +534,8 @@ void TMainForm::UpdateStatusBar()
 {
     for (int i = 0; i < 4; ++i)
         FStatusPanels[i]->setText(StatusText(i));
-    // The tabs mark changed pages; every change of a page's flag ends here.
+    // The tabs and the title mark changed pages; every change of a page's
+    // flag ends here.
     GraphicTab1->update();
+    UpdateCaption();
 }

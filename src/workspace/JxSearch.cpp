@@ -20,7 +20,11 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +35,12 @@ constexpr int SkippedNamesShown = 10;
 
 void TMainForm::CreateFindList()
 {
+    FFindSummary = new QLabel(XDockPanel2);
+    FFindSummary->setObjectName(QStringLiteral("FindSummaryLabel"));
+    FFindSummary->setTextFormat(Qt::PlainText);
+    FFindSummary->setContentsMargins(4, 2, 4, 2);
+    FFindSummary->hide();
+    XDockPanel2->InsertControl(FFindSummary);
     ListBox1 = new TFindList(XDockPanel2);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     XDockPanel2->InsertControl(ListBox1);
@@ -43,6 +53,24 @@ void TMainForm::CreateFindList()
     connect(ListBox1, &QAbstractItemView::doubleClicked, this, &TMainForm::ListBox1DblClick);
 }
 
+void TMainForm::ShowFindSummary(bool shown)
+{
+    FFindSummary->setText(shown ? FormatLangStr(GetLangStr(21421, QStringLiteral("%d Treffer in %d Dateien")),
+                                                {QString::number(ListBox1->Count()),
+                                                 QString::number(ListBox1->FileCount())})
+                                : QString());
+    FFindSummary->setVisible(shown);
+}
+
+void TMainForm::SetFindPanelHeight(int rows)
+{
+    const QMargins grip = XDockPanel2->layout()->contentsMargins();
+    const int frame = 2 * ListBox1->frameWidth();
+    const int scrollBar = ListBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ListBox1);
+    XDockPanel2->resize(XDockPanel2->width(), grip.top() + grip.bottom() + FFindSummary->sizeHint().height() + frame +
+                                                  rows * ListBox1->ItemHeight() + scrollBar);
+}
+
 void TMainForm::ConnectSearch()
 {
     ConnectHandlers({
@@ -52,8 +80,8 @@ void TMainForm::ConnectSearch()
         {"FindInFilesAction1", &TMainForm::FindInFilesAction1Execute},
         {"DeleteFindListAction1", &TMainForm::DeleteFindListAction1Execute},
         {"FindListAction1", &TMainForm::FindListAction1Execute},
+        {"GotoLineAction1", &TMainForm::GotoLineAction1Execute},
     });
-    Action(QStringLiteral("FindListAction1"))->setCheckable(true);
 }
 
 // --- Find and replace in the active page --------------------------------------
@@ -62,7 +90,7 @@ namespace {
 
 TSearchPrompts Prompts(const TMainDialogs &dialogs)
 {
-    return {dialogs.ShowError, dialogs.AskYesNoCancel};
+    return {dialogs.ShowInfo, dialogs.AskYesNoCancel};
 }
 
 } // namespace
@@ -143,6 +171,7 @@ void TMainForm::RunFindInFiles()
     }, this);
     wait.exec();
     ListBox1->UpdateFindListExtent();
+    ShowFindSummary(true);
     UpdateAll();
     const QStringList &skipped = wait.SkippedFiles();
     if (!skipped.isEmpty()) {
@@ -159,6 +188,7 @@ void TMainForm::RunFindInFiles()
 void TMainForm::DeleteFindListAction1Execute()
 {
     ListBox1->Clear();
+    ShowFindSummary(false);
     UpdateAll();
 }
 
@@ -217,6 +247,29 @@ void TMainForm::SelectFindHit(int line, int position)
 {
     if (!CurrentFrame)
         return;
+    TFormatEdit &memo = *CurrentFrame->Memo;
+    const int top = memo.TopIndex();
     const int length = int(SearchSettings.FindInFiles.Text.size());
-    CurrentFrame->Memo->SelectBlock({position - 1, line}, {position - 1 + length, line});
+    memo.SelectBlock({position - 1, line}, {position - 1 + length, line});
+    memo.ShowLineCentred(line, top);
+}
+
+// --- Go to line --------------------------------------------------------------------
+
+void TMainForm::GotoLineAction1Execute()
+{
+    if (!CurrentFrame)
+        return;
+    TFormatEdit &memo = *CurrentFrame->Memo;
+    const int number = Dialogs.AskLineNumber(memo.SelPoint().Y + 1, memo.Lines().Count());
+    if (number < 1)
+        return;
+    const int top = memo.TopIndex();
+    const TPoint caret{0, std::min(number, memo.Lines().Count()) - 1};
+    memo.SelectBlock(caret, caret);
+    memo.SetSelPoint(caret);
+    memo.ShowLineCentred(caret.Y, top);
+    memo.setFocus();
+    UpdateActions();
+    UpdateStatusBar();
 }

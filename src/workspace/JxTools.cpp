@@ -5,6 +5,7 @@
 
 #include "AppPaths.h"
 #include "CompileRun.h"
+#include "FileErrorText.h"
 #include "JxEdit.h"
 #include "JxFrame.h"
 #include "JxVariables.h"
@@ -168,10 +169,19 @@ bool TMainForm::EditCompilerConfig(const QString &projectFile)
 void TMainForm::CompileFinished(const QString &note)
 {
     UpdateActions();
-    if (FCompileRun->OutputIsFresh())
-        StartProgram(FCompileRun->OutputFile(), {}, QFileInfo(FCompileRun->ProjectFile()).absolutePath());
-    else if (!note.isEmpty())
-        Dialogs.ShowInfo(note);
+    const QFileInfo project(FCompileRun->ProjectFile());
+    if (FCompileRun->OutputIsFresh()) {
+        StartProgram(FCompileRun->OutputFile(), {}, project.absolutePath());
+        return;
+    }
+    // The runner's own words (where its log is, the compiler's last lines)
+    // follow below, as the tools wrote them.
+    const QString said =
+        FCompileRun->Succeeded()
+            ? GetLangStr(20592, QStringLiteral("Das Kompilieren von \"%s\" hat kein Programm erzeugt."))
+            : GetLangStr(20589, QStringLiteral("Das Kompilieren von \"%s\" ist fehlgeschlagen."));
+    const QString message = FormatLangStr(said, {project.fileName()});
+    Dialogs.ShowInfo(note.isEmpty() ? message : message + QStringLiteral("\n\n") + note);
 }
 
 // --- Count lines --------------------------------------------------------------
@@ -182,7 +192,7 @@ void TMainForm::CountLinesAction1Execute()
         return;
     const TLineCount count = CountSourceLines(ProjectSearchFiles(TreeView1));
     if (!count.Ok) {
-        Dialogs.ShowError(count.Error);
+        Dialogs.ShowError(FileErrorText(count.Error));
         return;
     }
     Dialogs.ShowInfo(QString::number(count.Total) + QLatin1Char(' ') + GetLangStr(21845, QStringLiteral("Zeilen")));

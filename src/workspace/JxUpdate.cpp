@@ -62,7 +62,8 @@ void TMainForm::UpdateActions()
 
     const auto enable = [this](const char *name, bool enabled) { Action(QLatin1String(name))->setEnabled(enabled); };
     enable("SaveAction1", page && page->HasChanged);
-    for (const char *name : {"SaveAsAction1", "ClosePageAction1", "CloseAllPagesAction1", "PrintAction1"})
+    for (const char *name :
+         {"SaveAsAction1", "ClosePageAction1", "CloseAllPagesAction1", "PrintAction1", "GotoLineAction1"})
         enable(name, page);
     enable("SaveAllAction1", page && anyChanged);
     enable("CloseOtherPagesAction1", page && PageCount() > 1);

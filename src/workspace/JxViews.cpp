@@ -20,7 +20,8 @@
 
 namespace {
 
-TViewDialogs ViewDialogs(QWidget *owner)
+// SAVEASFILTER is the main window's memory of the save-as filter chosen last.
+TViewDialogs ViewDialogs(QWidget *owner, int &saveAsFilter)
 {
     // Owned by the view, so that the dialogs stay above a popup view.
     const TMainDialogs standard = TMainDialogs::Standard(owner);
@@ -32,8 +33,8 @@ TViewDialogs ViewDialogs(QWidget *owner)
     dialogs.OpenFile = [owner](const QString &folder) {
         return QFileDialog::getOpenFileName(owner, OpenFileTitle(), folder, JoinFilters(ViewOpenFilters()));
     };
-    dialogs.SaveAs = [standard](const QString &start) {
-        return AskSaveAsName(standard, start, SaveAsFilterFor(start));
+    dialogs.SaveAs = [standard, &saveAsFilter](const QString &start) {
+        return AskSaveAsName(standard, start, start, saveAsFilter);
     };
     return dialogs;
 }
@@ -55,10 +56,10 @@ TViewHost TMainForm::ViewHost()
     TViewHost host;
     host.Editor = CurrentEditorSettings();
     host.Search = &SearchSettings;
-    host.Dialogs = ViewDialogs;
+    host.Dialogs = [this](QWidget *owner) { return ViewDialogs(owner, FSaveAsFilter); };
     host.ReadFile = ReadEditorFile;
     host.WriteFile = [](TFormatEdit &editor, const QString &path, const TViewDialogs &dialogs) {
-        return WriteEditorFile(editor, path, dialogs.AskYesNo, dialogs.ShowError);
+        return WriteEditorFile(editor, path, {dialogs.AskYesNo, dialogs.ShowError, dialogs.ShowInfo});
     };
     host.FormatTypeOf = FormatTypeOf;
     host.KeyDown = [](TFormatEdit &editor, int key, Qt::KeyboardModifiers shift) {

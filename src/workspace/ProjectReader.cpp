@@ -65,18 +65,19 @@ TProjectUnit ResolveUnit(TPathLookup &lookup, const QString &path)
     return unit;
 }
 
-bool ReadProjectText(const QString &projectFile, QString &text, QString &error)
+bool ReadProjectText(const QString &projectFile, QString &text, TFileError &error)
 {
     const QFileInfo info(projectFile);
     if (info.isFile() && info.size() > MaxProjectFileSize) {
-        error = QStringLiteral("\"%1\" is larger than %2 MiB and no project file.")
-                    .arg(projectFile)
-                    .arg(MaxProjectFileSize / (1024 * 1024));
+        error.Kind = TFileError::TooLarge;
+        error.Path = projectFile;
+        error.Size = info.size();
+        error.Limit = MaxProjectFileSize;
         return false;
     }
     TEditList lines;
     if (!lines.LoadFromFile(projectFile)) {
-        error = lines.ErrorString();
+        error = lines.Error();
         return false;
     }
     text = lines.Text();

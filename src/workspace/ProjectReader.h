@@ -4,6 +4,8 @@
 // file system, the form files beside each unit, and the order in which the
 // project tree and scripts show them.
 
+#include "FileError.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,7 +28,7 @@ struct TProjectUnit {
 
 struct TProjectRead {
     bool Ok = false;
-    QString Error; // when not Ok: names the file and the reason
+    TFileError Error; // when not Ok: the file and the reason
     // By file name in TCaptionOrder, units of the same name by path.
     std::vector<TProjectUnit> Units;
 };

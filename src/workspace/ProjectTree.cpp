@@ -1,5 +1,6 @@
 #include "ProjectTree.h"
 
+#include "FileErrorText.h"
 #include "JxUtils.h"
 #include "JxVariables.h"
 #include "LangStr.h"
@@ -79,7 +80,7 @@ bool TProjectTree::LoadProject(const QString &fileName, QString &error)
     const QString projectFile = QFileInfo(fileName).absoluteFilePath();
     const TProjectRead read = ReadProjectUnits(projectFile);
     if (!read.Ok) {
-        error = read.Error;
+        error = FileErrorText(read.Error);
         return false;
     }
     emit CloseAllPagesRequested();

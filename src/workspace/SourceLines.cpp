@@ -13,9 +13,7 @@ TLineCount CountSourceLines(const QStringList &files)
             continue;
         TEditList lines;
         if (!lines.LoadFromFile(file)) {
-            // Not every reason the list gives names the file.
-            const QString reason = lines.ErrorString();
-            count.Error = reason.contains(file) ? reason : QStringLiteral("\"%1\": %2").arg(file, reason);
+            count.Error = lines.Error();
             return count;
         }
         QStringList text;

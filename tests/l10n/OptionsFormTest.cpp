@@ -230,6 +230,7 @@ TEST_F(OptionsFormTest, ProgramChooserListsFoldersAndExecutableFilesOnly)
     TOptionsForm::SetUpProgramDialog(dialog);
     EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("Program files (*)")});
     dialog.setDirectory(Dir.path());
 
     QAbstractProxyModel *listing = dialog.proxyModel();

@@ -87,7 +87,7 @@ TEST_F(StringLookupTest, SwitchingLanguageReloadsOnlyOnChange)
     EXPECT_EQ(GetLangStr(1002, QStringLiteral("Abbruch")), QStringLiteral("Abbruch"));
     EXPECT_EQ(GetLangStr(21366, QString()), QStringLiteral("Ganzer Text"));
     languages.SetLanguage(laEnglish);
-    EXPECT_EQ(GetLangStr(21366, QString()), QStringLiteral("Comlete text"));
+    EXPECT_EQ(GetLangStr(21366, QString()), QStringLiteral("Complete text"));
 }
 
 TEST_F(StringLookupTest, QtsOwnTextsFollowTheLanguage)

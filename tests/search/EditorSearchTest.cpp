@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 namespace {
 
@@ -169,40 +170,43 @@ TEST_F(EditorSearchTest, ReplaceAllCases)
         int mask;
         std::initializer_list<QMessageBox::StandardButton> answers;
         const char *result;
+        int count; // the replacements made, as the closing message tells
     } const cases[] = {
-        {"a replacement holding the search text", "aaa", "a", "aa", fmForward, {}, "aaaaaa"},
-        {"an empty replacement at the first position", "aXaXa", "a", "", fmForward, {}, "XX"},
-        {"an empty replacement of the whole text", "aaaa", "a", "", fmForward, {}, ""},
-        {"an empty replacement backward", "aXaXa", "a", "", 0, {}, "XX"},
-        {"backward replaces what the replacement joins", "aab", "ab", "b", 0, {}, "b"},
-        {"forward does not", "aab", "ab", "b", fmForward, {}, "ab"},
-        {"across lines", "ab\r\nab", "b", "cc", fmForward, {}, "acc\r\nacc"},
-        {"whole words", "Tag Tags Tag1", "Tag", "X", fmForward | fmWholeWords, {}, "X Tags X1"},
-        {"whole words look at the replaced text", "-a-a", "-a", "1", fmForward | fmWholeWords, {}, "11"},
+        {"a replacement holding the search text", "aaa", "a", "aa", fmForward, {}, "aaaaaa", 3},
+        {"an empty replacement at the first position", "aXaXa", "a", "", fmForward, {}, "XX", 3},
+        {"an empty replacement of the whole text", "aaaa", "a", "", fmForward, {}, "", 4},
+        {"an empty replacement backward", "aXaXa", "a", "", 0, {}, "XX", 3},
+        {"backward replaces what the replacement joins", "aab", "ab", "b", 0, {}, "b", 2},
+        {"forward does not", "aab", "ab", "b", fmForward, {}, "ab", 1},
+        {"across lines", "ab\r\nab", "b", "cc", fmForward, {}, "acc\r\nacc", 2},
+        {"whole words", "Tag Tags Tag1", "Tag", "X", fmForward | fmWholeWords, {}, "X Tags X1", 2},
+        {"whole words look at the replaced text", "-a-a", "-a", "1", fmForward | fmWholeWords, {}, "11", 2},
         {"No skips the hit", "a a a", "a", "b", fmForward | fmConfirm,
-         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes}, "b a b"},
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes}, "b a b", 2},
         {"Cancel stops at once", "a a a", "a", "b", fmForward | fmConfirm,
-         {QMessageBox::Yes, QMessageBox::Cancel}, "b a a"},
-        {"within the selection only", "a a a a", "a", "bb", fmForward | fmSelection, {}, "a bb bb a"},
-        {"from the cursor backward", "a a a a", "a", "b", fmFromCursor, {}, "b b a a"},
-        {"breaks in the replacement", "a;b;c", ";", "\r\n", fmForward, {}, "a\r\nb\r\nc"},
+         {QMessageBox::Yes, QMessageBox::Cancel}, "b a a", 1},
+        {"Cancel at the first question", "a a", "a", "b", fmForward | fmConfirm, {QMessageBox::Cancel}, "a a", 0},
+        {"no hit", "a a", "c", "b", fmForward, {}, "a a", 0},
+        {"within the selection only", "a a a a", "a", "bb", fmForward | fmSelection, {}, "a bb bb a", 2},
+        {"from the cursor backward", "a a a a", "a", "b", fmFromCursor, {}, "b b a a", 2},
+        {"breaks in the replacement", "a;b;c", ";", "\r\n", fmForward, {}, "a\r\nb\r\nc", 2},
         // The text the drivers see ends every line with CR LF, the last one too.
-        {"joining lines", "a\r\nb\r\nc", "\r\n", "+", 0, {}, "a+b+c+"},
+        {"joining lines", "a\r\nb\r\nc", "\r\n", "+", 0, {}, "a+b+c+", 3},
         {"Undo of a replace-all with questions", "a a a a", "a", "b", fmForward | fmConfirm,
-         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes}, "b a b b"},
-        {"regex groups", "x=1; y=2", "(\\w)=(\\d)", "\\2=\\1", fmForward | fmRegex, {}, "1=x; 2=y"},
-        {"regex: the whole hit and a break", "a;b", ";", "\\0\\n", fmForward | fmRegex, {}, "a;\r\nb"},
-        {"regex: a tab", "a b", " ", "\\t", fmForward | fmRegex, {}, "a\tb"},
-        {"regex: empty hits at every line start", "a\r\nb", "^", "// ", fmForward | fmRegex, {}, "// a\r\n// b"},
-        {"regex backward gives the same text", "a1 a2", "a(\\d)", "b\\1", fmRegex, {}, "b1 b2"},
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes}, "b a b b", 3},
+        {"regex groups", "x=1; y=2", "(\\w)=(\\d)", "\\2=\\1", fmForward | fmRegex, {}, "1=x; 2=y", 2},
+        {"regex: the whole hit and a break", "a;b", ";", "\\0\\n", fmForward | fmRegex, {}, "a;\r\nb", 1},
+        {"regex: a tab", "a b", " ", "\\t", fmForward | fmRegex, {}, "a\tb", 1},
+        {"regex: empty hits at every line start", "a\r\nb", "^", "// ", fmForward | fmRegex, {}, "// a\r\n// b", 2},
+        {"regex backward gives the same text", "a1 a2", "a(\\d)", "b\\1", fmRegex, {}, "b1 b2", 2},
         {"regex within the selection only", "a1 a2 a3", "a(\\d)", "b\\1", fmForward | fmSelection | fmRegex, {},
-         "a1 b2 a3"},
-        {"regex: whole words", "Tag Tags Tag1", "T.g", "X", fmForward | fmWholeWords | fmRegex, {}, "X Tags X1"},
-        {"regex: match case", "ab AB", "ab", "x", fmForward | fmMatchCase | fmRegex, {}, "x AB"},
+         "a1 b2 a3", 1},
+        {"regex: whole words", "Tag Tags Tag1", "T.g", "X", fmForward | fmWholeWords | fmRegex, {}, "X Tags X1", 2},
+        {"regex: match case", "ab AB", "ab", "x", fmForward | fmMatchCase | fmRegex, {}, "x AB", 1},
         {"regex: No skips a hit", "a1 a2 a3", "a(\\d)", "<\\1>", fmForward | fmConfirm | fmRegex,
-         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes}, "<1> a2 <3>"},
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes}, "<1> a2 <3>", 2},
         {"regex: asked backward", "a1 a2 a3", "a(\\d)", "<\\1>", fmConfirm | fmRegex,
-         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes}, "<1> a2 <3>"},
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes}, "<1> a2 <3>", 2},
     };
     for (const TCase &c : cases) {
         Set(c.text, 3);
@@ -210,9 +214,12 @@ TEST_F(EditorSearchTest, ReplaceAllCases)
             Memo.SelectBlock(Memo.PosToPoint(2), Memo.PosToPoint(5));
         const TSelection before = Memo.Document().Sel();
         Answers.assign(c.answers.begin(), c.answers.end());
+        Shown.clear();
         ReplaceInEditor(Memo, QString::fromUtf8(c.find), QString::fromUtf8(c.replace), c.mask | fmReplaceAll,
                         Prompts);
         EXPECT_EQ(Text(), c.result) << c.what;
+        EXPECT_EQ(Shown.size(), qsizetype(c.answers.size()) + 1) << c.what;
+        EXPECT_EQ(Shown.value(Shown.size() - 1), QStringLiteral("%1 Vorkommen ersetzt.").arg(c.count)) << c.what;
         ExpectOneUndoStep(c.text, before, c.what);
     }
 }
@@ -259,11 +266,68 @@ TEST_F(EditorSearchTest, TheTextLimitRefusesWhatWouldPassIt)
     EXPECT_EQ(Text(), "a a a a");
     EXPECT_EQ(Selection(), "1+0");
     EXPECT_FALSE(Memo.CanUndo());
+    EXPECT_EQ(Shown, QStringList(QStringLiteral("0 Vorkommen ersetzt."))) << "nothing was replaced";
     Memo.Document().SetMaxTextLength(20);
     Answers = {QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes};
     ReplaceInEditor(Memo, QStringLiteral("a"), QStringLiteral("bb"), fmForward | fmReplaceAll | fmConfirm, Prompts);
     EXPECT_EQ(Text(), "bb bb a a");
-    EXPECT_EQ(Shown.size(), 3) << "no question after the refused replacement";
+    EXPECT_EQ(Shown.size(), 5) << "no question after the refused replacement";
+    EXPECT_EQ(Shown.last(), QStringLiteral("2 Vorkommen ersetzt."));
+}
+
+// A hit the search moves to is shown in the middle of the view when it lay
+// outside it; a hit in view leaves the view where it is. Each step starts
+// from the view the one before left.
+TEST_F(EditorSearchTest, AHitOutsideTheViewShowsInItsMiddle)
+{
+    QString text;
+    for (int i = 0; i < 200; ++i)
+        text += i == 60 || i == 150 || i == 152 || i == 198 ? QStringLiteral("x needle\r\n") : QStringLiteral("x\r\n");
+    Memo.resize(300, 200);
+    Memo.show();
+    Set("");
+    Memo.SetText(text);
+    const int rows = Memo.ShowItems();
+    ASSERT_GE(rows, 6);
+    const int middle = (rows - 1) / 2;
+    const int lastTop = Memo.Lines().Count() - rows;
+    const QString needle = QStringLiteral("needle");
+    QList<int> askedRows;
+    Prompts.Ask = [&](const QString &) {
+        askedRows << Memo.SelPoint().Y - Memo.TopIndex();
+        return QMessageBox::No;
+    };
+    struct TStep {
+        const char *what;
+        std::function<void()> act;
+        int caretLine;
+        int row; // of the caret in the view
+    } const steps[] = {
+        {"below the view", [&] { FindInEditor(Memo, needle, fmForward, Prompts); }, 60, middle},
+        {"far below", [&] { FindInEditor(Memo, needle, fmForward, Prompts); }, 150, middle},
+        {"in view stays", [&] { FindInEditor(Memo, needle, fmForward, Prompts); }, 152, middle + 2},
+        {"in view backward", [&] { FindInEditor(Memo, needle, fmBackward, Prompts); }, 150, middle},
+        {"above the view", [&] { FindInEditor(Memo, needle, fmBackward, Prompts); }, 60, middle},
+        {"near the end, as far as the end allows",
+         [&] {
+             const TPoint p{0, 160};
+             Memo.SelectBlock(p, p);
+             Memo.SetSelPoint(p);
+             FindInEditor(Memo, needle, fmForward, Prompts);
+         },
+         198, 198 - lastTop},
+        {"a question shows each hit",
+         [&] { ReplaceInEditor(Memo, needle, QStringLiteral("pin"), fmForward | fmConfirm | fmReplaceAll, Prompts); },
+         198, 198 - lastTop},
+        {"replace all backward shows its newest replacement, the first in the text",
+         [&] { ReplaceInEditor(Memo, needle, QStringLiteral("pin"), fmReplaceAll, Prompts); }, 60, middle},
+    };
+    for (const TStep &step : steps) {
+        step.act();
+        EXPECT_EQ(Memo.SelPoint().Y, step.caretLine) << step.what;
+        EXPECT_EQ(Memo.SelPoint().Y - Memo.TopIndex(), step.row) << step.what;
+    }
+    EXPECT_EQ(askedRows, (QList<int>{middle, middle, middle + 2, 198 - lastTop})) << "each hit shown for its question";
 }
 
 } // namespace

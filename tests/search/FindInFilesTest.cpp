@@ -2,6 +2,7 @@
 // alone, files that cannot be read, FIFOs, link loops, cancelling, regular
 // expressions, and the bound on the bytes its workers hold.
 #include "FindInFiles.h"
+#include "ResultLine.h"
 #include "TestFiles.h"
 
 #include <QTemporaryDir>
@@ -174,6 +175,43 @@ TEST_F(FindInFilesTest, BuffersStayWithinTheBytesInFlight)
         EXPECT_EQ(outcome.Lines.size(), 2) << outcome.FileName.toStdString();
     EXPECT_GT(bounded.PeakBytesInFlight(), 0);
     EXPECT_LE(bounded.PeakBytesInFlight(), limit);
+}
+
+// The bytes tolvane-cli writes, made on the workers, say what the find
+// list's strings say: the same lines, or the grep line of each.
+TEST_F(FindInFilesTest, Utf8FormsAreTheFindListLinesOrTheirGrepLines)
+{
+    WriteFile(Path("a.pas"), "if a<b then\tTag(x);\r\n  \xc3\xa4 tag\r\n");
+    WriteFile(Path("b.pas"), "tag \xe4\x80 <tag>\n");
+    WriteFile(Path("c.pas"), QByteArray("\xff\xfe" "t\0a\0g\0<\0\xa4\0", 12));
+    WriteFile(Path("none.pas"), "nothing\n");
+    for (const bool regex : {false, true}) {
+        const auto search = [&](TResultForm form) {
+            TFindInFilesOptions options{S(regex ? "t.g" : "tag"), false, false, 2, regex};
+            options.Form = form;
+            TFindInFiles find(options);
+            find.StartFolder(Dir.path(), QString(), false);
+            return Drain(find);
+        };
+        const std::vector<TFileOutcome> strings = search(TResultForm::FindList);
+        const std::vector<TFileOutcome> listed = search(TResultForm::FindListUtf8);
+        const std::vector<TFileOutcome> grep = search(TResultForm::GrepUtf8);
+        ASSERT_EQ(strings.size(), 4u);
+        ASSERT_EQ(listed.size(), 4u);
+        ASSERT_EQ(grep.size(), 4u);
+        for (size_t i = 0; i < strings.size(); ++i) {
+            QByteArray expectedList, expectedGrep;
+            for (const QString &line : strings[i].Lines) {
+                expectedList += line.toUtf8() + '\n';
+                expectedGrep += HitLine(line).toUtf8() + '\n';
+            }
+            EXPECT_EQ(listed[i].Utf8Lines, expectedList) << strings[i].FileName.toStdString();
+            EXPECT_EQ(grep[i].Utf8Lines, expectedGrep) << strings[i].FileName.toStdString();
+            EXPECT_EQ(grep[i].Hits, strings[i].Lines.size());
+            EXPECT_EQ(strings[i].Hits, strings[i].Lines.size());
+        }
+        EXPECT_EQ(strings[0].Lines.size(), 2) << "regex " << regex;
+    }
 }
 
 TEST(FindInFilesPaths, TheFolderPrefixIsAbsoluteAndClean)

@@ -89,7 +89,6 @@ protected:
         QApplication::sendEvent(&Editor, &press);
     }
 
-    QStringList Infos;
     QString OpenFileAnswer;
     int OpenDialogs = 0;
     QString SaveAnswer;

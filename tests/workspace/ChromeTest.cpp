@@ -21,6 +21,8 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <functional>
+
 namespace {
 
 class ChromeTest : public TPagesTest {
@@ -89,6 +91,33 @@ TEST_F(ChromeTest, TheTitleNamesProjectAndActivePage)
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Project1.dpr - Tolvane 1.0 - Unit1.pas"));
     Form->CloseAllPagesAction1Execute();
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Project1.dpr - Tolvane 1.0"));
+}
+
+// The title showed no sign of unsaved changes while the tab did.
+TEST_F(ChromeTest, TheTitleMarksUnsavedChangesAsTheTabDoes)
+{
+    Open("a.pas");
+    Open("b.pas");
+    const QString title = QStringLiteral("Kein Projekt - Tolvane 1.0 - ");
+    struct Step {
+        const char *what;
+        std::function<void()> run;
+        const char *page; // as the title ends
+    } steps[] = {
+        {"opened", [] {}, "b.pas"},
+        {"typed", [] { Type(QStringLiteral("x")); }, "b.pas*"},
+        {"other page", [this] { Form->ActivatePage(0); }, "a.pas"},
+        {"back", [this] { Form->ActivatePage(1); }, "b.pas*"},
+        {"saved", [this] { Form->SaveAction1Execute(); }, "b.pas"},
+        {"undone", [this] { Form->UndoAction1Execute(); }, "b.pas*"},
+        {"redone", [this] { Form->RedoAction1Execute(); }, "b.pas"},
+        {"new page", [this] { NewKind = 3; Form->NewAction1Execute(); Type(QStringLiteral("y")); }, "Unbenannt1.txt*"},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        EXPECT_EQ(Form->windowTitle(), title + QLatin1String(step.page));
+    }
 }
 
 TEST_F(ChromeTest, FloatingAndDockingAgainKeepThePanelsWithinTheirLimits)

@@ -69,12 +69,14 @@ TEST_F(CompileTest, TheBuiltProgramStartsOnlyWhenThisBuildMadeIt)
         bool writesProgram;
         bool oldProgram; // a program from an earlier build lies beside the project
         bool started;
+        const char *said; // the message's first line when nothing started
     } cases[] = {
-        {"success that writes the program", 0, true, false, true},
-        {"success over an old program", 0, true, true, true},
-        {"failure after writing the program", 1, true, false, false},
-        {"success that writes it elsewhere, an old one left", 0, false, true, false},
-        {"failure with an old program left", 2, false, true, false},
+        {"success that writes the program", 0, true, false, true, ""},
+        {"success over an old program", 0, true, true, true, ""},
+        {"failure after writing the program", 1, true, false, false, "Das Kompilieren von \"%1\" ist fehlgeschlagen."},
+        {"success that writes it elsewhere, an old one left", 0, false, true, false,
+         "Das Kompilieren von \"%1\" hat kein Programm erzeugt."},
+        {"failure with an old program left", 2, false, true, false, "Das Kompilieren von \"%1\" ist fehlgeschlagen."},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -99,9 +101,11 @@ TEST_F(CompileTest, TheBuiltProgramStartsOnlyWhenThisBuildMadeIt)
         if (c.started) {
             EXPECT_TRUE(Infos.isEmpty()) << Infos.join(S("\n")).toStdString();
         } else {
-            // Nothing else shows the build went wrong: the runner's word on its log does.
-            EXPECT_EQ(Infos.size(), 1);
-            EXPECT_TRUE(Infos.join(S("\n")).contains(UserFile(S("ConsoleStay.log")))) << Infos.join(S("\n")).toStdString();
+            // Nothing else shows the build went wrong: the message does, with the
+            // runner's word on its log below.
+            ASSERT_EQ(Infos.size(), 1);
+            EXPECT_EQ(Infos[0].section(QLatin1Char('\n'), 0, 0), S(c.said).arg(QFileInfo(project).fileName()));
+            EXPECT_TRUE(Infos[0].contains(UserFile(S("ConsoleStay.log")))) << Infos[0].toStdString();
         }
         EXPECT_TRUE(Errors.isEmpty()) << Errors.join(S("\n")).toStdString();
     }

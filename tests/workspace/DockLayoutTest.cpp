@@ -145,7 +145,7 @@ TEST_F(DockLayoutTest, StoredValuesAreCheckedOneByOne)
     EXPECT_TRUE(form->XDockPanel1->DockShowing()) << "the stored layout wins over the option";
     EXPECT_EQ(form->XDockPanel1->DockSite(), dsLeft) << "an edge outside 0 to 3";
     EXPECT_EQ(form->XDockPanel1->width(), 231);
-    EXPECT_EQ(form->XDockPanel2->height(), 101) << "a height below 1";
+    EXPECT_EQ(form->XDockPanel2->height(), TMainForm().XDockPanel2->height()) << "a height below 1 keeps the default";
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(form->XDockPanel2->DockStatus(), dtFlying);
     EXPECT_EQ(form->XDockPanel2->DockRect(), QRect(screen.topLeft(), QSize(400, 300)))

@@ -27,6 +27,7 @@ TEST(FileKinds, FormatTypeTabIconAndFormByExtension)
         {"read.txt", ftTxt, fiOther, false},      {"/p/Makefile", ftTxt, fiOther, false},
         {"/p.pas/name", ftTxt, fiOther, false},   {"a.pas.bak", ftTxt, fiOther, false},
         {"", ftTxt, fiOther, false},              {"Unbenannt1.pas", ftPas, fiUnit, false},
+        {"/p/Defines.inc", ftPas, fiOther, false}, {"jedi.INC", ftPas, fiOther, false},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(FormatTypeOf(S(c.name)), c.type) << c.name;

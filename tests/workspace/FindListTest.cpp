@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -155,6 +156,87 @@ TEST_F(FindListWindowTest, ADoubleClickOpensTheFileWithTheHitSelected)
     EXPECT_EQ(Selection(), "0:0-0:4");
 }
 
+// A hit outside the view lands in its middle, in a page opened for it and
+// in one already open; a hit in view leaves the view where it is.
+TEST_F(FindListWindowTest, AnOpenedHitShowsInTheMiddleOfTheView)
+{
+    QByteArray text;
+    for (int i = 0; i < 300; ++i)
+        text += "line " + QByteArray::number(i) + "\r\n";
+    const QString file = Write(QStringLiteral("long.pas"), text);
+    const auto hit = [&](int line) { return file + QStringLiteral("\t%1\t1\t<B>line</B> %1").arg(line); };
+    struct TCase {
+        const char *what;
+        int line;
+        bool centred; // else the view stays where it was
+    } const cases[] = {
+        {"a page opened for the hit", 250, true},
+        {"the open page, above the view", 20, true},
+        {"in view", 23, false},
+        {"below the view", 120, true},
+    };
+    int top = -1;
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        DoubleClick({hit(c.line)}, 0, QStringLiteral("line"));
+        ASSERT_NE(CurrentFrame, nullptr);
+        const TFormatEdit *memo = CurrentFrame->Memo;
+        ASSERT_GT(memo->ShowItems(), 4);
+        EXPECT_EQ(Selection(), std::to_string(c.line) + ":0-" + std::to_string(c.line) + ":4");
+        if (c.centred)
+            EXPECT_EQ(memo->SelPoint().Y - memo->TopIndex(), (memo->ShowItems() - 1) / 2);
+        else
+            EXPECT_EQ(memo->TopIndex(), top);
+        top = memo->TopIndex();
+    }
+    EXPECT_EQ(Form->PageCount(), 1);
+}
+
+// After a search the line above the list tells its hits and files, and
+// the panel is high enough for eight entries below it and a scroll bar.
+TEST_F(FindListWindowTest, FindInFilesTellsItsCountsAboveEightRows)
+{
+    Write(QStringLiteral("a.pas"), QByteArray("Tag ") + QByteArray(400, 'w') + "\r\nTag\r\n");
+    QByteArray many;
+    for (int i = 0; i < 18; ++i)
+        many += "x Tag\r\n";
+    Write(QStringLiteral("b.pas"), many);
+    Form->Dialogs.Exec = [this](QDialog &dialog) {
+        auto &form = dynamic_cast<TFindInFilesForm &>(dialog);
+        form.show();
+        form.ComboBox1->setEditText(QStringLiteral("tag"));
+        form.RadioButton2->setChecked(true);
+        form.ComboBox2->setEditText(QStringLiteral("*.pas"));
+        form.ComboBox3->setEditText(Dir.path());
+        form.accept();
+        return form.result();
+    };
+    Form->show();
+    Form->FindInFilesAction1Execute();
+    QApplication::processEvents();
+    const auto *summary = Form->findChild<QLabel *>(QStringLiteral("FindSummaryLabel"));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->text(), QStringLiteral("20 Treffer in 2 Dateien"));
+    EXPECT_TRUE(summary->isVisible());
+    EXPECT_LT(summary->mapTo(Form.get(), QPoint()).y(), Form->ListBox1->mapTo(Form.get(), QPoint()).y())
+        << "the first line of the panel";
+    EXPECT_TRUE(Form->ListBox1->horizontalScrollBar()->isVisible());
+    EXPECT_GE(Form->ListBox1->viewport()->height(), 8 * Form->ListBox1->ItemHeight());
+
+    Form->Action(QStringLiteral("DeleteFindListAction1"))->trigger();
+    EXPECT_FALSE(summary->isVisible()) << "an emptied list tells nothing";
+    Form->Dialogs.Exec = [](QDialog &dialog) {
+        auto &form = dynamic_cast<TFindInFilesForm &>(dialog);
+        form.show();
+        form.ComboBox1->setEditText(QStringLiteral("nowhere"));
+        form.accept();
+        return form.result();
+    };
+    Form->FindInFilesAction1Execute();
+    EXPECT_EQ(summary->text(), QStringLiteral("0 Treffer in 0 Dateien"));
+    EXPECT_TRUE(summary->isVisible());
+}
+
 TEST_F(FindListWindowTest, ProjectHitsOpenThroughTheTree)
 {
     Write(QStringLiteral("U.pas"), "unit U;\r\nprocedure Run;\r\n");
@@ -260,7 +342,8 @@ TEST_F(FindListWindowTest, FindFindAgainAndReplaceWorkOnTheActivePage)
     Form->Action(QStringLiteral("FindContinueAction1"))->trigger();
     EXPECT_EQ(Selection(), "0:10-0:12");
     Form->Action(QStringLiteral("FindContinueAction1"))->trigger();
-    EXPECT_EQ(Errors, QStringList(QStringLiteral("Suche beendet.")));
+    EXPECT_EQ(Infos, QStringList(QStringLiteral("Suche beendet."))) << "an information, not an error";
+    EXPECT_TRUE(Errors.isEmpty());
 
     // Replace with a selection works in it and asks before each hit.
     Form->SearchSettings.ReplaceText = QStringLiteral("Q");
@@ -279,6 +362,7 @@ TEST_F(FindListWindowTest, FindFindAgainAndReplaceWorkOnTheActivePage)
     Form->ReplaceAction1Execute();
     EXPECT_EQ(memo->TextLine(0), QStringLiteral("Q x Q x ab"));
     EXPECT_EQ(Asked.size(), 2);
+    EXPECT_EQ(Infos.last(), QStringLiteral("2 Vorkommen ersetzt."));
     EXPECT_TRUE(CurrentFrame->HasChanged);
 }
 

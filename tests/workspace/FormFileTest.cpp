@@ -44,12 +44,14 @@ TEST_F(FormFileTest, FailuresNameTheFileAndTheProblem)
     const QString damaged = Write("Bad.dfm", FormBuilder::Resource("TPF0\x05"));
     const TFormLoad load = LoadFormFile(damaged);
     EXPECT_EQ(load.status, TFormLoadStatus::Failed);
-    EXPECT_TRUE(load.error.startsWith(damaged + QStringLiteral(": damaged form at offset 21"))) << load.error.toStdString();
+    EXPECT_EQ(load.error, QStringLiteral("Das Formular \"%1\" ist ab Byte 21 beschädigt und kann nicht gelesen werden.")
+                              .arg(damaged));
 
     const QString missing = FDir.filePath(QStringLiteral("missing.dfm"));
     const TFormLoad none = LoadFormFile(missing);
     EXPECT_EQ(none.status, TFormLoadStatus::Failed);
-    EXPECT_TRUE(none.error.startsWith(missing + QStringLiteral(": "))) << none.error.toStdString();
+    EXPECT_TRUE(none.error.startsWith(QStringLiteral("\"%1\" kann nicht geöffnet werden: ").arg(missing)))
+        << none.error.toStdString();
 }
 
 } // namespace

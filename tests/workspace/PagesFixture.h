@@ -30,6 +30,7 @@ protected:
         d.AskYesNoCancel = [this](const QString &text) { return Answer(text); };
         d.AskYesNo = [this](const QString &text) { return Answer(text); };
         d.ShowError = [this](const QString &text) { Errors << text; };
+        d.ShowInfo = [this](const QString &text) { Infos << text; };
         d.OpenFiles = [this](const QString &folder) {
             OpenFolders << folder;
             return OpenAnswer;
@@ -110,6 +111,7 @@ protected:
     std::deque<QMessageBox::StandardButton> Answers;
     QStringList Asked;
     QStringList Errors;
+    QStringList Infos;
     QStringList OpenAnswer;
     QString ProjectAnswer;
     QStringList OpenFolders;

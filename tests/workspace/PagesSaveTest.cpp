@@ -1,8 +1,10 @@
 // Pages of the main window: the save point across undo and redo, save as
-// with a forced extension, saving characters the file's encoding cannot
-// hold, the recent files, captions of new pages and reordered tabs.
+// with the typed name and the preset filter, saving characters the file's
+// encoding cannot hold, the recent files, captions of new pages and
+// reordered tabs.
 #include "PagesFixture.h"
 
+#include "EditorFile.h"
 #include "FormBuilder.h"
 #include "GraphicTab.h"
 
@@ -68,21 +70,21 @@ TEST_F(TPagesTest, ASavePointTrimmedFromTheHistoryKeepsThePageChanged)
     EXPECT_EQ(Read(Path("a.pas")), "abc\r\n");
 }
 
-TEST_F(TPagesTest, SaveAsOntoAnExistingFileMadeByTheForcedExtensionAsksFirst)
+TEST_F(TPagesTest, SaveAsOntoAnExistingFileMadeByTheAddedExtensionAsksFirst)
 {
     Write("b.pas", "old\r\n");
     NewKind = 0;
     Form->NewAction1Execute();
     Type("unit b;");
-    SaveAsAnswer = {Path("b.txt"), 3}; // the third filter forces ".pas"
+    SaveAsAnswer = {Path("b"), 1}; // a bare name takes the Pascal filter's ".pas"
 
     Answers = {QMessageBox::No};
     Form->SaveAsAction1Execute();
-    EXPECT_EQ(SaveAsAsked, QStringList{"|3"});
+    EXPECT_EQ(SaveAsAsked, QStringList{"|1"});
     ASSERT_EQ(Asked.size(), 1);
     EXPECT_TRUE(Asked[0].contains(Path("b.pas"))) << Asked[0].toStdString();
     EXPECT_EQ(Read(Path("b.pas")), "old\r\n");
-    EXPECT_FALSE(QFileInfo::exists(Path("b.txt")));
+    EXPECT_FALSE(QFileInfo::exists(Path("b")));
     EXPECT_EQ(CurrentFrame->FileName, QString());
     EXPECT_TRUE(CurrentFrame->HasChanged);
 
@@ -95,17 +97,83 @@ TEST_F(TPagesTest, SaveAsOntoAnExistingFileMadeByTheForcedExtensionAsksFirst)
     EXPECT_FALSE(CurrentFrame->HasChanged);
 }
 
-TEST_F(TPagesTest, SaveAsWithAForcedExtensionOntoANewNameAsksNothing)
+TEST_F(TPagesTest, SaveAsKeepsATypedNameAndPresetsThePageKind)
 {
-    NewKind = 3;
-    Form->NewAction1Execute();
-    Type("text");
-    SaveAsAnswer = {Path("c.txt"), 3};
-    Form->SaveAsAction1Execute();
+    struct Case {
+        const char *page;   // the file the page shows
+        int preset;         // the filter the dialog opens with
+        const char *typed;
+        int chosen;
+        const char *saved;
+        TFormatType type;
+    } cases[] = {
+        {"a.pas", 1, "copy.html", 1, "copy.html", ftWeb},
+        {"p.html", 6, "page2.html", 6, "page2.html", ftWeb},
+        {"t.txt", 10, "notes.inc", 10, "notes.inc", ftPas},
+        {"u.pas", 1, "README", 11, "README", ftTxt},
+        {"w.htm", 6, "w2", 6, "w2.html", ftWeb},
+        {"f.dfm", 4, "f2", 4, "f2.dfm", ftPas},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        Open(c.page, "x\r\n");
+        SaveAsAsked.clear();
+        SaveAsAnswer = {Path(c.typed), c.chosen};
+        Form->SaveAsAction1Execute();
+        EXPECT_EQ(SaveAsAsked, QStringList{QStringLiteral("%1|%2").arg(Path(c.page)).arg(c.preset)});
+        EXPECT_EQ(Read(Path(c.saved)), "x\r\n");
+        EXPECT_EQ(CurrentFrame->FileName, Path(c.saved));
+        EXPECT_EQ(CurrentFrame->Memo->FormatType(), c.type);
+        EXPECT_EQ(Form->GraphicTab1->TabCaption(Form->PageIndexOfFrame(CurrentFrame)), c.saved);
+    }
     EXPECT_TRUE(Asked.isEmpty());
-    EXPECT_TRUE(Read(Path("c.pas")).startsWith("text"));
-    EXPECT_FALSE(QFileInfo::exists(Path("c.txt")));
-    EXPECT_EQ(CurrentFrame->Memo->FormatType(), ftPas);
+}
+
+TEST_F(TPagesTest, TheLastChosenFilterPresetsPagesOfNoKnownKindInThisWindowOnly)
+{
+    Open("Makefile", "all:\r\n");
+    SaveAsOk = false;
+    Form->SaveAsAction1Execute();
+    SaveAsAnswer = {Path("m2"), 7};
+    SaveAsOk = true;
+    Form->SaveAsAction1Execute(); // chosen: the CSS filter
+    EXPECT_EQ(Read(Path("m2.css")), "all:\r\n");
+    Open("README", "read\r\n");
+    SaveAsOk = false;
+    Form->SaveAsAction1Execute();
+    Open("k.pas");
+    Form->SaveAsAction1Execute(); // a known kind presets its own filter
+    EXPECT_EQ(SaveAsAsked, QStringList({Path("Makefile") + "|11", Path("Makefile") + "|11", Path("README") + "|7",
+                                        Path("k.pas") + "|1"}));
+
+    // Another window starts with "all files" again.
+    TMainForm other;
+    QStringList asked;
+    other.Dialogs.SaveAs = [&asked](const QString &start, int filter, TSaveAsAnswer &) {
+        asked << QStringLiteral("%1|%2").arg(start).arg(filter);
+        return false;
+    };
+    other.OpenFileByName(Path("README"));
+    other.SaveAsAction1Execute();
+    EXPECT_EQ(asked, QStringList{Path("README") + "|11"});
+    CurrentFrame = Form->Frame(Form->PageCount() - 1);
+}
+
+// After a Save As to another kind, every line has the state a fresh open gives it.
+TEST_F(TPagesTest, SaveAsToAnotherKindRecomputesEveryLineState)
+{
+    const QByteArray text = "x := 1;\r\n{ open\r\nstill comment\r\n}\r\n(* a\r\nb *)\r\n'quote\r\ny\r\n";
+    TEditFrame *frame = Open("c.txt", text);
+    SaveAsAnswer = {Path("c.pas"), 10};
+    Form->SaveAsAction1Execute();
+    ASSERT_EQ(frame->Memo->FormatType(), ftPas);
+
+    TFormatEdit fresh;
+    QString error;
+    ASSERT_TRUE(ReadEditorFile(fresh, Path("c.pas"), error)) << error.toStdString();
+    ASSERT_EQ(fresh.Lines().Count(), frame->Memo->Lines().Count());
+    for (int i = 0; i < fresh.Lines().Count(); ++i)
+        EXPECT_EQ(frame->Memo->MarksList().GetValue(i), fresh.MarksList().GetValue(i)) << "line " << i;
 }
 
 TEST_F(TPagesTest, ACharacterOutsideTheFileEncodingAsksForUtf8)
@@ -137,6 +205,50 @@ TEST_F(TPagesTest, ACharacterOutsideTheFileEncodingAsksForUtf8)
         saved.remove(0, 3);
     EXPECT_EQ(saved, QStringLiteral("\u4E2Dcaf\u00E9;\r\n").toUtf8());
     EXPECT_FALSE(frame->HasChanged);
+}
+
+// A lone surrogate fits no encoding: one question, then the page is saved
+// with U+FFFD in its place and a message that says so, however the file
+// was encoded.
+TEST_F(TPagesTest, ALoneSurrogateIsReplacedAfterOneQuestion)
+{
+    const QString surrogate(QChar(0xD800));
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QString typed;
+        QString saved; // after the BOM, if any
+    } cases[] = {
+        {"u8.pas", "abc\r\n", surrogate, QStringLiteral("\uFFFDabc\r\n")},
+        {"cp.pas", "caf\xE9;\r\n", QString(QChar(0x4E2D)) + surrogate, QStringLiteral("\u4E2D\uFFFDcaf\u00E9;\r\n")},
+        {"two.pas", "a\r\nb\r\n", surrogate + surrogate, QStringLiteral("\uFFFD\uFFFDa\r\nb\r\n")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TEditFrame *frame = Open(c.name, c.bytes);
+        Type(c.typed);
+        Asked.clear();
+        Infos.clear();
+
+        Answers = {QMessageBox::No};
+        Form->SaveAction1Execute();
+        EXPECT_EQ(Asked.size(), 1);
+        EXPECT_EQ(Read(Path(c.name)), c.bytes);
+        EXPECT_TRUE(frame->HasChanged);
+
+        Answers = {QMessageBox::Yes, QMessageBox::Yes};
+        Form->SaveAction1Execute();
+        ASSERT_EQ(Asked.size(), 2) << Asked.join('\n').toStdString();
+        QByteArray saved = Read(Path(c.name));
+        if (saved.startsWith("\xEF\xBB\xBF"))
+            saved.remove(0, 3);
+        EXPECT_EQ(saved, c.saved.toUtf8());
+        EXPECT_EQ(frame->Memo->TextLine(0), c.saved.section("\r\n", 0, 0)) << "the page shows what was saved";
+        ASSERT_EQ(Infos.size(), 1);
+        EXPECT_TRUE(Infos[0].contains("U+FFFD")) << Infos[0].toStdString();
+        EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
+        EXPECT_FALSE(frame->HasChanged);
+    }
 }
 
 // An untouched binary form shows as text; writing it back unasked would

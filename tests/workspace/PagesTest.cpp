@@ -226,16 +226,24 @@ TEST_F(TPagesTest, AFailingReadLeavesNoPageWithThatName)
     Write("damaged.dfm", damagedForm);
 
     TEditFrame *good = Open("good.pas");
-    for (const char *name : {"huge.pas", "damaged.dfm"}) {
-        SCOPED_TRACE(name);
+    const struct {
+        const char *name;
+        QString said; // how the message begins
+    } reads[] = {
+        {"huge.pas", "\"" + Path("huge.pas") + "\" ist größer als 1000000000 Bytes und kann nicht bearbeitet werden."},
+        {"damaged.dfm", "Das Formular \"" + Path("damaged.dfm") + "\" ist ab Byte "},
+    };
+    for (const auto &r : reads) {
+        SCOPED_TRACE(r.name);
         Errors.clear();
-        Form->OpenFileByName(Path(name));
-        EXPECT_EQ(Form->PageIndexOfFile(Path(name)), -1);
+        Form->OpenFileByName(Path(r.name));
+        EXPECT_EQ(Form->PageIndexOfFile(Path(r.name)), -1);
         EXPECT_EQ(Form->PageCount(), 1);
         EXPECT_EQ(CurrentFrame, good);
         EXPECT_EQ(Form->PageControl1->currentWidget(), good);
-        EXPECT_EQ(Errors.size(), 1);
-        EXPECT_FALSE(RecentFiles.contains(Path(name)));
+        ASSERT_EQ(Errors.size(), 1);
+        EXPECT_TRUE(Errors[0].startsWith(r.said)) << Errors[0].toStdString();
+        EXPECT_FALSE(RecentFiles.contains(Path(r.name)));
     }
     Form->SaveAllAction1Execute();
     EXPECT_EQ(Read(Path("damaged.dfm")), damagedForm);
@@ -251,7 +259,9 @@ TEST_F(TPagesTest, AFailingWriteKeepsThePageChangedAndOpen)
     ASSERT_TRUE(QDir(Dir.path()).mkdir("a.pas"));
 
     Form->SaveAction1Execute();
-    EXPECT_EQ(Errors.size(), 1);
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors[0].startsWith("\"" + Path("a.pas") + "\" kann nicht geschrieben werden: "))
+        << Errors[0].toStdString();
     EXPECT_TRUE(CurrentFrame->HasChanged);
     EXPECT_EQ(Form->StatusText(1), Changed);
 

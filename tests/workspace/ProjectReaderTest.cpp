@@ -128,7 +128,7 @@ TEST_F(ProjectUnitsTest, ResolvesUnitsAndFindsTheirForms)
                                  "  Gone in 'Gone.pas',\r\n"
                                  "  Far in 'D:\\Lib\\Far.pas';\r\n");
     const TProjectRead read = ReadProjectUnits(file);
-    ASSERT_TRUE(read.Ok) << read.Error.toStdString();
+    ASSERT_TRUE(read.Ok) << read.Error.Text().toStdString();
     struct Expected {
         QString fileName;
         bool exists;
@@ -191,7 +191,7 @@ TEST_F(ProjectUnitsTest, NoUnitsAndUnreadableProjects)
     for (const QString &bad : {root + S("/Proj/Missing.dpr"), root + S("/Src")}) {
         const TProjectRead read = ReadProjectUnits(bad);
         EXPECT_FALSE(read.Ok) << bad.toStdString();
-        EXPECT_TRUE(read.Error.contains(bad)) << read.Error.toStdString();
+        EXPECT_TRUE(read.Error.Text().contains(bad)) << read.Error.Text().toStdString();
         EXPECT_TRUE(read.Units.empty());
     }
 }

@@ -1,4 +1,5 @@
 #include "AppPaths.h"
+#include "FindList.h"
 #include "FormManager.h"
 #include "JxMain.h"
 #include "JxStartup.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -46,7 +49,7 @@ TEST_F(StartupTest, FirstRunGivesTheBuiltInDefaults)
     EXPECT_EQ(form.XDockPanel1->DockStatus(), dtDocking);
     EXPECT_EQ(form.XDockPanel2->DockStatus(), dtDocking);
     EXPECT_EQ(form.XDockPanel1->width(), 231);
-    EXPECT_EQ(form.XDockPanel2->height(), 101);
+    EXPECT_GT(form.XDockPanel2->height(), 8 * form.ListBox1->ItemHeight()) << "eight rows of the find list";
     EXPECT_TRUE(ReadOnlyLoad);
     EXPECT_EQ(HorzCharCount, 1024);
     EXPECT_EQ(FontName, QStringLiteral("Courier New"));
@@ -136,6 +139,10 @@ TEST_F(StartupTest, CommandLineOpensAFileOrAProjectAndNamesAMissingPath)
     const QString unit = write("Unit1.pas", "unit Unit1;\r\n");
     const QString project = write("P.DPR", "program P;\r\nuses Unit1 in 'Unit1.pas';\r\n");
     const QString package = write("K.dpk", "package K;\r\n");
+    // Neither may block the start or be read without end.
+    const QString fifo = dir.filePath("pipe.pas");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = QStringLiteral("/dev/zero");
     struct Case {
         QString Argument;
         int Pages;
@@ -149,6 +156,8 @@ TEST_F(StartupTest, CommandLineOpensAFileOrAProjectAndNamesAMissingPath)
          "Die Datei " + dir.filePath("missing.pas") + " wurde nicht gefunden."},
         {dir.path(), 0, QString(), QString()},
         {QString(), 0, QString(), QString()},
+        {fifo, 0, QString(), "Die Datei " + fifo + " wurde nicht gefunden."},
+        {device, 0, QString(), "Die Datei /dev/zero wurde nicht gefunden."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Argument.toStdString());

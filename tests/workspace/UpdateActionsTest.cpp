@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -23,7 +24,8 @@ const char *const Commands[] = {
     "NewAction1", "OpenAction1", "OpenProjectAction1", "SaveAction1", "SaveAsAction1", "SaveAllAction1",
     "ClosePageAction1", "CloseOtherPagesAction1", "CloseAllPagesAction1", "CloseAllAction1", "PrintAction1",
     "QuitAction1", "UndoAction1", "RedoAction1", "CutAction1", "CopyAction1", "PasteAction1", "DeleteAction1",
-    "SelectAllAction1", "ReadOnlyAction1", "ToolsAction1", "InfoAction1", "CountLinesAction1", "CompileAction1"};
+    "SelectAllAction1", "ReadOnlyAction1", "ToolsAction1", "InfoAction1", "CountLinesAction1", "CompileAction1",
+    "GotoLineAction1"};
 
 class UpdateActionsTest : public ::testing::Test {
 public:
@@ -70,14 +72,14 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
         {"an unchanged page without selection", [](UpdateActionsTest &t) { t.Open("a.pas"); },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "SaveAsAction1", "ClosePageAction1", "CloseAllPagesAction1", "CloseAllAction1", "PrintAction1",
-          "PasteAction1", "SelectAllAction1", "ReadOnlyAction1"},
+          "PasteAction1", "SelectAllAction1", "ReadOnlyAction1", "GotoLineAction1"},
          false},
         {"a changed page with a selection",
          [&](UpdateActionsTest &t) { edit(t.Open("a.pas")); },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "SaveAction1", "SaveAsAction1", "SaveAllAction1", "ClosePageAction1", "CloseAllPagesAction1",
           "CloseAllAction1", "PrintAction1", "UndoAction1", "CutAction1", "CopyAction1", "PasteAction1",
-          "DeleteAction1", "SelectAllAction1", "ReadOnlyAction1"},
+          "DeleteAction1", "SelectAllAction1", "ReadOnlyAction1", "GotoLineAction1"},
          false},
         {"a read-only page with a selection and undo",
          [&](UpdateActionsTest &t) {
@@ -86,7 +88,7 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "SaveAction1", "SaveAsAction1", "SaveAllAction1", "ClosePageAction1", "CloseAllPagesAction1",
-          "CloseAllAction1", "PrintAction1", "CopyAction1", "SelectAllAction1", "ReadOnlyAction1"},
+          "CloseAllAction1", "PrintAction1", "CopyAction1", "SelectAllAction1", "ReadOnlyAction1", "GotoLineAction1"},
          true},
         {"undone back to the text on disk, redo available",
          [&](UpdateActionsTest &t) {
@@ -95,7 +97,7 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "SaveAsAction1", "ClosePageAction1", "CloseAllPagesAction1", "CloseAllAction1", "PrintAction1",
-          "RedoAction1", "PasteAction1", "SelectAllAction1", "ReadOnlyAction1"},
+          "RedoAction1", "PasteAction1", "SelectAllAction1", "ReadOnlyAction1", "GotoLineAction1"},
          false},
         {"two pages",
          [](UpdateActionsTest &t) {
@@ -104,7 +106,7 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "SaveAsAction1", "ClosePageAction1", "CloseOtherPagesAction1", "CloseAllPagesAction1", "CloseAllAction1",
-          "PrintAction1", "PasteAction1", "SelectAllAction1", "ReadOnlyAction1"},
+          "PrintAction1", "PasteAction1", "SelectAllAction1", "ReadOnlyAction1", "GotoLineAction1"},
          false},
         {"a project without pages",
          [](UpdateActionsTest &t) {
@@ -150,6 +152,36 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
         EXPECT_TRUE(form.Action(QStringLiteral("ToolsAction1"))->isChecked());
     }
     CompilerProgram.clear();
+}
+
+// A menu entry shows a checkable command's state by its check mark, which
+// the style draws only where no picture stands in its place; so every menu
+// that holds such a command shows it without its picture.
+TEST_F(UpdateActionsTest, CheckableCommandsShowTheirStateInEveryMenu)
+{
+    QStringList checkable;
+    for (QMenu *menu : form.findChildren<QMenu *>()) {
+        for (QAction *action : menu->actions()) {
+            if (!action->isCheckable())
+                continue;
+            checkable << action->objectName();
+            EXPECT_TRUE(action->icon().isNull() || !action->isIconVisibleInMenu())
+                << menu->objectName().toStdString() << ": " << action->objectName().toStdString();
+        }
+    }
+    for (const char *name : {"ManagerAction1", "FindListAction1", "ReadOnlyAction1", "StayOnTopAction1"})
+        EXPECT_TRUE(checkable.contains(QLatin1String(name))) << name;
+
+    // What the user sees: the entry in the View menu changes with the state.
+    auto *view = form.findChild<QMenu *>(QStringLiteral("View1"));
+    ASSERT_NE(view, nullptr);
+    QAction *manager = form.Action(QStringLiteral("ManagerAction1"));
+    const QRect entry = view->actionGeometry(manager);
+    const auto shown = [&](bool checked) {
+        manager->setChecked(checked);
+        return view->grab(entry).toImage();
+    };
+    EXPECT_NE(shown(true), shown(false));
 }
 
 TEST_F(UpdateActionsTest, PasteFollowsTheClipboard)
