@@ -149,6 +149,7 @@ constexpr StringEntry Entries[] = {
     {21419, u"Das Verzeichnis \"%s\" existiert nicht."},
     {21420, u"%d Dateien konnten nicht gelesen werden und wurden übersprungen:"},
     {21421, u"%d Treffer in %d Dateien"},
+    {21422, u"Regulärer Ausdruck"},
     {21600, u"Neu"},
     {21601, u"Projekt"},
     {21602, u"Datei"},

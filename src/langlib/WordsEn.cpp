@@ -237,6 +237,7 @@ constexpr StringEntry Entries[] = {
     {21419, u"The folder \"%s\" does not exist."},
     {21420, u"%d files could not be read and were skipped:"},
     {21421, u"%d hits in %d files"},
+    {21422, u"Regular expression"},
     {21600, u"New"},
     {21601, u"Project"},
     {21602, u"File"},

@@ -141,6 +141,7 @@ void TViewSide::ToggleReadOnly()
 void TViewSide::FindWithDialog(QWidget *Window)
 {
     TFindForm form(*FHost.Search, Window);
+    form.ShowError = FDialogs.ShowError;
     if (Memo->Selected())
         FHost.Search->FindText = Memo->SelText();
     form.adjustSize();

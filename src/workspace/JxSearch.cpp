@@ -101,6 +101,7 @@ void TMainForm::FindAction1Execute()
         return;
     TFormatEdit &memo = *CurrentFrame->Memo;
     TFindForm form(SearchSettings, this);
+    form.ShowError = Dialogs.ShowError;
     if (memo.Selected())
         SearchSettings.FindText = memo.SelText();
     if (Dialogs.Exec(form) != QDialog::Accepted)
@@ -125,6 +126,7 @@ void TMainForm::ReplaceAction1Execute()
         return;
     TFormatEdit &memo = *CurrentFrame->Memo;
     TReplaceForm form(SearchSettings, this);
+    form.ShowError = Dialogs.ShowError;
     if (memo.Selected())
         SearchSettings.FindText = memo.SelText();
     SearchSettings.FindMask = memo.Selected() ? SearchSettings.FindMask | fmSelection

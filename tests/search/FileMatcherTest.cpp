@@ -106,6 +106,17 @@ TEST(FileMatcher, MatchingCases)
         EXPECT_EQ(Search(c.bytes, c.text, c.matchCase, c.wholeWords, c.regex), c.expected) << c.what;
 }
 
+// TEXT as a UTF-16 file with its byte order mark.
+QByteArray Utf16File(const QString &text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xfe\xff") : QByteArray("\xff\xfe");
+    for (const QChar c : text) {
+        const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+        bytes += bigEndian ? QByteArray{hi, lo} : QByteArray{lo, hi};
+    }
+    return bytes;
+}
+
 // The result lines of a regular expression over the lines the editor shows.
 QStringList RegexOverEditorLines(const TEditList &lines, const QString &pattern, bool matchCase, bool wholeWords)
 {
@@ -160,10 +171,8 @@ TEST(FileMatcher, RegexAgreesWithTheEditorsLines)
         QByteArray bytes = random.bounded(8) == 0 ? QByteArray("\xef\xbb\xbf") : QByteArray();
         for (int n = random.bounded(30); n > 0; --n)
             bytes += pieces[random.bounded(int(std::size(pieces)))];
-        if (random.bounded(10) == 0) {
-            const QString text = QString::fromUtf8(bytes);
-            bytes = QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-        }
+        if (const int utf16 = random.bounded(10); utf16 < 2)
+            bytes = Utf16File(QString::fromUtf8(bytes), utf16 == 1);
         const QString pattern = QString::fromUtf8(patterns[random.bounded(int(std::size(patterns)))]);
         const bool matchCase = random.bounded(2), wholeWords = random.bounded(2);
         TFileMatcher matcher(pattern, matchCase, wholeWords, true);
@@ -198,15 +207,8 @@ TEST(FileMatcher, BlocksGiveWhatTheWholeFileGives)
         const int kind = random.bounded(6);
         if (kind == 0)
             bytes.insert(random.bounded(bytes.size() + 1), '\xe4'); // Windows-1252 after all
-        if (kind == 1) {
-            const QString text = QString::fromUtf8(bytes);
-            const bool be = random.bounded(2);
-            bytes = be ? QByteArray("\xfe\xff") : QByteArray("\xff\xfe");
-            for (const QChar c : text) {
-                const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
-                bytes += be ? QByteArray{hi, lo} : QByteArray{lo, hi};
-            }
-        }
+        if (kind == 1)
+            bytes = Utf16File(QString::fromUtf8(bytes), random.bounded(2));
         WriteFile(path, bytes);
         const bool regex = random.bounded(2);
         const QString text = QString::fromUtf8(regex ? patterns[random.bounded(int(std::size(patterns)))]

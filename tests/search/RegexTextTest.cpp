@@ -115,6 +115,7 @@ TEST(RegexText, ReplacementsPutInGroupsBreaksAndTabs)
         {"(\\w+)=([^;]*)", "x\\ny\\tz\\\\", "x\ny\tz\\"},
         {"(\\w+)=([^;]*)", "\\q \\9 \\", "\\q  \\"},
         {"(\\w+)=(x)?", "[\\2]", "[]"},
+        {"()()()()()()()()(a1)", "\\9\\9\\1", "a1a1"},
     };
     const QString text = S("  a1=b\xc3\xa4;");
     for (const TCase &c : cases) {
