@@ -137,6 +137,7 @@ void TViewSide::ToggleReadOnly()
 void TViewSide::FindWithDialog(QWidget *Window)
 {
     TFindForm form(*FHost.Search, *FHost.Context, Window);
+    form.ShowError = FDialogs.ShowError;
     if (Editor->Selected())
         FHost.Search->FindText = Editor->SelText();
     form.adjustSize();
