@@ -87,7 +87,7 @@ protected:
                                                                     ShowLineNumbers, CompareProgram,
                                                                     CompilerProgram, CompilerConfig},
                                                    Context);
-        form->PageControl1->setCurrentIndex(page);
+        form->OptionPages->setCurrentIndex(page);
         return form;
     }
 };
