@@ -23,10 +23,10 @@ public:
     QSize sizeHint() const override { return QSize(58, 36); }
 
 protected:
-    void paintEvent(QPaintEvent *Event) override;
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseMoveEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
+    void paintEvent(QPaintEvent *Event) override;
 
 private:
     void OpenPopup();
