@@ -1,4 +1,4 @@
-// What surrounds the pages: the project and find list panels with their
+// What surrounds the pages: the project, find list and messages panels with their
 // size limits and stored layouts, the window title, stay on top and files
 // dropped from other programs.
 #include "JxMain.h"
@@ -58,6 +58,17 @@ void TMainForm::CreateDockPanels(QWidget *area)
     XDockSplitter2->setObjectName(QStringLiteral("XDockSplitter2"));
     FindPanel->SetDockSplitter(XDockSplitter2);
 
+    // Beside the find list at the bottom, hidden until a build shows it.
+    MessagePanel = new TXDockPanel(area);
+    MessagePanel->setObjectName(QStringLiteral("XDockPanel3"));
+    MessagePanel->SetDockFlat(true);
+    XDockSplitter3 = new TXDockSplitter(area);
+    XDockSplitter3->setObjectName(QStringLiteral("XDockSplitter3"));
+    MessagePanel->SetDockSplitter(XDockSplitter3);
+    // Hidden explicitly: a child never hidden would show with the window.
+    MessagePanel->hide();
+    XDockSplitter3->hide();
+
     ProjectPanel = new TXDockPanel(area);
     ProjectPanel->setObjectName(QStringLiteral("XDockPanel1"));
     ProjectPanel->SetDockSites({dsLeft, dsRight});
@@ -76,12 +87,14 @@ void TMainForm::UpdatePanelCaptions()
 {
     ProjectPanel->SetCaption(GetLangStr(20225, QStringLiteral("Projekt")));
     FindPanel->SetCaption(GetLangStr(21300, QStringLiteral("Suchen")));
+    MessagePanel->SetCaption(GetLangStr(21860, QStringLiteral("Meldungen")));
 }
 
 void TMainForm::ConnectDockPanels()
 {
     const std::pair<TXDockPanel *, const TPanelLimits *> panels[] = {{ProjectPanel, &ProjectPanelLimits},
-                                                                     {FindPanel, &FindPanelLimits}};
+                                                                     {FindPanel, &FindPanelLimits},
+                                                                     {MessagePanel, &FindPanelLimits}};
     for (const auto &[panel, limits] : panels) {
         panel->OnShow = [this](QWidget *) { UpdateActions(); };
         panel->OnClose = [this](QWidget *) { UpdateActions(); };
@@ -102,12 +115,14 @@ void TMainForm::ReadPanelLayouts()
 {
     ReadDockLayout(*FormManager1, *ProjectPanel);
     ReadDockLayout(*FormManager1, *FindPanel);
+    ReadDockLayout(*FormManager1, *MessagePanel);
 }
 
 void TMainForm::WritePanelLayouts()
 {
     WriteDockLayout(*FormManager1, *ProjectPanel);
     WriteDockLayout(*FormManager1, *FindPanel);
+    WriteDockLayout(*FormManager1, *MessagePanel);
 }
 
 void TMainForm::ManagerActionExecute()

@@ -147,6 +147,8 @@ TEST_F(OptionsCommandTest, EachOptionReachesProgramPagesAndStore)
          [&] { return Form->Settings.CompilerProgram == compiler; }, any, any, "Options/CompilerProgram", compiler},
         {"compiler configuration", [](TOptionsForm &f) { f.GeneralCompilerCheck1->setChecked(true); },
          [this] { return Form->Settings.CompilerConfig; }, any, any, "Options/CompilerConfig", "1"},
+        {"program in a terminal", [](TOptionsForm &f) { f.GeneralRunCheck1->setChecked(true); },
+         [this] { return Form->Settings.RunInTerminal; }, any, any, "Options/RunInTerminal", "1"},
         {"language", [](TOptionsForm &f) { f.GeneralLanguageCombo->setCurrentIndex(0); },
          [this] { return Context->Language() == laGerman; }, any, any, "Language", "7"},
     };
