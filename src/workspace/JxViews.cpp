@@ -3,11 +3,7 @@
 #include "JxMain.h"
 
 #include "FileDialogs.h"
-<<<<<<< HEAD
-=======
-#include "FileKinds.h"
 #include "FormManager.h"
->>>>>>> i27c
 #include "JxDual.h"
 #include "JxFrame.h"
 #include "JxPopup.h"
@@ -57,22 +53,11 @@ void TMainForm::ConnectViews()
 TViewHost TMainForm::ViewHost()
 {
     TViewHost host;
-<<<<<<< HEAD
-    host.Editor = CurrentEditorSettings();
-    host.TokenStyles = FTokenStyles;
-    host.Search = &SearchSettings;
-    host.Dialogs = [this](QWidget *owner) { return ViewDialogs(owner, FSaveAsFilter); };
-=======
     host.Context = &FormManager1->Context();
     host.Editor = Settings.EditorSettings();
+    host.TokenStyles = FTokenStyles;
     host.Search = &SearchSettings;
     host.Dialogs = [this](QWidget *owner) { return ViewDialogs(owner, FormManager1->Context(), FSaveAsFilter); };
-    host.ReadFile = ReadEditorFile;
-    host.WriteFile = [](TFormatEdit &editor, const QString &path, const TViewDialogs &dialogs) {
-        return WriteEditorFile(editor, path, {dialogs.AskYesNo, dialogs.ShowError, dialogs.ShowInfo});
-    };
-    host.FormatTypeOf = FormatTypeOf;
->>>>>>> i27c
     host.KeyDown = [](TFormatEdit &editor, int key, Qt::KeyboardModifiers shift) {
         RoutineJumpKeyDown(editor, key, shift);
     };
