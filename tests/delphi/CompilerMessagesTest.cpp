@@ -14,11 +14,11 @@ TEST(ParseCompilerLine, ReadsEachFormAndNothingElse)
     struct Case {
         const char *line;
         bool message;
-        K kind;
-        const char *file;
-        int lineNo;
-        int column;
-        const char *text;
+        K kind = K::Error;
+        const char *file = "";
+        int lineNo = 0;
+        int column = 0;
+        const char *text = "";
     };
     const Case cases[] = {
         // Free Pascal, each kind word.

@@ -114,7 +114,7 @@ TEST_F(CompileTest, TheBuiltProgramStartsOnlyWhenThisBuildMadeIt)
         ASSERT_GE(lines.size(), 3);
         EXPECT_EQ(lines[0], Compiler + S(" ") + project);
         const qsizetype summary = c.started ? lines.size() - 3 : lines.size() - 1;
-        EXPECT_EQ(lines.value(summary - 1), S(c.said).arg(QFileInfo(project).fileName()));
+        EXPECT_EQ(lines.value(summary - 1), S(c.said).replace(S("%1"), QFileInfo(project).fileName()));
         EXPECT_TRUE(lines.value(summary).startsWith(S("Fehler: 0, Warnungen: 0, Hinweise: 0, Zeit: ")));
         EXPECT_TRUE(lines.value(summary).endsWith(S(" s, Exit-Status: ") + QString::number(c.status)));
         if (c.started) {

@@ -97,7 +97,9 @@ TEST_F(MessagesPanelTest, FreePascalErrorAndWarningListedAndOpened)
         const char *place;
     } moves[] = {
         {"PreviousMessageAction1", ":13:13 marked 13"},
-        {"PreviousMessageAction1", ":18:1 marked 18"}, // the fatal end of the unit, round the start
+        // Round the start to the fatal message at the unit's end, one line
+        // past its last: the place is kept inside the text.
+        {"PreviousMessageAction1", ":17:1 marked 17"},
         {"NextMessageAction1", ":13:13 marked 13"},
         {"NextMessageAction1", ":14:22 marked 14"},
     };
