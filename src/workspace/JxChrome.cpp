@@ -60,14 +60,14 @@ void TMainForm::CreateDockPanels(QWidget *area)
 
     // Beside the find list at the bottom, hidden until a build shows it.
     MessagePanel = new TXDockPanel(area);
-    MessagePanel->setObjectName(QStringLiteral("XDockPanel3"));
+    MessagePanel->setObjectName(QStringLiteral("MessagePanel"));
     MessagePanel->SetDockFlat(true);
-    XDockSplitter3 = new TXDockSplitter(area);
-    XDockSplitter3->setObjectName(QStringLiteral("XDockSplitter3"));
-    MessagePanel->SetDockSplitter(XDockSplitter3);
+    MessageSplitter = new TXDockSplitter(area);
+    MessageSplitter->setObjectName(QStringLiteral("MessageSplitter"));
+    MessagePanel->SetDockSplitter(MessageSplitter);
     // Hidden explicitly: a child never hidden would show with the window.
     MessagePanel->hide();
-    XDockSplitter3->hide();
+    MessageSplitter->hide();
 
     ProjectPanel = new TXDockPanel(area);
     ProjectPanel->setObjectName(QStringLiteral("XDockPanel1"));
@@ -113,16 +113,16 @@ void TMainForm::ConnectDockPanels()
 
 void TMainForm::ReadPanelLayouts()
 {
-    ReadDockLayout(*FormManager1, *ProjectPanel);
-    ReadDockLayout(*FormManager1, *FindPanel);
-    ReadDockLayout(*FormManager1, *MessagePanel);
+    ReadDockLayout(*FormManager, *ProjectPanel);
+    ReadDockLayout(*FormManager, *FindPanel);
+    ReadDockLayout(*FormManager, *MessagePanel);
 }
 
 void TMainForm::WritePanelLayouts()
 {
-    WriteDockLayout(*FormManager1, *ProjectPanel);
-    WriteDockLayout(*FormManager1, *FindPanel);
-    WriteDockLayout(*FormManager1, *MessagePanel);
+    WriteDockLayout(*FormManager, *ProjectPanel);
+    WriteDockLayout(*FormManager, *FindPanel);
+    WriteDockLayout(*FormManager, *MessagePanel);
 }
 
 void TMainForm::ManagerActionExecute()
@@ -149,7 +149,7 @@ void TMainForm::UpdateCaption()
         title += CurrentFrame->FileName.isEmpty() ? Tabs->TabCaption(PageIndexOfFrame(CurrentFrame))
                                                   : QFileInfo(CurrentFrame->FileName).fileName();
         // Unsaved changes are marked as on the page's tab.
-        if (CurrentFrame->HasChanged)
+        if (CurrentFrame->HasChanged())
             title += QLatin1Char('*');
     }
     setWindowTitle(title);

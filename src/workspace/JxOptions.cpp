@@ -37,7 +37,7 @@ const QStringList DataTable = TextEntries({
     {"GeneralLanguageLabel", 21664}, {"GeneralLanguageCombo", 21665}, {"GeneralCompareLabel1", 21822},
     {"GeneralCompareEdit1", 0}, {"GeneralCompareSpeed1", 0}, {"GeneralCompilerLabel1", 21830},
     {"GeneralCompilerEdit1", 0}, {"GeneralCompilerSpeed1", 0}, {"GeneralCompilerCheck1", 21841},
-    {"GeneralRunCheck1", 21868},
+    {"RunInTerminalCheck", 21868},
     {"EditorCharCountLabel", 21670}, {"EditorCharCountUpDown", 0}, {"EditorFontNameLabel", 21671},
     {"EditorFontNameCombo", 0}, {"EditorFontSizeLabel", 21672}, {"EditorFontSizeCombo", 0},
     {"EditorLineNumbersCheck", 20236}, {"Button1", 1001}, {"Button2", 1002}
@@ -94,16 +94,16 @@ QString TitleOf(const QLabel *label)
 } // namespace
 
 TOptionsForm::TOptionsForm(const TOptionsSettings &settings, TFormContext &context, QWidget *parent)
-    : QDialog(parent), FormManager1(new TFormManager(this, context)), FSettings(settings)
+    : QDialog(parent), FormManager(new TFormManager(this, context)), FSettings(settings)
 {
     setObjectName(QStringLiteral("OptionsForm"));
     setWindowTitle(QStringLiteral("Optionen"));
-    PageControl1 = Named<QTabWidget>(this, "PageControl1");
+    OptionPages = Named<QTabWidget>(this, "PageControl1");
     CreateGeneralSheet();
     CreateEditorSheet();
     CreateButtons();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1, 1);
+    layout->addWidget(OptionPages, 1);
     layout->addWidget(Button1->parentWidget());
     SetTabOrderByLayout(this);
 
@@ -119,8 +119,8 @@ TOptionsForm::TOptionsForm(const TOptionsSettings &settings, TFormContext &conte
     };
 
     ShowSettings();
-    FormManager1->SetStrings(DataTable);
-    FormManager1->Loaded();
+    FormManager->SetStrings(DataTable);
+    FormManager->Loaded();
     // A fixed border, at least 425 x 291, wide enough for the texts of the
     // language in use.
     setFixedSize(sizeHint().expandedTo(QSize(425, 291)));
@@ -128,8 +128,8 @@ TOptionsForm::TOptionsForm(const TOptionsSettings &settings, TFormContext &conte
 
 void TOptionsForm::CreateGeneralSheet()
 {
-    GeneralSheet = Named<QWidget>(PageControl1, "GeneralSheet");
-    PageControl1->addTab(GeneralSheet, QStringLiteral("Allgemein"));
+    GeneralSheet = Named<QWidget>(OptionPages, "GeneralSheet");
+    OptionPages->addTab(GeneralSheet, QStringLiteral("Allgemein"));
     GeneralReadOnlyCheck = Named<QCheckBox>(GeneralSheet, "GeneralReadOnlyCheck");
     GeneralReadOnlyCheck->setText(QStringLiteral("\"Nur Lesen\" beim Laden"));
     GeneralLanguageCombo = Named<QComboBox>(GeneralSheet, "GeneralLanguageCombo");
@@ -143,8 +143,8 @@ void TOptionsForm::CreateGeneralSheet()
     GeneralCompilerLabel1 = Label(GeneralSheet, "GeneralCompilerLabel1", "DCC Kompiler:", GeneralCompilerEdit1);
     GeneralCompilerCheck1 = Named<QCheckBox>(GeneralSheet, "GeneralCompilerCheck1");
     GeneralCompilerCheck1->setText(QStringLiteral("CFG Datei vor Kompilieren bearbeiten"));
-    GeneralRunCheck1 = Named<QCheckBox>(GeneralSheet, "GeneralRunCheck1");
-    GeneralRunCheck1->setText(QStringLiteral("Programm im Terminal starten"));
+    RunInTerminalCheck = Named<QCheckBox>(GeneralSheet, "RunInTerminalCheck");
+    RunInTerminalCheck->setText(QStringLiteral("Programm im Terminal starten"));
     for (QToolButton *button : {GeneralCompareSpeed1, GeneralCompilerSpeed1})
         button->setText(QStringLiteral("..."));
     connect(GeneralCompareSpeed1, &QToolButton::clicked, this,
@@ -163,15 +163,15 @@ void TOptionsForm::CreateGeneralSheet()
     grid->addWidget(GeneralCompilerEdit1, 5, 0, 1, 2);
     grid->addWidget(GeneralCompilerSpeed1, 5, 2);
     grid->addWidget(GeneralCompilerCheck1, 6, 0, 1, 3);
-    grid->addWidget(GeneralRunCheck1, 7, 0, 1, 3);
+    grid->addWidget(RunInTerminalCheck, 7, 0, 1, 3);
     grid->setRowStretch(8, 1);
     grid->setColumnStretch(1, 1);
 }
 
 void TOptionsForm::CreateEditorSheet()
 {
-    EditorSheet = Named<QWidget>(PageControl1, "EditorSheet");
-    PageControl1->addTab(EditorSheet, QStringLiteral("Editor"));
+    EditorSheet = Named<QWidget>(OptionPages, "EditorSheet");
+    OptionPages->addTab(EditorSheet, QStringLiteral("Editor"));
     EditorCharCountUpDown = Named<TUpDownEdit>(EditorSheet, "EditorCharCountUpDown");
     EditorCharCountUpDown->SetMin(MinCharCount);
     EditorCharCountUpDown->SetMax(MaxCharCount);
@@ -247,14 +247,14 @@ void TOptionsForm::ShowSettings()
     FillFontNames();
     EditorFontSizeCombo->setCurrentText(QString::number(FSettings.FontSize));
     EditorLineNumbersCheck->setChecked(FSettings.ShowLineNumbers);
-    const TLanguage language = FormManager1->Language();
+    const TLanguage language = FormManager->Language();
     const auto listed = std::find(std::begin(ShippedLanguages), std::end(ShippedLanguages), language);
     GeneralLanguageCombo->setCurrentIndex(listed == std::end(ShippedLanguages) ? -1
                                                                                : int(listed - std::begin(ShippedLanguages)));
     GeneralCompareEdit1->setText(FSettings.CompareProgram);
     GeneralCompilerEdit1->setText(FSettings.CompilerProgram);
     GeneralCompilerCheck1->setChecked(FSettings.CompilerConfig);
-    GeneralRunCheck1->setChecked(FSettings.RunInTerminal);
+    RunInTerminalCheck->setChecked(FSettings.RunInTerminal);
 }
 
 void TOptionsForm::ChooseProgramFor(QLabel *label, QLineEdit *edit)
@@ -304,7 +304,7 @@ bool TOptionsForm::CheckProgram(QLineEdit *edit, const QString &previous)
 
 void TOptionsForm::Refuse(QWidget *control, const QString &text)
 {
-    PageControl1->setCurrentWidget(control->parentWidget());
+    OptionPages->setCurrentWidget(control->parentWidget());
     ShowError(text);
     control->setFocus();
 }
@@ -321,12 +321,12 @@ void TOptionsForm::ApplySettings()
     FSettings.CompareProgram = GeneralCompareEdit1->text();
     FSettings.CompilerProgram = GeneralCompilerEdit1->text();
     FSettings.CompilerConfig = GeneralCompilerCheck1->isChecked();
-    FSettings.RunInTerminal = GeneralRunCheck1->isChecked();
+    FSettings.RunInTerminal = RunInTerminalCheck->isChecked();
 }
 
 void TOptionsForm::ApplyLanguage()
 {
     const int index = GeneralLanguageCombo->currentIndex();
     if (index >= 0 && index < int(std::size(ShippedLanguages)))
-        FormManager1->SetLanguage(ShippedLanguages[index]);
+        FormManager->SetLanguage(ShippedLanguages[index]);
 }

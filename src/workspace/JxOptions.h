@@ -63,7 +63,7 @@ public:
     // Checks the changed values, then applies everything (OK).
     void accept() override;
 
-    QTabWidget *PageControl1 = nullptr;
+    QTabWidget *OptionPages = nullptr;
     QWidget *GeneralSheet = nullptr;
     QCheckBox *GeneralReadOnlyCheck = nullptr;
     QLabel *GeneralLanguageLabel = nullptr;
@@ -75,7 +75,7 @@ public:
     QLineEdit *GeneralCompilerEdit1 = nullptr;
     QToolButton *GeneralCompilerSpeed1 = nullptr;
     QCheckBox *GeneralCompilerCheck1 = nullptr;
-    QCheckBox *GeneralRunCheck1 = nullptr;
+    QCheckBox *RunInTerminalCheck = nullptr;
     QWidget *EditorSheet = nullptr;
     QLabel *EditorCharCountLabel = nullptr;
     TUpDownEdit *EditorCharCountUpDown = nullptr;
@@ -86,7 +86,7 @@ public:
     QCheckBox *EditorLineNumbersCheck = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
-    TFormManager *FormManager1 = nullptr;
+    TFormManager *FormManager = nullptr;
 
 private:
     void CreateGeneralSheet();

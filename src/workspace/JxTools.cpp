@@ -168,7 +168,7 @@ void TMainForm::CompileActionExecute()
 
 bool TMainForm::EditCompilerConfig(const QString &projectFile)
 {
-    TEditForm form(FormManager1->Context(), this);
+    TEditForm form(FormManager->Context(), this);
     QString error;
     if (!form.LoadConfig(ChangeExtension(projectFile, QStringLiteral(".cfg")),
                          AppPaths::FindProvidedFile(ConfigTemplateName), error)) {
@@ -237,7 +237,7 @@ QString TMainForm::EndText(const TLineProcess &process) const
 // One decimal, with the decimal sign of the language in use.
 QString TMainForm::SecondsText(double seconds) const
 {
-    const QLocale locale = FormManager1->Language() == laGerman ? QLocale(QLocale::German) : QLocale::c();
+    const QLocale locale = FormManager->Language() == laGerman ? QLocale(QLocale::German) : QLocale::c();
     return locale.toString(seconds, 'f', 1);
 }
 

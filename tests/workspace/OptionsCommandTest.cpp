@@ -141,7 +141,7 @@ TEST_F(OptionsCommandTest, EachOptionReachesProgramPagesAndStore)
         {"line numbers", [](TOptionsForm &f) { f.EditorLineNumbersCheck->setChecked(true); },
          [this] { return Form->Settings.ShowLineNumbers; }, [](TFormatEdit &m) { return m.ShowLineNumbers(); },
          [](TFormatEdit &m) { return m.ShowLineNumbers(); }, "Options/ShowLineNumbers", "1"},
-        {"program in a terminal", [](TOptionsForm &f) { f.GeneralRunCheck1->setChecked(true); },
+        {"program in a terminal", [](TOptionsForm &f) { f.RunInTerminalCheck->setChecked(true); },
          [this] { return Form->Settings.RunInTerminal; }, any, any, "Options/RunInTerminal", "1"},
         {"compare program", [&](TOptionsForm &f) { f.GeneralCompareEdit1->setText(compare); },
          [&] { return Form->Settings.CompareProgram == compare; }, any, any, "Options/CompareProgram", compare},
@@ -186,7 +186,7 @@ TEST_F(OptionsCommandTest, LanguageSwitchReTextsEveryOpenWindow)
     Form->Action(QStringLiteral("PopupFileAction1"))->trigger();
     ASSERT_EQ(Form->PopupForms.size(), 1);
     TPopupForm &popup = *Form->PopupForms.first();
-    popup.Memo1->SetSelText(QStringLiteral("x"));
+    popup.Editor->SetSelText(QStringLiteral("x"));
     // Files open read-only; the mode panels name the other mode too.
     dual.Side1->Readonly->trigger();
     popup.Side1->Readonly->trigger();
@@ -199,7 +199,7 @@ TEST_F(OptionsCommandTest, LanguageSwitchReTextsEveryOpenWindow)
     QString dialogTitle;
     RunOptions([&](TOptionsForm &form) {
         form.GeneralLanguageCombo->setCurrentIndex(0);
-        QObject::connect(form.FormManager1, &TFormManager::LanguageChange, &form,
+        QObject::connect(form.FormManager, &TFormManager::LanguageChange, &form,
                          [&] { dialogTitle = form.windowTitle(); });
     });
     EXPECT_EQ(dialogTitle, QStringLiteral("Optionen"));
