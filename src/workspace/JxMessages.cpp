@@ -5,7 +5,7 @@
 
 #include "FormatEdit.h"
 #include "JxFrame.h"
-#include "LineWord.h"
+#include "LineBits.h"
 #include "MessageBoxes.h"
 #include "MessageList.h"
 #include "XDockPanel.h"
@@ -85,11 +85,11 @@ void TMainForm::OpenMessage(int row)
     for (int i = 0; i < PageCount(); ++i) {
         TFormatEdit &editor = *Frame(i)->Editor;
         for (int y = 0; y < editor.Lines().Count(); ++y) {
-            if (editor.Marks(y, LineWord::MarkLineBit))
-                editor.SetMarks(y, LineWord::MarkLineBit, false);
+            if (editor.Marks(y, LineBit::MarkLineBit))
+                editor.SetMarks(y, LineBit::MarkLineBit, false);
         }
     }
-    memo.SetMarks(caret.Y, LineWord::MarkLineBit, true);
+    memo.SetMarks(caret.Y, LineBit::MarkLineBit, true);
     memo.setFocus();
     UpdateAll();
 }

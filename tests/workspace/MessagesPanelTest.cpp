@@ -3,7 +3,7 @@
 // keys at their line and column, and Stop ending a build or program with
 // its whole process group.
 #include "ToolsFixture.h"
-#include "LineWord.h"
+#include "LineBits.h"
 #include "MessageList.h"
 #include "PathUtils.h"
 #include "XDockPanel.h"
@@ -46,7 +46,7 @@ protected:
         const TFormatEdit &memo = *Form->CurrentFrame->Editor;
         QStringList marked;
         for (int y = 0; y < memo.Lines().Count(); ++y) {
-            if (memo.Marks(y, LineWord::MarkLineBit))
+            if (memo.Marks(y, LineBit::MarkLineBit))
                 marked << QString::number(y + 1);
         }
         return QStringLiteral("%1:%2:%3 marked %4")
