@@ -316,6 +316,8 @@ void TMainForm::ApplyIconTitleFont()
     // find list's row height follows from it: its height plus 8 pixels.
     FindList->SetItemHeight(QFontMetrics(font()).height() + 8);
     SetFindPanelHeight(8);
+    // The messages panel starts as high as the find list's.
+    MessagePanel->resize(MessagePanel->width(), FindPanel->height());
 }
 
 void TMainForm::ReadStyleFile()
