@@ -193,6 +193,15 @@ constexpr StringEntry Entries[] = {
     {21851, u"Datei wurde geändert! Wirklich schließen?"},
     {21852, u"Popup-Anzeige"},
     {21853, u"Popup Fenster öffnen"},
+    {21860, u"Meldungen"},
+    {21861, u"Abbrechen"},
+    {21862, u"Nächste Meldung"},
+    {21863, u"Vorherige Meldung"},
+    {21864, u"Fehler: %d, Warnungen: %d, Hinweise: %d, Zeit: %s s, Exit-Status: %s"},
+    {21865, u"abgebrochen"},
+    {21866, u"abgestürzt"},
+    {21867, u"\"%s\" beendet, Zeit: %s s, Exit-Status: %s"},
+    {21868, u"Programm im Terminal starten"},
 };
 
 static_assert(IsStrictlyAscending(Entries), "ids must ascend for the binary search");

@@ -283,6 +283,15 @@ constexpr StringEntry Entries[] = {
     {21851, u"File was changed! Really close?"},
     {21852, u"Popup-View"},
     {21853, u"Open popup window"},
+    {21860, u"Messages"},
+    {21861, u"Stop"},
+    {21862, u"Next message"},
+    {21863, u"Previous message"},
+    {21864, u"Errors: %d, warnings: %d, hints: %d, time: %s s, exit status: %s"},
+    {21865, u"stopped"},
+    {21866, u"crashed"},
+    {21867, u"\"%s\" ended, time: %s s, exit status: %s"},
+    {21868, u"Start the program in a terminal"},
 };
 
 static_assert(IsStrictlyAscending(Entries), "ids must ascend for the binary search");

@@ -1,4 +1,4 @@
-// What surrounds the pages: the project and find list panels with their
+// What surrounds the pages: the project, find list and messages panels with their
 // size limits and stored layouts, the window title, stay on top and files
 // dropped from other programs.
 #include "JxMain.h"
@@ -58,6 +58,17 @@ void TMainForm::CreateDockPanels(QWidget *area)
     XDockSplitter2->setObjectName(QStringLiteral("XDockSplitter2"));
     FindPanel->SetDockSplitter(XDockSplitter2);
 
+    // Beside the find list at the bottom, hidden until a build shows it.
+    MessagePanel = new TXDockPanel(area);
+    MessagePanel->setObjectName(QStringLiteral("MessagePanel"));
+    MessagePanel->SetDockFlat(true);
+    MessageSplitter = new TXDockSplitter(area);
+    MessageSplitter->setObjectName(QStringLiteral("MessageSplitter"));
+    MessagePanel->SetDockSplitter(MessageSplitter);
+    // Hidden explicitly: a child never hidden would show with the window.
+    MessagePanel->hide();
+    MessageSplitter->hide();
+
     ProjectPanel = new TXDockPanel(area);
     ProjectPanel->setObjectName(QStringLiteral("XDockPanel1"));
     ProjectPanel->SetDockSites({dsLeft, dsRight});
@@ -76,12 +87,14 @@ void TMainForm::UpdatePanelCaptions()
 {
     ProjectPanel->SetCaption(GetLangStr(20225, QStringLiteral("Projekt")));
     FindPanel->SetCaption(GetLangStr(21300, QStringLiteral("Suchen")));
+    MessagePanel->SetCaption(GetLangStr(21860, QStringLiteral("Meldungen")));
 }
 
 void TMainForm::ConnectDockPanels()
 {
     const std::pair<TXDockPanel *, const TPanelLimits *> panels[] = {{ProjectPanel, &ProjectPanelLimits},
-                                                                     {FindPanel, &FindPanelLimits}};
+                                                                     {FindPanel, &FindPanelLimits},
+                                                                     {MessagePanel, &FindPanelLimits}};
     for (const auto &[panel, limits] : panels) {
         panel->OnShow = [this](QWidget *) { UpdateActions(); };
         panel->OnClose = [this](QWidget *) { UpdateActions(); };
@@ -102,12 +115,14 @@ void TMainForm::ReadPanelLayouts()
 {
     ReadDockLayout(*FormManager, *ProjectPanel);
     ReadDockLayout(*FormManager, *FindPanel);
+    ReadDockLayout(*FormManager, *MessagePanel);
 }
 
 void TMainForm::WritePanelLayouts()
 {
     WriteDockLayout(*FormManager, *ProjectPanel);
     WriteDockLayout(*FormManager, *FindPanel);
+    WriteDockLayout(*FormManager, *MessagePanel);
 }
 
 void TMainForm::ManagerActionExecute()

@@ -66,8 +66,10 @@ const TMenuDef MainMenus[] = {
       "GotoLineAction1", "-",
       "FindInFilesAction1", "-", "CountLinesAction1"}},
     {"View1", "Ansicht", 20050,
-     {"ToolsAction1", "ManagerAction1", "-", "LineNumbersAction1", "-", "DualViewAction1", "-", "FindListAction1"}},
-    {"Extras1", "Extras", 20175, {"OptionsAction1", "-", "CompileAction1"}},
+     {"ToolsAction1", "ManagerAction1", "-", "LineNumbersAction1", "-", "DualViewAction1", "-", "FindListAction1",
+      "MessagesAction1"}},
+    {"Extras1", "Extras", 20175,
+     {"OptionsAction1", "-", "CompileAction1", "StopAction1", "-", "NextMessageAction1", "PreviousMessageAction1"}},
     {"Window1", "Fenster", 20180, {"StayOnTopAction1"}},
     {"Help1", "&Hilfe", 20200, {"ContentAction1", "InfoAction1"}},
 };
@@ -169,6 +171,7 @@ void TMainForm::CreateLayout()
     CreateDockPanels(central);
     ProjectPanel->InsertControl(ProjectTree);
     CreateFindList();
+    CreateMessageList();
     centralLayout->AddWidget(pages, alClient);
     setCentralWidget(central);
 
@@ -313,6 +316,8 @@ void TMainForm::ApplyIconTitleFont()
     // find list's row height follows from it: its height plus 8 pixels.
     FindList->SetItemHeight(QFontMetrics(font()).height() + 8);
     SetFindPanelHeight(8);
+    // The messages panel starts as high as the find list's.
+    MessagePanel->resize(MessagePanel->width(), FindPanel->height());
 }
 
 void TMainForm::ReadStyleFile()
@@ -384,7 +389,8 @@ void TMainForm::OptionsActionExecute()
                        .ShowLineNumbers = Settings.ShowLineNumbers,
                        .CompareProgram = Settings.CompareProgram,
                        .CompilerProgram = Settings.CompilerProgram,
-                       .CompilerConfig = Settings.CompilerConfig},
+                       .CompilerConfig = Settings.CompilerConfig,
+                       .RunInTerminal = Settings.RunInTerminal},
                       FormManager->Context(), this);
     form.ShowError = Dialogs.ShowError;
     if (!Dialogs.Options(form))

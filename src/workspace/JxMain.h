@@ -32,7 +32,9 @@ class TGraphicTab;
 class TPopupControl;
 class TPopupForm;
 class TProjectTree;
-class TCompileRun;
+class TLineProcess;
+class TMessageList;
+class TProjectBuild;
 class TXDockPanel;
 class TXDockSplitter;
 class QToolButton;
@@ -55,12 +57,16 @@ public:
     QStackedWidget *PageStack = nullptr;
     // The find list, in the lower panel.
     TFindList *FindList = nullptr;
-    // The project panel (left or right) and the find list panel (bottom),
-    // with their splitters.
+    // The lines of the last build and of the program it made.
+    TMessageList *MessageList = nullptr;
+    // The project panel (left or right), the find list panel and the
+    // messages panel (both at the bottom), with their splitters.
     TXDockPanel *ProjectPanel = nullptr;
     TXDockPanel *FindPanel = nullptr;
+    TXDockPanel *MessagePanel = nullptr;
     TXDockSplitter *XDockSplitter1 = nullptr;
     TXDockSplitter *XDockSplitter2 = nullptr;
+    TXDockSplitter *MessageSplitter = nullptr;
     // The questions and dialogs of the commands; tests replace them.
     TMainDialogs Dialogs;
     // FindText, ReplaceText, FindMask and the find-in-files settings.
@@ -164,8 +170,19 @@ public:
     // The tab menu's opening: captions and states of its compare, dual view
     // and popup entries.
     void TabMenuPopup();
-    // A build started by CompileAction has not ended yet.
+    // A build started by CompileAction, or the program it made, has not
+    // ended yet.
     bool CompileRunning() const;
+    // Ends the build or the program with its whole process group.
+    void StopActionExecute();
+    // Moves to the next or previous error or warning in the messages panel
+    // and opens it.
+    void NextMessageActionExecute();
+    void PreviousMessageActionExecute();
+    void MessagesActionExecute();
+    // Opens the file of the message in ROW at its line and column, the line
+    // centred and marked.
+    void OpenMessage(int row);
     void OptionsActionExecute();
     void LineNumbersActionExecute();
     // Search commands (JxSearch.cpp).
@@ -233,7 +250,11 @@ private:
     void SetFindPanelHeight(int rows);
     // Runs the find in files the dialog's settings describe.
     void RunFindInFiles();
-    void OpenHitThroughTree(QTreeWidgetItem *node, int line, int position);
+    // Opens FILENAME as the find list does: through the project tree when
+    // it is the project's or one of its units, else in a page. True when
+    // the active page shows it afterwards.
+    bool OpenListedFile(const QString &fileName);
+    bool OpenThroughTree(QTreeWidgetItem *node);
     void SelectFindHit(int line, int position);
     QStringList WindowTextEntries() const;
     void FormManagerLanguageChange();
@@ -276,7 +297,16 @@ private:
     // The configuration dialog before a build; false when it was cancelled
     // or its file could not be read or written.
     bool EditCompilerConfig(const QString &projectFile);
-    void CompileFinished(const QString &note);
+    void CreateMessageList();
+    void CompileFinished();
+    // Starts the program the build made: with its output in the messages
+    // panel, or in a terminal through the console runner.
+    void RunBuiltProgram();
+    void ProgramFinished();
+    // How PROCESS ended, for a summary line: its status or a word.
+    QString EndText(const TLineProcess &process) const;
+    QString SecondsText(double seconds) const;
+    void MoveToMessage(int step);
 
     QHash<QString, QAction *> FActions;
     QMenu *FEditorMenu = nullptr;
@@ -288,7 +318,9 @@ private:
     QWidget *FStripPanel = nullptr;
     QToolButton *FPageListButton = nullptr;
     TPopupControl *FPageList = nullptr;
-    TCompileRun *FCompileRun = nullptr;
+    TProjectBuild *FProjectBuild = nullptr;
+    TLineProcess *FProgramRun = nullptr;
+    QToolButton *FMessageStop = nullptr;
     QString FCommandLineFile;
     QString FLastOpenFolder;
     TPasTokenStyles FTokenStyles;

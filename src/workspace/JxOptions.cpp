@@ -37,6 +37,7 @@ const QStringList DataTable = TextEntries({
     {"GeneralLanguageLabel", 21664}, {"GeneralLanguageCombo", 21665}, {"GeneralCompareLabel1", 21822},
     {"GeneralCompareEdit1", 0}, {"GeneralCompareSpeed1", 0}, {"GeneralCompilerLabel1", 21830},
     {"GeneralCompilerEdit1", 0}, {"GeneralCompilerSpeed1", 0}, {"GeneralCompilerCheck1", 21841},
+    {"RunInTerminalCheck", 21868},
     {"EditorCharCountLabel", 21670}, {"EditorCharCountUpDown", 0}, {"EditorFontNameLabel", 21671},
     {"EditorFontNameCombo", 0}, {"EditorFontSizeLabel", 21672}, {"EditorFontSizeCombo", 0},
     {"EditorLineNumbersCheck", 20236}, {"Button1", 1001}, {"Button2", 1002}
@@ -142,6 +143,8 @@ void TOptionsForm::CreateGeneralSheet()
     GeneralCompilerLabel1 = Label(GeneralSheet, "GeneralCompilerLabel1", "DCC Kompiler:", GeneralCompilerEdit1);
     GeneralCompilerCheck1 = Named<QCheckBox>(GeneralSheet, "GeneralCompilerCheck1");
     GeneralCompilerCheck1->setText(QStringLiteral("CFG Datei vor Kompilieren bearbeiten"));
+    RunInTerminalCheck = Named<QCheckBox>(GeneralSheet, "RunInTerminalCheck");
+    RunInTerminalCheck->setText(QStringLiteral("Programm im Terminal starten"));
     for (QToolButton *button : {GeneralCompareSpeed1, GeneralCompilerSpeed1})
         button->setText(QStringLiteral("..."));
     connect(GeneralCompareSpeed1, &QToolButton::clicked, this,
@@ -160,7 +163,8 @@ void TOptionsForm::CreateGeneralSheet()
     grid->addWidget(GeneralCompilerEdit1, 5, 0, 1, 2);
     grid->addWidget(GeneralCompilerSpeed1, 5, 2);
     grid->addWidget(GeneralCompilerCheck1, 6, 0, 1, 3);
-    grid->setRowStretch(7, 1);
+    grid->addWidget(RunInTerminalCheck, 7, 0, 1, 3);
+    grid->setRowStretch(8, 1);
     grid->setColumnStretch(1, 1);
 }
 
@@ -250,6 +254,7 @@ void TOptionsForm::ShowSettings()
     GeneralCompareEdit1->setText(FSettings.CompareProgram);
     GeneralCompilerEdit1->setText(FSettings.CompilerProgram);
     GeneralCompilerCheck1->setChecked(FSettings.CompilerConfig);
+    RunInTerminalCheck->setChecked(FSettings.RunInTerminal);
 }
 
 void TOptionsForm::ChooseProgramFor(QLabel *label, QLineEdit *edit)
@@ -316,6 +321,7 @@ void TOptionsForm::ApplySettings()
     FSettings.CompareProgram = GeneralCompareEdit1->text();
     FSettings.CompilerProgram = GeneralCompilerEdit1->text();
     FSettings.CompilerConfig = GeneralCompilerCheck1->isChecked();
+    FSettings.RunInTerminal = RunInTerminalCheck->isChecked();
 }
 
 void TOptionsForm::ApplyLanguage()

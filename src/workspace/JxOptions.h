@@ -34,6 +34,7 @@ struct TOptionsSettings {
     QString &CompareProgram;
     QString &CompilerProgram;
     bool &CompilerConfig;
+    bool &RunInTerminal;
 };
 
 class TOptionsForm : public QDialog {
@@ -74,6 +75,7 @@ public:
     QLineEdit *GeneralCompilerEdit1 = nullptr;
     QToolButton *GeneralCompilerSpeed1 = nullptr;
     QCheckBox *GeneralCompilerCheck1 = nullptr;
+    QCheckBox *RunInTerminalCheck = nullptr;
     QWidget *EditorSheet = nullptr;
     QLabel *EditorCharCountLabel = nullptr;
     TUpDownEdit *EditorCharCountUpDown = nullptr;

@@ -209,41 +209,42 @@ void TMainForm::FindListDoubleClick()
     if (selected.isEmpty())
         return;
     const TResultFields hit = SplitResultLine(FindList->Line(selected.first().row()));
-    if (QTreeWidgetItem *project = ProjectNode(ProjectTree)) {
-        if (NodeData(project)->FileName.compare(hit.FileName, Qt::CaseInsensitive) == 0) {
-            OpenHitThroughTree(project, hit.LineIndex, hit.Position);
-            return;
-        }
-        for (int u = 0; u < project->childCount(); ++u) {
-            if (NodeData(project->child(u))->FileName.compare(hit.FileName, Qt::CaseInsensitive) == 0) {
-                OpenHitThroughTree(project->child(u), hit.LineIndex, hit.Position);
-                return;
-            }
-        }
-    }
-    const int index = PageIndexOfFile(hit.FileName);
-    if (index >= 0) {
-        ActivatePage(index);
-    } else {
-        TEditFrame *frame = NewPage(QFileInfo(hit.FileName).fileName());
-        // A file deleted since the search leaves an empty, unnamed page.
-        if (QFileInfo(hit.FileName).isFile() && !ReadFileIntoPage(frame, hit.FileName))
-            return;
-        frame->SetUnchanged();
-        frame->IsProject = false;
-    }
-    SelectFindHit(hit.LineIndex, hit.Position);
+    if (OpenListedFile(hit.FileName))
+        SelectFindHit(hit.LineIndex, hit.Position);
     UpdateAll();
 }
 
-void TMainForm::OpenHitThroughTree(QTreeWidgetItem *node, int line, int position)
+bool TMainForm::OpenListedFile(const QString &fileName)
+{
+    if (QTreeWidgetItem *project = ProjectNode(ProjectTree)) {
+        if (NodeData(project)->FileName.compare(fileName, Qt::CaseInsensitive) == 0)
+            return OpenThroughTree(project);
+        for (int u = 0; u < project->childCount(); ++u) {
+            if (NodeData(project->child(u))->FileName.compare(fileName, Qt::CaseInsensitive) == 0)
+                return OpenThroughTree(project->child(u));
+        }
+    }
+    const int index = PageIndexOfFile(fileName);
+    if (index >= 0) {
+        ActivatePage(index);
+        return true;
+    }
+    TEditFrame *frame = NewPage(QFileInfo(fileName).fileName());
+    // A file deleted since the search leaves an empty, unnamed page.
+    if (QFileInfo(fileName).isFile() && !ReadFileIntoPage(frame, fileName))
+        return false;
+    frame->SetUnchanged();
+    frame->IsProject = false;
+    return true;
+}
+
+bool TMainForm::OpenThroughTree(QTreeWidgetItem *node)
 {
     ProjectTree->setCurrentItem(node);
     ProjectTree->scrollToItem(node);
     Action(QStringLiteral("OpenFileAction1"))->trigger();
     const TNodeData *data = NodeData(node);
-    if (data && data->EditFrame && data->EditFrame == CurrentFrame)
-        SelectFindHit(line, position);
+    return data && data->EditFrame && data->EditFrame == CurrentFrame;
 }
 
 void TMainForm::SelectFindHit(int line, int position)

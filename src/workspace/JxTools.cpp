@@ -1,14 +1,17 @@
 // The main window's commands that reach outside the editor: handing two
-// files to the compare program, building the project through the console
-// runner, and counting the project's lines.
+// files to the compare program, building the project with its output in the
+// messages panel and starting the program it made, and counting the
+// project's lines.
 #include "JxMain.h"
 
 #include "AppPaths.h"
-#include "CompileRun.h"
 #include "FileErrorText.h"
 #include "FormManager.h"
 #include "JxEdit.h"
 #include "JxFrame.h"
+#include "LineProcess.h"
+#include "MessageList.h"
+#include "ProjectBuild.h"
 #include "WorkspaceSettings.h"
 #include "LangStr.h"
 #include "PathUtils.h"
@@ -16,9 +19,11 @@
 #include "ProjectNodes.h"
 #include "ProjectTree.h"
 #include "SourceLines.h"
+#include "XDockPanel.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QProcess>
 
@@ -60,8 +65,18 @@ void TMainForm::ConnectTools()
         {"CountLinesAction1", &TMainForm::CountLinesActionExecute},
     });
     connect(FTabMenu, &QMenu::aboutToShow, this, &TMainForm::TabMenuPopup);
-    FCompileRun = new TCompileRun(this);
-    connect(FCompileRun, &TCompileRun::Finished, this, &TMainForm::CompileFinished);
+    ConnectHandlers({
+        {"StopAction1", &TMainForm::StopActionExecute},
+        {"NextMessageAction1", &TMainForm::NextMessageActionExecute},
+        {"PreviousMessageAction1", &TMainForm::PreviousMessageActionExecute},
+        {"MessagesAction1", &TMainForm::MessagesActionExecute},
+    });
+    FProjectBuild = new TProjectBuild(this);
+    connect(FProjectBuild, &TProjectBuild::LinesRead, MessageList, &TMessageList::AppendLines);
+    connect(FProjectBuild, &TProjectBuild::Finished, this, &TMainForm::CompileFinished);
+    FProgramRun = new TLineProcess(this);
+    connect(FProgramRun, &TLineProcess::LinesRead, MessageList, &TMessageList::AppendTexts);
+    connect(FProgramRun, &TLineProcess::Finished, this, &TMainForm::ProgramFinished);
 }
 
 QString TMainForm::ProjectFileOnDisk() const
@@ -72,7 +87,7 @@ QString TMainForm::ProjectFileOnDisk() const
 
 bool TMainForm::CompileRunning() const
 {
-    return FCompileRun && FCompileRun->IsRunning();
+    return (FProjectBuild && FProjectBuild->IsRunning()) || (FProgramRun && FProgramRun->IsRunning());
 }
 
 bool TMainForm::StartProgram(const QString &program, const QStringList &arguments, const QString &folder)
@@ -134,16 +149,18 @@ void TMainForm::CompileActionExecute()
     if (project.isEmpty() || CompileRunning())
         return;
     const QString compiler = FindProgram(Settings.CompilerProgram);
-    const QString runner = AppPaths::FindProvidedFile(RunnerName, AppPaths::ProvidedKind::Code);
-    if (compiler.isEmpty() || runner.isEmpty()) {
-        Dialogs.ShowError(NotFoundText(compiler.isEmpty() ? Settings.CompilerProgram : RunnerName));
+    if (compiler.isEmpty()) {
+        Dialogs.ShowError(NotFoundText(Settings.CompilerProgram));
         return;
     }
     if (Settings.CompilerConfig && !EditCompilerConfig(project))
         return;
+    MessageList->Clear();
+    MessagePanel->SetDockShowing(true);
+    MessageList->AppendText(compiler + QLatin1Char(' ') + project);
     QString error;
-    if (!FCompileRun->Start(runner, compiler, project, error)) {
-        Dialogs.ShowError(CannotStartText(runner, error));
+    if (!FProjectBuild->Start(compiler, project, error)) {
+        Dialogs.ShowError(CannotStartText(compiler, error));
         return;
     }
     UpdateActions();
@@ -167,22 +184,67 @@ bool TMainForm::EditCompilerConfig(const QString &projectFile)
     return true;
 }
 
-void TMainForm::CompileFinished(const QString &note)
+void TMainForm::CompileFinished()
 {
+    const TLineProcess &process = FProjectBuild->Process();
+    if (process.Succeeded() && !FProjectBuild->OutputIsFresh())
+        MessageList->AppendText(
+            FormatLangStr(GetLangStr(20592, QStringLiteral("Das Kompilieren von \"%s\" hat kein Programm erzeugt.")),
+                          {QFileInfo(FProjectBuild->ProjectFile()).fileName()}));
+    const TMessageCounts counts = FProjectBuild->Counts();
+    MessageList->AppendText(FormatLangStr(
+        GetLangStr(21864, QStringLiteral("Fehler: %d, Warnungen: %d, Hinweise: %d, Zeit: %s s, Exit-Status: %s")),
+        {QString::number(counts.Errors), QString::number(counts.Warnings), QString::number(counts.Hints),
+         SecondsText(process.Seconds()), EndText(process)}));
+    if (FProjectBuild->OutputIsFresh())
+        RunBuiltProgram();
     UpdateActions();
-    const QFileInfo project(FCompileRun->ProjectFile());
-    if (FCompileRun->OutputIsFresh()) {
-        StartProgram(FCompileRun->OutputFile(), {}, project.absolutePath());
+}
+
+void TMainForm::RunBuiltProgram()
+{
+    const QString program = FProjectBuild->OutputFile();
+    const QString folder = QFileInfo(program).absolutePath();
+    if (Settings.RunInTerminal) {
+        const QString runner = AppPaths::FindProvidedFile(RunnerName, AppPaths::ProvidedKind::Code);
+        if (runner.isEmpty())
+            Dialogs.ShowError(NotFoundText(RunnerName));
+        else
+            StartProgram(runner, {program}, folder);
         return;
     }
-    // The runner's own words (where its log is, the compiler's last lines)
-    // follow below, as the tools wrote them.
-    const QString said =
-        FCompileRun->Succeeded()
-            ? GetLangStr(20592, QStringLiteral("Das Kompilieren von \"%s\" hat kein Programm erzeugt."))
-            : GetLangStr(20589, QStringLiteral("Das Kompilieren von \"%s\" ist fehlgeschlagen."));
-    const QString message = FormatLangStr(said, {project.fileName()});
-    Dialogs.ShowInfo(note.isEmpty() ? message : message + QStringLiteral("\n\n") + note);
+    MessageList->AppendText(program);
+    QString error;
+    if (!FProgramRun->Start(program, {}, folder, error))
+        MessageList->AppendText(CannotStartText(program, error));
+}
+
+void TMainForm::ProgramFinished()
+{
+    MessageList->AppendText(
+        FormatLangStr(GetLangStr(21867, QStringLiteral("\"%s\" beendet, Zeit: %s s, Exit-Status: %s")),
+                      {QFileInfo(FProjectBuild->OutputFile()).fileName(), SecondsText(FProgramRun->Seconds()),
+                       EndText(*FProgramRun)}));
+    UpdateActions();
+}
+
+QString TMainForm::EndText(const TLineProcess &process) const
+{
+    return process.EndText(GetLangStr(21866, QStringLiteral("abgestürzt")),
+                           GetLangStr(21865, QStringLiteral("abgebrochen")));
+}
+
+// One decimal, with the decimal sign of the language in use.
+QString TMainForm::SecondsText(double seconds) const
+{
+    const QLocale locale = FormManager->Language() == laGerman ? QLocale(QLocale::German) : QLocale::c();
+    return locale.toString(seconds, 'f', 1);
+}
+
+void TMainForm::StopActionExecute()
+{
+    FProjectBuild->Stop();
+    FProgramRun->Stop();
 }
 
 // --- Count lines --------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "JxMain.h"
 
 #include "FindList.h"
+#include "MessageList.h"
 #include "FormatEdit.h"
 #include "JxFrame.h"
 #include "WorkspaceSettings.h"
@@ -85,6 +86,10 @@ void TMainForm::UpdateActions()
     Action(QStringLiteral("ReadOnlyAction1"))->setChecked(memo && memo->ReadOnly());
     enable("CountLinesAction1", projectExists);
     enable("CompileAction1", projectExists && !FindProgram(Settings.CompilerProgram).isEmpty() && !CompileRunning());
+    enable("StopAction1", CompileRunning());
+    Action(QStringLiteral("MessagesAction1"))->setChecked(MessagePanel->DockShowing());
+    for (const char *name : {"NextMessageAction1", "PreviousMessageAction1"})
+        enable(name, MessageList->NextIssue(1) >= 0);
     Action(QStringLiteral("ToolsAction1"))->setChecked(ToolBarVisible());
     Action(QStringLiteral("LineNumbersAction1"))->setChecked(Settings.ShowLineNumbers);
 

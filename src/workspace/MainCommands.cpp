@@ -48,6 +48,10 @@ const TCommandDef Commands[] = {
     {"RightCompareFileAction1", "Dateivergleich mit %s", "", "", 27, 21821},
     {"PopupFileAction1", "Popup Fenster öffnen", "", "", -1, 21853},
     {"CompileAction1", "Kompilieren...", "", "", 28, 21831},
+    {"StopAction1", "Abbrechen", "", "", -1, 21861},
+    {"NextMessageAction1", "Nächste Meldung", "", "F8", -1, 21862},
+    {"PreviousMessageAction1", "Vorherige Meldung", "", "Shift+F8", -1, 21863},
+    {"MessagesAction1", "Meldungen", "", "", -1, 21860},
     {"OptionsAction1", "Optionen...", "Optionen...", "", 16, 20176},
     {"StayOnTopAction1", "Immer im Vordergrund", "Immer im Vordergrund", "", 29, 20181},
     {"ContentAction1", "Inhalt", "Inhalt", "", 15, 20201},
@@ -57,7 +61,8 @@ const TCommandDef Commands[] = {
 // Commands that switch something on or off. Their menu entries show the
 // check mark instead of the picture, which could not show the state.
 const char *const CheckableCommands[] = {"ReadOnlyAction1", "ToolsAction1",  "ManagerAction1",
-                                         "LineNumbersAction1", "FindListAction1", "StayOnTopAction1"};
+                                         "LineNumbersAction1", "FindListAction1", "MessagesAction1",
+                                         "StayOnTopAction1"};
 
 } // namespace
 

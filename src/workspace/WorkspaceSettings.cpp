@@ -35,6 +35,7 @@ void TWorkspaceSettings::ReadToolOptions(const TFormManager &manager)
     CompareProgram = manager.ReadOption(QStringLiteral("CompareProgram"), QString());
     CompilerProgram = manager.ReadOption(QStringLiteral("CompilerProgram"), QString());
     CompilerConfig = manager.ReadOption(QStringLiteral("CompilerConfig"), false);
+    RunInTerminal = manager.ReadOption(QStringLiteral("RunInTerminal"), false);
 }
 
 void TWorkspaceSettings::WriteToolOptions(const TFormManager &manager) const
@@ -42,4 +43,5 @@ void TWorkspaceSettings::WriteToolOptions(const TFormManager &manager) const
     manager.WriteOption(QStringLiteral("CompareProgram"), CompareProgram);
     manager.WriteOption(QStringLiteral("CompilerProgram"), CompilerProgram);
     manager.WriteOption(QStringLiteral("CompilerConfig"), CompilerConfig);
+    manager.WriteOption(QStringLiteral("RunInTerminal"), RunInTerminal);
 }

@@ -22,6 +22,9 @@ struct TWorkspaceSettings {
     QString CompareProgram;
     QString CompilerProgram;
     bool CompilerConfig = false;
+    // A built program starts in a terminal through the console runner, for
+    // programs that read input, instead of with its output in the messages panel.
+    bool RunInTerminal = false;
 
     // Editor options; ReadEditorOptions gives them their stored values or
     // the defaults of a first start.

@@ -123,9 +123,17 @@ TEST_F(ConsoleStayTest, TheTerminalStaysUntilAKey)
 
 TEST_F(ConsoleStayTest, FailuresOfItsOwn)
 {
-    const TScriptRun usage = RunScript(ShippedScript(S("ConsoleStay")), {Program}, Env);
-    EXPECT_EQ(usage.Status, 2);
-    EXPECT_TRUE(usage.Out.contains(S("usage: ConsoleStay PROGRAM ARGUMENT"))) << usage.Out.toStdString();
+    for (const QStringList &args : {QStringList{}, QStringList{Program, S("a"), S("b")}}) {
+        const TScriptRun usage = RunScript(ShippedScript(S("ConsoleStay")), args, Env);
+        EXPECT_EQ(usage.Status, 2);
+        EXPECT_TRUE(usage.Out.contains(S("usage: ConsoleStay PROGRAM [ARGUMENT]"))) << usage.Out.toStdString();
+    }
+
+    // A program alone runs without an argument: a built program the window starts.
+    WriteRecorder(Program, 5, "program output");
+    const TScriptRun alone = RunScript(ShippedScript(S("ConsoleStay")), {Program}, Env);
+    EXPECT_EQ(alone.Status, 5);
+    EXPECT_TRUE(ReadAll(LogFile()).contains("program output"));
 
     const TScriptRun missing = RunScript(ShippedScript(S("ConsoleStay")), {Dir.filePath(S("none")), S("P.dpr")}, Env);
     EXPECT_EQ(missing.Status, 127);

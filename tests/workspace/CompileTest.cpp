@@ -1,7 +1,10 @@
-// The compile command: the configuration dialog, the runner started with the
-// compiler and the project, a window that stays usable meanwhile, and the
-// built program started only when this build made it.
+// The compile command: the configuration dialog, the compiler started on the
+// project with its lines in the messages panel as they come, a window that
+// stays usable meanwhile, and the built program started only when this
+// build made it.
 #include "ToolsFixture.h"
+#include "MessageList.h"
+#include "XDockPanel.h"
 #include "PathUtils.h"
 #include "ScriptRun.h"
 
@@ -24,11 +27,18 @@ protected:
     void TearDown() override
     {
         QFile::remove(UserFile(S("default.cfg")));
-        QFile::remove(UserFile(S("ConsoleStay")));
         TToolsTest::TearDown();
     }
 
     static QString UserFile(const QString &name) { return AppPaths::UserDataFolder() + QLatin1Char('/') + name; }
+
+    QStringList PanelLines() const
+    {
+        QStringList lines;
+        for (int i = 0; i < Form->MessageList->Count(); ++i)
+            lines << Form->MessageList->Line(i).Text;
+        return lines;
+    }
 
     // A stand-in compiler: records its working folder and arguments, waits
     // while "<itself>.hold" exists, may write the project's program, and
@@ -36,6 +46,7 @@ protected:
     void WriteCompiler(int status, bool writesProgram)
     {
         QByteArray script = "#!/bin/sh\n{ printf '%s\\000' \"$(pwd)\" \"$@\"; } >\"$0.args\"\n"
+                            "echo 'early line'\n"
                             "while [ -e \"$0.hold\" ]; do sleep 0.05; done\n";
         if (writesProgram)
             script += "cp -- '" + QFile::encodeName(Template) + "' \"${1%.*}\"\n";
@@ -69,14 +80,14 @@ TEST_F(CompileTest, TheBuiltProgramStartsOnlyWhenThisBuildMadeIt)
         bool writesProgram;
         bool oldProgram; // a program from an earlier build lies beside the project
         bool started;
-        const char *said; // the message's first line when nothing started
+        const char *said; // the line before the summary when nothing started
     } cases[] = {
-        {"success that writes the program", 0, true, false, true, ""},
-        {"success over an old program", 0, true, true, true, ""},
-        {"failure after writing the program", 1, true, false, false, "Das Kompilieren von \"%1\" ist fehlgeschlagen."},
+        {"success that writes the program", 0, true, false, true, "compiler output"},
+        {"success over an old program", 0, true, true, true, "compiler output"},
+        {"failure after writing the program", 1, true, false, false, "compiler output"},
         {"success that writes it elsewhere, an old one left", 0, false, true, false,
          "Das Kompilieren von \"%1\" hat kein Programm erzeugt."},
-        {"failure with an old program left", 2, false, true, false, "Das Kompilieren von \"%1\" ist fehlgeschlagen."},
+        {"failure with an old program left", 2, false, true, false, "compiler output"},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -98,15 +109,20 @@ TEST_F(CompileTest, TheBuiltProgramStartsOnlyWhenThisBuildMadeIt)
 
         EXPECT_EQ(RecordedArguments(Compiler + S(".args")), (QStringList{QFileInfo(project).path(), project}));
         EXPECT_EQ(WaitForFile(program + S(".ran"), c.started ? 20000 : 1000), c.started);
+        // The panel shows what the build said and sums it up; no box interrupts.
+        const QStringList lines = PanelLines();
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines[0], Compiler + S(" ") + project);
+        const qsizetype summary = c.started ? lines.size() - 3 : lines.size() - 1;
+        EXPECT_EQ(lines.value(summary - 1), S(c.said).replace(S("%1"), QFileInfo(project).fileName()));
+        EXPECT_TRUE(lines.value(summary).startsWith(S("Fehler: 0, Warnungen: 0, Hinweise: 0, Zeit: ")));
+        EXPECT_TRUE(lines.value(summary).endsWith(S(" s, Exit-Status: ") + QString::number(c.status)));
         if (c.started) {
-            EXPECT_TRUE(Infos.isEmpty()) << Infos.join(S("\n")).toStdString();
-        } else {
-            // Nothing else shows the build went wrong: the message does, with the
-            // runner's word on its log below.
-            ASSERT_EQ(Infos.size(), 1);
-            EXPECT_EQ(Infos[0].section(QLatin1Char('\n'), 0, 0), S(c.said).arg(QFileInfo(project).fileName()));
-            EXPECT_TRUE(Infos[0].contains(UserFile(S("ConsoleStay.log")))) << Infos[0].toStdString();
+            EXPECT_EQ(lines.value(summary + 1), program);
+            EXPECT_TRUE(lines.value(summary + 2).startsWith(S("\"") + QFileInfo(program).fileName() + S("\" beendet, ")));
+            EXPECT_TRUE(lines.value(summary + 2).endsWith(S("Exit-Status: 0")));
         }
+        EXPECT_TRUE(Infos.isEmpty()) << Infos.join(S("\n")).toStdString();
         EXPECT_TRUE(Errors.isEmpty()) << Errors.join(S("\n")).toStdString();
     }
 }
@@ -124,6 +140,9 @@ TEST_F(CompileTest, TheWindowStaysUsableWhileTheBuildRuns)
     QTimer::singleShot(10, [&timerRan] { timerRan = true; });
     EXPECT_TRUE(WaitUntil([&timerRan] { return timerRan; }));
     EXPECT_TRUE(WaitForFile(Compiler + S(".args")));
+    // A line shows as soon as the compiler prints it.
+    EXPECT_TRUE(WaitUntil([this] { return PanelLines().contains(S("early line")); }));
+    EXPECT_TRUE(Form->MessagePanel->DockShowing());
     Form->CompileActionExecute(); // a second build does not start meanwhile
     EXPECT_TRUE(Form->CompileRunning());
 
@@ -189,12 +208,12 @@ TEST_F(CompileTest, FailuresStopBeforeTheBuild)
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors.last().contains(ChangeExtension(project, S(".cfg")))) << Errors.last().toStdString();
 
-    // A runner in the per-user folder comes first; this one cannot start.
-    WriteFile(UserFile(S("ConsoleStay")), "not a program");
+    // A compiler setting that names a file that cannot start.
+    WriteScript(Path(S("bin/broken")), "not a program");
+    Form->Settings.CompilerProgram = Path(S("bin/broken"));
     Compile()->trigger();
     ASSERT_EQ(Errors.size(), 2);
-    EXPECT_TRUE(Errors.last().contains(UserFile(S("ConsoleStay")))) << Errors.last().toStdString();
-    QFile::remove(UserFile(S("ConsoleStay")));
+    EXPECT_TRUE(Errors.last().contains(Path(S("bin/broken")))) << Errors.last().toStdString();
 
     // A compiler setting that names nothing.
     Form->Settings.CompilerProgram = Path(S("bin/none"));

@@ -100,23 +100,35 @@ TEST_F(DockLayoutTest, ShutdownWritesWhatStartupRestores)
              f.FindPanel->SetDockRect(rectB);
              f.FindPanel->SetDockShowing(false);
          }},
+        {"messages panel shown and taller", [](TMainForm &f) {
+             f.MessagePanel->SetDockShowing(true);
+             f.MessagePanel->resize(f.MessagePanel->width(), 170);
+         }},
+        {"messages panel floating", [&](TMainForm &f) {
+             f.MessagePanel->SetDockShowing(true);
+             f.MessagePanel->SetDockStatus(dtFlying);
+             f.MessagePanel->SetDockRect(rectA);
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.What);
         Store().clear();
         TPanelState project{};
         TPanelState find{};
+        TPanelState messages{};
         {
             std::unique_ptr<TMainForm> before = Started();
             c.Arrange(*before);
             project = StateOf(*before->ProjectPanel);
             find = StateOf(*before->FindPanel);
+            messages = StateOf(*before->MessagePanel);
             ASSERT_TRUE(before->close());
             Startup::ShutDown(*before);
         }
         std::unique_ptr<TMainForm> after = Started();
         EXPECT_EQ(StateOf(*after->ProjectPanel), project);
         EXPECT_EQ(StateOf(*after->FindPanel), find);
+        EXPECT_EQ(StateOf(*after->MessagePanel), messages);
         if (after->ProjectPanel->DockStatus() == dtDocking) {
             EXPECT_EQ(after->XDockSplitter1->isVisible(), project.Showing);
         }

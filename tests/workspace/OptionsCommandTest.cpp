@@ -141,6 +141,8 @@ TEST_F(OptionsCommandTest, EachOptionReachesProgramPagesAndStore)
         {"line numbers", [](TOptionsForm &f) { f.EditorLineNumbersCheck->setChecked(true); },
          [this] { return Form->Settings.ShowLineNumbers; }, [](TFormatEdit &m) { return m.ShowLineNumbers(); },
          [](TFormatEdit &m) { return m.ShowLineNumbers(); }, "Options/ShowLineNumbers", "1"},
+        {"program in a terminal", [](TOptionsForm &f) { f.RunInTerminalCheck->setChecked(true); },
+         [this] { return Form->Settings.RunInTerminal; }, any, any, "Options/RunInTerminal", "1"},
         {"compare program", [&](TOptionsForm &f) { f.GeneralCompareEdit1->setText(compare); },
          [&] { return Form->Settings.CompareProgram == compare; }, any, any, "Options/CompareProgram", compare},
         {"compiler program", [&](TOptionsForm &f) { f.GeneralCompilerEdit1->setText(compiler); },

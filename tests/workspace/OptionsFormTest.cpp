@@ -37,7 +37,7 @@ protected:
     {
         auto form = std::make_unique<TOptionsForm>(TOptionsSettings{ReadOnlyLoad, HorzCharCount, FontName, FontSize,
                                                                     ShowLineNumbers, CompareProgram,
-                                                                    CompilerProgram, CompilerConfig},
+                                                                    CompilerProgram, CompilerConfig, RunInTerminal},
                                                    Context);
         form->ShowError = [this](const QString &text) { Messages << text; };
         return form;
@@ -76,6 +76,7 @@ protected:
     QString CompareProgram;
     QString CompilerProgram;
     bool CompilerConfig = false;
+    bool RunInTerminal = false;
 };
 
 TEST_F(OptionsFormTest, FontListOffersOnlyFixedPitchFamilies)

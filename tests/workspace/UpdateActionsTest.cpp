@@ -25,7 +25,7 @@ const char *const Commands[] = {
     "ClosePageAction1", "CloseOtherPagesAction1", "CloseAllPagesAction1", "CloseAllAction1", "PrintAction1",
     "QuitAction1", "UndoAction1", "RedoAction1", "CutAction1", "CopyAction1", "PasteAction1", "DeleteAction1",
     "SelectAllAction1", "ReadOnlyAction1", "ToolsAction1", "InfoAction1", "CountLinesAction1", "CompileAction1",
-    "GotoLineAction1"};
+    "GotoLineAction1", "StopAction1", "NextMessageAction1", "PreviousMessageAction1"};
 
 class UpdateActionsTest : public ::testing::Test {
 public:
