@@ -2,8 +2,12 @@
 // The companion's command table. A subcommand registers itself from its own
 // file with a namespace-scope `const bool` initialised by CliCommands::Add.
 
+#include "TextFormat.h"
+
 #include <QStringList>
 #include <QTextStream>
+
+#include <optional>
 
 #include <vector>
 
@@ -26,5 +30,11 @@ int UsageError(const QString &name);
 
 // The value after FLAG in ARGS (removing both), or FALLBACK when FLAG is absent.
 QString TakeOption(QStringList &args, const QString &flag, const QString &fallback = {});
+
+// The rule of "--encoding NAME" in ARGS (removing both): the file is read in
+// NAME, as a page reopened in that encoding. Without the option the file's
+// mark and UTF-8 validity decide. Nothing, after a message naming COMMAND,
+// for an unknown name.
+std::optional<TReadEncoding> TakeReadEncoding(QStringList &args, const QString &command);
 
 } // namespace CliCommands

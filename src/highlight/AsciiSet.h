@@ -21,6 +21,12 @@ public:
             FBits[u >> 6] |= quint64(1) << (u & 63);
     }
 
+    constexpr void Add(const TAsciiSet &Other)
+    {
+        FBits[0] |= Other.FBits[0];
+        FBits[1] |= Other.FBits[1];
+    }
+
     constexpr bool Has(char16_t u) const { return u < 128 && ((FBits[u >> 6] >> (u & 63)) & 1); }
 
 private:

@@ -19,14 +19,15 @@ struct TLineEnd {
     friend bool operator==(const TLineEnd &, const TLineEnd &) = default;
 };
 
+// Inline bit tests: the line-state pass asks them of every line.
 inline bool StartsInside(qint32 word)
 {
-    return GetBit(word, LineWord::ContinuedBit);
+    return (quint32(word) >> LineWord::ContinuedBit) & 1;
 }
 
 inline bool HasKind(qint32 word, int kind)
 {
-    return GetBit(word, LineWord::StateShift + kind);
+    return (quint32(word) >> (LineWord::StateShift + kind)) & 1;
 }
 
 // Whether WORD already says a line starts in STATE.
@@ -39,6 +40,9 @@ inline bool WordAgrees(qint32 word, const TLineEnd &state)
 // the highlighter clears first.
 inline qint32 WordFor(qint32 word, const TLineEnd &state, qint32 kindMask)
 {
-    qint32 w = SetBit(word & ~kindMask, LineWord::ContinuedBit, state.Open);
-    return state.Open && state.Kind != NoKind ? SetBit(w, LineWord::StateShift + state.Kind, true) : w;
+    constexpr quint32 continued = 1u << LineWord::ContinuedBit;
+    quint32 w = (quint32(word) & ~quint32(kindMask) & ~continued) | (state.Open ? continued : 0u);
+    if (state.Open && state.Kind != NoKind)
+        w |= 1u << (LineWord::StateShift + state.Kind);
+    return qint32(w);
 }

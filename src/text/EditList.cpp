@@ -1,6 +1,9 @@
 #include "EditList.h"
 
 #include "TextCodec.h"
+#include "TextEncoder.h"
+#include "TextEncoding.h"
+#include "TextFileReader.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -168,6 +171,8 @@ void TEditList::Assign(const TEditList &Source)
     FStore = Source.FStore;
     FWords = Source.FWords;
     FFormat = Source.FFormat;
+    FInvalidByte = Source.FInvalidByte;
+    FInvalidEncoding = Source.FInvalidEncoding;
     EndUpdate();
 }
 
@@ -187,6 +192,7 @@ void TEditList::SetText(const QString &S)
     Changing();
     TouchAll();
     FStore.Clear();
+    FInvalidByte = -1;
     TextCodec::SplitLines(S, [&](QStringView line, TLineBreak) { FStore.AddUtf16(line, FFormat.LineBreak); });
     FStore.ReleaseSpare();
     ResetWords();
@@ -253,54 +259,83 @@ bool TEditList::SizeFits(qint64 Size)
 {
     if (Size <= MaxFileSize)
         return true;
-    FError = QStringLiteral("The file holds %1 bytes; files of more than %2 bytes cannot be edited.")
-                 .arg(Size)
-                 .arg(MaxFileSize);
+    FError = FileTooLargeMessage(Size, MaxFileSize);
     return false;
 }
 
-bool TEditList::Decode(QByteArrayView Bytes)
+void TEditList::Adopt(TLineStore &&Store, const TDecodeResult &Read)
 {
-    if (!SizeFits(Bytes.size()))
-        return false;
     Changing();
     TouchAll();
-    FStore.Clear();
-    FFormat = TextCodec::Decode(Bytes, FStore);
-    FStore.ReleaseSpare();
+    FStore = std::move(Store);
+    FFormat = Read.Format;
+    FInvalidByte = Read.InvalidByte;
+    FInvalidEncoding = Read.Format.Encoding;
     // The last line had no break on disk; lines added below it later give it the file's own.
     if (!FFormat.FinalLineBreak && Count() > 0)
         FStore.SetBreak(Count() - 1, FFormat.LineBreak);
     ResetWords();
     Changed();
+}
+
+bool TEditList::Decode(QByteArrayView Bytes, const TReadEncoding &Encoding)
+{
+    if (!SizeFits(Bytes.size()))
+        return false;
+    TLineStore store;
+    const TDecodeResult read = TextCodec::Decode(Bytes, store, Encoding);
+    if (!read.Error.isEmpty()) {
+        FError = read.Error;
+        return false;
+    }
+    store.ReleaseSpare();
+    Adopt(std::move(store), read);
     return true;
 }
 
-bool TEditList::Encode(QByteArray &Out)
+QString TEditList::InvalidByteMessage() const
+{
+    if (FInvalidByte < 0)
+        return {};
+    return QStringLiteral("The file is not valid %1: the byte at offset %2 cannot be read, or would not be "
+                          "written back the same.")
+        .arg(TextEncoding::Name(FInvalidEncoding))
+        .arg(FInvalidByte);
+}
+
+bool TEditList::Encode(const TTextFileFormat &Format, QByteArray &Out)
 {
     FError.clear();
     FErrorLine = 0;
-    const bool wide = FFormat.Encoding == TTextEncoding::Utf16LE || FFormat.Encoding == TTextEncoding::Utf16BE;
+    FErrorColumn = 0;
     Out.clear();
+    TTextEncoder encoder(Format.Encoding);
+    if (!encoder.IsValid()) {
+        FError = QStringLiteral("The code page %1 is not available on this system.")
+                     .arg(TextEncoding::Name(Format.Encoding));
+        return false;
+    }
+    const bool wide = Format.Encoding == TTextEncoding::Utf16LE || Format.Encoding == TTextEncoding::Utf16BE;
     Out.reserve((FStore.TextLength() + 4) * (wide ? 2 : 1));
-    TextCodec::AppendByteOrderMark(FFormat, Out);
+    TextCodec::AppendByteOrderMark(Format, Out);
     int line = 0;
-    char32_t bad = 0;
     bool ok = true;
     FStore.ForEach([&](const TLineView &view, TLineBreak brk) {
         if (!ok)
             return;
-        ok = TextCodec::AppendLine(view, FFormat.Encoding, Out, bad);
-        if (++line < Count() || FFormat.FinalLineBreak)
-            TextCodec::AppendBreak(brk, FFormat.Encoding, Out);
+        ok = encoder.AppendLine(view, Out);
+        if (++line < Count() || Format.FinalLineBreak)
+            TextCodec::AppendBreak(brk, Format.Encoding, Out);
     });
     if (ok)
         return true;
     FErrorLine = line;
-    FError = QStringLiteral("Line %1 holds the character U+%2, which %3 cannot store.")
+    FErrorColumn = int(encoder.BadColumn()) + 1;
+    FError = QStringLiteral("Line %1, column %2 holds the character U+%3, which %4 cannot store.")
                  .arg(line)
-                 .arg(quint32(bad), 4, 16, QLatin1Char('0'))
-                 .arg(TextCodec::EncodingName(FFormat.Encoding));
+                 .arg(FErrorColumn)
+                 .arg(quint32(encoder.BadChar()), 4, 16, QLatin1Char('0'))
+                 .arg(TextEncoding::Name(Format.Encoding));
     Out.clear();
     return false;
 }
@@ -347,30 +382,33 @@ bool TEditList::SaveToStream(QIODevice &Stream)
     return WriteBytes(Stream);
 }
 
-bool TEditList::LoadFromFile(const QString &FileName)
+bool TEditList::LoadFromFile(const QString &FileName, const TReadEncoding &Encoding)
 {
     FError.clear();
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        FError = QStringLiteral("Cannot open \"%1\": %2").arg(FileName, file.errorString());
+    TLineStore store;
+    TTextFileReader reader;
+    if (!reader.Read(FileName, Encoding, MaxFileSize, store)) {
+        FError = reader.ErrorString();
         return false;
     }
-    // Read, not mapped: a mapped file that shrinks while it is decoded
-    // would end the program with a bus error.
-    if (!SizeFits(file.size()))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        FError = QStringLiteral("Cannot read \"%1\": %2").arg(FileName, file.errorString());
-        return false;
-    }
-    return Decode(bytes);
+    Adopt(std::move(store), reader.Result());
+    return true;
 }
 
 bool TEditList::SaveToFile(const QString &FileName)
 {
+    return SaveToFile(FileName, FFormat);
+}
+
+bool TEditList::SaveToFile(const QString &FileName, const TTextFileFormat &Format)
+{
+    if (FInvalidByte >= 0 && Format.Encoding == FInvalidEncoding) {
+        FError = QStringLiteral("%1 Saving it as %2 would change its bytes.")
+                     .arg(InvalidByteMessage(), TextEncoding::Name(Format.Encoding));
+        return false;
+    }
     QByteArray bytes;
-    if (!Encode(bytes))
+    if (!Encode(Format, bytes))
         return false;
     // Written beside the target and renamed over it, so a failed write leaves the old file whole.
     QSaveFile file(FileName);
@@ -378,5 +416,6 @@ bool TEditList::SaveToFile(const QString &FileName)
         FError = QStringLiteral("Cannot write \"%1\": %2").arg(FileName, file.errorString());
         return false;
     }
+    FFormat = Format;
     return true;
 }

@@ -92,24 +92,38 @@ public:
     // Stream variants fire OnLoadFromStream / OnSaveToStream first; file
     // variants fire nothing. They return false and set ErrorString() on a
     // read, write or encoding error, or for a file too large for the 32-bit
-    // text positions; a failed load leaves the lines unchanged.
+    // text positions; a failed load leaves the lines unchanged. A file is read
+    // by Encoding's rule: its mark, else UTF-8 when valid, else the fallback
+    // code page, unless an encoding is forced (to reopen a file in it).
     bool LoadFromStream(QIODevice &Stream);
     bool SaveToStream(QIODevice &Stream);
-    bool LoadFromFile(const QString &FileName);
+    bool LoadFromFile(const QString &FileName, const TReadEncoding &Encoding = {});
     bool SaveToFile(const QString &FileName);
+    // Saves in FORMAT (another encoding, mark or break) and takes it as the
+    // list's format; on failure nothing is written and the format stays.
+    bool SaveToFile(const QString &FileName, const TTextFileFormat &Format);
     QString ErrorString() const { return FError; }
-    // The line (from 1) holding the first character the encoding could not
-    // store in the last failed save, else 0; the caller may offer UTF-8 then.
+    // The line and column (from 1) of the first character the encoding could
+    // not store in the last failed save, else 0; the caller may offer UTF-8 then.
     int ErrorLine() const { return FErrorLine; }
+    int ErrorColumn() const { return FErrorColumn; }
+
+    // The first byte (from 0) of the loaded file that its encoding could not
+    // read or would write back differently, else -1. Such a file is best
+    // shown read-only; SaveToFile refuses that encoding for it, since the
+    // bytes would change. InvalidByteMessage() says so in a sentence.
+    qint64 InvalidByte() const { return FInvalidByte; }
+    QString InvalidByteMessage() const;
 
     const TTextFileFormat &Format() const { return FFormat; }
     void SetFormat(const TTextFileFormat &Format) { FFormat = Format; }
     // The file's bytes as they would be saved; false on a character the
-    // encoding cannot hold (ErrorString() names its line).
-    bool Encode(QByteArray &Out);
+    // encoding cannot hold (ErrorString() names its line and column).
+    bool Encode(QByteArray &Out) { return Encode(FFormat, Out); }
+    bool Encode(const TTextFileFormat &Format, QByteArray &Out);
     // Replaces the lines with the decoded Bytes and records their format;
     // false (lines unchanged) when the file is larger than MaxFileSize.
-    bool Decode(QByteArrayView Bytes);
+    bool Decode(QByteArrayView Bytes, const TReadEncoding &Encoding = {});
     // Every line break counts two in a text position, so a file of single
     // LF breaks doubles: a billion bytes keeps all positions in range.
     static constexpr qint64 MaxFileSize = 1'000'000'000;
@@ -128,6 +142,8 @@ private:
     void StoreLines(int First, int RemoveCount, std::span<const QStringView> Lines, std::vector<TLineBreak> Breaks,
                     int SpliceAt = -1);
     void ResetWords();
+    // Takes the lines of a file read by the codec in place of the current ones.
+    void Adopt(TLineStore &&Store, const TDecodeResult &Read);
     QString JoinLines(int First, int Last) const;
 
     TLineStore FStore;
@@ -138,4 +154,7 @@ private:
     int FTouchedLast = -1;
     QString FError;
     int FErrorLine = 0;
+    int FErrorColumn = 0;
+    qint64 FInvalidByte = -1;
+    TTextEncoding FInvalidEncoding = TTextEncoding::Utf8;
 };

@@ -50,6 +50,33 @@ int TLineBlock::LineAtOffset(qint64 Offset) const
     return lo - 1;
 }
 
+void TLineBlock::SetBreak(int K, TLineBreak Break)
+{
+    if (FBreaks.empty()) {
+        if (Break == FBreak)
+            return;
+        if (Count() == 1) {
+            FBreak = Break;
+            return;
+        }
+        FBreaks.assign(size_t(Count()), FBreak);
+    }
+    FBreaks[K] = Break;
+}
+
+void TLineBlock::SpliceBreaks(int K, int RemoveCount, std::span<const TLineBreak> Breaks)
+{
+    if (FBreaks.empty()) {
+        if (Count() == RemoveCount && !Breaks.empty())
+            FBreak = Breaks.front();
+        if (std::all_of(Breaks.begin(), Breaks.end(), [this](TLineBreak b) { return b == FBreak; }))
+            return;
+        FBreaks.assign(size_t(Count()), FBreak);
+    }
+    FBreaks.erase(FBreaks.begin() + K, FBreaks.begin() + K + RemoveCount);
+    FBreaks.insert(FBreaks.begin() + K, Breaks.begin(), Breaks.end());
+}
+
 void TLineBlock::Replace(int K, int RemoveCount, std::span<const QStringView> Lines, std::span<const TLineBreak> Breaks)
 {
     if (!FIsWide && !std::all_of(Lines.begin(), Lines.end(), FitsLatin1))
@@ -74,19 +101,14 @@ void TLineBlock::Replace(int K, int RemoveCount, std::span<const QStringView> Li
         for (QStringView s : Lines)
             out = std::transform(s.begin(), s.end(), out, [](QChar c) { return char(c.unicode()); });
     }
-    const qint64 delta = (end - from) - (to - from);
-    for (auto it = FEnds.begin() + K + RemoveCount; it != FEnds.end(); ++it)
-        *it = quint32(*it + delta);
-    FEnds.erase(FEnds.begin() + K, FEnds.begin() + K + RemoveCount);
-    FEnds.insert(FEnds.begin() + K, ends.begin(), ends.end());
-    FBreaks.erase(FBreaks.begin() + K, FBreaks.begin() + K + RemoveCount);
-    FBreaks.insert(FBreaks.begin() + K, Breaks.begin(), Breaks.end());
+    SpliceBreaks(K, RemoveCount, Breaks);
+    FEnds.Replace(K, RemoveCount, ends, (end - from) - (to - from));
 }
 
 void TLineBlock::AppendEnd(qsizetype Size, TLineBreak Break)
 {
-    FEnds.push_back(quint32(Chars() + Size));
-    FBreaks.push_back(Break);
+    SpliceBreaks(Count(), 0, {&Break, 1});
+    FEnds.PushBack(quint32(Chars() + Size));
 }
 
 void TLineBlock::AppendLatin1(const char *Data, qsizetype Size, TLineBreak Break)
@@ -102,11 +124,33 @@ void TLineBlock::AppendUtf16(QStringView Line, TLineBreak Break)
 {
     if (!FIsWide && !FitsLatin1(Line))
         Widen();
-    if (FIsWide)
+    if (FIsWide) {
         FWide.append(reinterpret_cast<const char16_t *>(Line.data()), Line.size());
-    else
-        FNarrow.append(Line.toLatin1().constData(), Line.size());
+    } else {
+        const size_t at = FNarrow.size();
+        FNarrow.resize(at + Line.size());
+        std::transform(Line.begin(), Line.end(), FNarrow.begin() + at, [](QChar c) { return char(c.unicode()); });
+    }
     AppendEnd(Line.size(), Break);
+}
+
+void TLineBlock::AppendLatin1Lines(const char *Base, std::span<const TLineSpan> Lines)
+{
+    qsizetype total = 0;
+    for (const TLineSpan &line : Lines)
+        total += line.Size;
+    if (FIsWide)
+        FWide.reserve(FWide.size() + total);
+    else
+        FNarrow.reserve(FNarrow.size() + total);
+    FEnds.Reserve(Count() + int(Lines.size()));
+    for (const TLineSpan &line : Lines) {
+        if (FIsWide)
+            AppendWidened(FWide, Base + line.Start, line.Size);
+        else
+            FNarrow.append(Base + line.Start, line.Size);
+        AppendEnd(line.Size, line.Break);
+    }
 }
 
 std::unique_ptr<TLineBlock> TLineBlock::SplitOff(int K)
@@ -121,11 +165,13 @@ std::unique_ptr<TLineBlock> TLineBlock::SplitOff(int K)
         tail->FNarrow.assign(FNarrow, from);
         FNarrow.resize(from);
     }
-    for (int i = K; i < Count(); ++i)
-        tail->FEnds.push_back(quint32(FEnds[i] - from));
-    tail->FBreaks.assign(FBreaks.begin() + K, FBreaks.end());
-    FEnds.resize(K);
-    FBreaks.resize(K);
+    tail->FEnds = FEnds.Tail(K, quint32(from));
+    FEnds.Truncate(K);
+    tail->FBreak = FBreak;
+    if (!FBreaks.empty()) {
+        tail->FBreaks.assign(FBreaks.begin() + K, FBreaks.end());
+        FBreaks.resize(K);
+    }
     return tail;
 }
 
@@ -140,17 +186,30 @@ void TLineBlock::Absorb(const TLineBlock &Next)
         AppendWidened(FWide, Next.FNarrow.data(), Next.FNarrow.size());
     else
         FNarrow.append(Next.FNarrow);
-    for (quint32 e : Next.FEnds)
-        FEnds.push_back(quint32(base + e));
-    FBreaks.insert(FBreaks.end(), Next.FBreaks.begin(), Next.FBreaks.end());
+    if (Next.FBreaks.empty())
+        SpliceBreaks(Count(), 0, std::vector<TLineBreak>(size_t(Next.Count()), Next.FBreak));
+    else
+        SpliceBreaks(Count(), 0, Next.FBreaks);
+    FEnds.Append(Next.FEnds, quint32(base));
 }
 
 void TLineBlock::ReleaseSpare()
 {
     FNarrow.shrink_to_fit();
     FWide.shrink_to_fit();
-    FEnds.shrink_to_fit();
+    FEnds.ShrinkToFit();
+    if (!FBreaks.empty() && std::all_of(FBreaks.begin(), FBreaks.end(), [&](TLineBreak b) { return b == FBreaks[0]; })) {
+        FBreak = FBreaks[0];
+        std::vector<TLineBreak>().swap(FBreaks);
+    }
     FBreaks.shrink_to_fit();
+}
+
+bool TLineBlock::Check() const
+{
+    const qint64 size = FIsWide ? qint64(FWide.size()) : qint64(FNarrow.size());
+    return FEnds.Check() && Chars() == size && (FIsWide ? FNarrow.empty() : FWide.empty())
+        && (FBreaks.empty() || int(FBreaks.size()) == Count());
 }
 
 void TLineBlock::Widen()

@@ -17,6 +17,8 @@ public:
     TLineStore() = default;
     TLineStore(const TLineStore &Other);
     TLineStore &operator=(const TLineStore &Other);
+    TLineStore(TLineStore &&) = default;
+    TLineStore &operator=(TLineStore &&) = default;
 
     int Count() const { return FCount; }
     int Length(int Line) const;
@@ -48,7 +50,10 @@ public:
     // Bulk appending for loading; ReleaseSpare trims the buffers afterwards.
     void AddLatin1(const char *Data, qsizetype Size, TLineBreak Break) override;
     void AddUtf16(QStringView Line, TLineBreak Break) override;
+    void AddLatin1Lines(const char *Base, std::span<const TLineSpan> Lines) override;
     void ReleaseSpare();
+    // No block is empty and every block keeps its invariants; for tests.
+    bool Check() const;
 
 private:
     struct TLocus {
