@@ -6,6 +6,13 @@
 
 #include <string_view>
 
+// The members of a small set, for searches that test many characters at once
+// against each; Count is -1 for a set of more than eight.
+struct TAsciiList {
+    char Chars[8] = {};
+    int Count = 0;
+};
+
 class TAsciiSet {
 public:
     constexpr TAsciiSet() = default;
@@ -28,6 +35,16 @@ public:
     }
 
     constexpr bool Has(char16_t u) const { return u < 128 && ((FBits[u >> 6] >> (u & 63)) & 1); }
+
+    constexpr TAsciiList List() const
+    {
+        TAsciiList list;
+        for (char16_t u = 0; u < 128 && list.Count >= 0; ++u) {
+            if (Has(u))
+                list.Count = list.Count < 8 ? (list.Chars[list.Count] = char(u), list.Count + 1) : -1;
+        }
+        return list;
+    }
 
 private:
     quint64 FBits[2] = {0, 0};

@@ -65,10 +65,8 @@ TLineEnd EndState(const TConstructSyntax &syntax, const Ch *p, qsizetype n, qint
     const TContinuation cont = Continue(syntax, p, n, word);
     if (cont.OpenKind >= 0)
         return {true, cont.OpenKind};
-    const TAsciiSet starts = syntax.Starts;
-    for (qsizetype pos = cont.End; pos < n; ++pos) {
-        if (!starts.Has(CodeAt(p, pos)))
-            continue;
+    const TSetFinder starts(syntax.Starts, syntax.StartList);
+    for (qsizetype pos = starts.Next(p, n, cont.End); pos < n; pos = starts.Next(p, n, pos + 1)) {
         const int kind = OpenerAt(syntax, p, n, pos);
         if (kind < 0) {
             if (OccursAt(p, n, pos, LineComment))

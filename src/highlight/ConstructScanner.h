@@ -40,8 +40,9 @@ struct TConstructSyntax {
     // with an ASCII character.
     std::span<const TConstruct> Constructs;
     std::u16string_view Brackets; // characters that are tokens of their own
-    // Worked out once: the line-state pass looks for these in every line.
+    // Worked out once, for the scans of every line.
     TAsciiSet Starts = ConstructStarts(Constructs);
+    TAsciiList StartList = Starts.List();
 };
 
 struct TConstructStyles {

@@ -3,12 +3,17 @@
 // bytes or as UTF-16 units, so that line-state passes read either without
 // converting. The texts searched for are short ASCII delimiters.
 
+#include "AsciiSet.h"
 #include "TextCodec.h"
 
 #include <QStringView>
 
 #include <cstring>
 #include <string_view>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 inline char16_t CodeAt(const char *p, qsizetype i)
 {
@@ -76,3 +81,50 @@ auto WithChars(const TLineView &line, Fn &&fn)
 {
     return line.Narrow ? fn(line.Narrow, line.Size) : fn(line.Wide, line.Size);
 }
+
+// Finds the next character of a small ASCII set in a line: Latin-1 lines are
+// looked at sixteen bytes at a time where the processor allows, since the
+// line-state pass looks through every character of a file this way.
+class TSetFinder {
+public:
+    // LIST holds the members of SET (worked out once, ahead of the lines).
+    TSetFinder(const TAsciiSet &Set, const TAsciiList &List)
+        : FSet(Set)
+    {
+#ifdef __SSE2__
+        FCount = List.Count;
+        for (int k = 0; k < FCount; ++k)
+            FChars[k] = _mm_set1_epi8(List.Chars[k]);
+#else
+        Q_UNUSED(List);
+#endif
+    }
+
+    // The first position from FROM holding a member, or N.
+    template <typename Ch>
+    qsizetype Next(const Ch *p, qsizetype n, qsizetype from) const
+    {
+#ifdef __SSE2__
+        if constexpr (sizeof(Ch) == 1) {
+            for (; FCount > 0 && n - from >= 16; from += 16) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + from));
+                __m128i hits = _mm_cmpeq_epi8(v, FChars[0]);
+                for (int k = 1; k < FCount; ++k)
+                    hits = _mm_or_si128(hits, _mm_cmpeq_epi8(v, FChars[k]));
+                if (const int mask = _mm_movemask_epi8(hits))
+                    return from + __builtin_ctz(unsigned(mask));
+            }
+        }
+#endif
+        while (from < n && !FSet.Has(CodeAt(p, from)))
+            ++from;
+        return from;
+    }
+
+private:
+    TAsciiSet FSet;
+#ifdef __SSE2__
+    int FCount = 0;
+    __m128i FChars[8];
+#endif
+};

@@ -24,18 +24,6 @@ void AppendWidened(std::u16string &Out, const char *Data, qsizetype Size)
 
 } // namespace
 
-TLineView TLineBlock::View(int K) const
-{
-    const qint64 start = Start(K);
-    TLineView view;
-    view.Size = FEnds[K] - start;
-    if (FIsWide)
-        view.Wide = FWide.data() + start;
-    else
-        view.Narrow = FNarrow.data() + start;
-    return view;
-}
-
 int TLineBlock::LineAtOffset(qint64 Offset) const
 {
     // The first line whose offset lies beyond Offset, minus one.
@@ -136,20 +124,33 @@ void TLineBlock::AppendUtf16(QStringView Line, TLineBreak Break)
 
 void TLineBlock::AppendLatin1Lines(const char *Base, std::span<const TLineSpan> Lines)
 {
+    if (Lines.empty())
+        return;
+    if (Count() == 0 && FBreaks.empty())
+        FBreak = Lines.front().Break;
+    const bool oneBreak = FBreaks.empty()
+                       && std::all_of(Lines.begin(), Lines.end(), [&](const TLineSpan &l) { return l.Break == FBreak; });
+    if (!oneBreak) {
+        if (FBreaks.empty())
+            FBreaks.assign(size_t(Count()), FBreak);
+        for (const TLineSpan &line : Lines)
+            FBreaks.push_back(line.Break);
+    }
     qsizetype total = 0;
     for (const TLineSpan &line : Lines)
         total += line.Size;
+    FEnds.Reserve(Count() + int(Lines.size()));
+    qint64 end = Chars();
     if (FIsWide)
         FWide.reserve(FWide.size() + total);
     else
         FNarrow.reserve(FNarrow.size() + total);
-    FEnds.Reserve(Count() + int(Lines.size()));
     for (const TLineSpan &line : Lines) {
         if (FIsWide)
             AppendWidened(FWide, Base + line.Start, line.Size);
         else
             FNarrow.append(Base + line.Start, line.Size);
-        AppendEnd(line.Size, line.Break);
+        FEnds.PushBack(quint32(end += line.Size));
     }
 }
 

@@ -20,7 +20,17 @@ public:
     int Count() const { return FEnds.Count(); }
     qint64 Chars() const { return FEnds.IsEmpty() ? 0 : FEnds.Back(); }
     int Length(int K) const { return int(FEnds[K] - Start(K)); }
-    TLineView View(int K) const;
+    TLineView View(int K) const
+    {
+        const qint64 start = Start(K);
+        TLineView view;
+        view.Size = FEnds[K] - start;
+        if (FIsWide)
+            view.Wide = FWide.data() + start;
+        else
+            view.Narrow = FNarrow.data() + start;
+        return view;
+    }
     TLineBreak Break(int K) const { return FBreaks.empty() ? FBreak : FBreaks[K]; }
     void SetBreak(int K, TLineBreak Break);
     // The line whose range (text plus CR LF) holds Offset, counted from the

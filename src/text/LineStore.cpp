@@ -66,14 +66,6 @@ QString TLineStore::Line(int Line) const
     return View(Line).ToString();
 }
 
-TLineView TLineStore::View(int Line) const
-{
-    if (Line < 0 || Line >= FCount)
-        return {};
-    const TLocus at = Locate(Line);
-    return FBlocks[at.Block]->View(at.Line);
-}
-
 TLineBreak TLineStore::Break(int Line) const
 {
     if (Line < 0 || Line >= FCount)
@@ -260,13 +252,11 @@ void TLineStore::ReleaseSpare()
         FBlocks.back()->ReleaseSpare();
 }
 
-TLineStore::TLocus TLineStore::Locate(int Line) const
+TLineStore::TLocus TLineStore::LocateElsewhere(int Line) const
 {
     EnsureSums();
     if (FHintBlock >= 0 && Line >= FHintFirst) {
         const int count = FBlocks[FHintBlock]->Count();
-        if (Line < FHintFirst + count)
-            return {FHintBlock, Line - FHintFirst};
         if (FHintBlock + 1 < int(FBlocks.size()) && Line < FHintFirst + count + FBlocks[FHintBlock + 1]->Count()) {
             ++FHintBlock;
             FHintFirst += count;

@@ -23,7 +23,13 @@ public:
     int Count() const { return FCount; }
     int Length(int Line) const;
     QString Line(int Line) const;
-    TLineView View(int Line) const;
+    TLineView View(int Line) const
+    {
+        if (Line < 0 || Line >= FCount)
+            return {};
+        const TLocus at = Locate(Line);
+        return FBlocks[at.Block]->View(at.Line);
+    }
     TLineBreak Break(int Line) const;
     void SetBreak(int Line, TLineBreak Break);
 
@@ -60,7 +66,14 @@ private:
         int Block;
         int Line;
     };
-    TLocus Locate(int Line) const;
+    // Inline for the common case of a read in the block of the last one.
+    TLocus Locate(int Line) const
+    {
+        if (FHintBlock >= 0 && Line >= FHintFirst && Line - FHintFirst < FBlocks[FHintBlock]->Count())
+            return {FHintBlock, Line - FHintFirst};
+        return LocateElsewhere(Line);
+    }
+    TLocus LocateElsewhere(int Line) const;
     TLineBlock &BlockForAppend();
     void AfterAppend();
     // Removes Count lines from the start of Block on.

@@ -49,7 +49,7 @@ TIntegerList::TLocus TIntegerList::Locate(int Index) const
     return {block, Index - FStarts[block]};
 }
 
-int TIntegerList::GetValue(int Index) const
+int TIntegerList::ValueElsewhere(int Index) const
 {
     if (!InRange(Index))
         return 0;

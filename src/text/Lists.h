@@ -8,7 +8,14 @@
 
 class TIntegerList {
 public:
-    int GetValue(int Index) const;
+    int GetValue(int Index) const
+    {
+        // Inline for the common case of a read in the block of the last one.
+        const int hint = FHint;
+        if (hint < int(FBlocks.size()) && Index >= FStarts[hint] && Index - FStarts[hint] < int(FBlocks[hint].size()))
+            return FBlocks[hint][Index - FStarts[hint]];
+        return ValueElsewhere(Index);
+    }
     void SetValue(int Index, int Value);
     int Count() const { return FCount; }
 
@@ -34,6 +41,7 @@ private:
         int Offset;
     };
     TLocus Locate(int Index) const;
+    int ValueElsewhere(int Index) const;
     bool InRange(int Index) const { return Index >= 0 && Index < FCount; }
     // Splits oversized blocks from Block on, drops empty ones, and
     // recomputes the block starts from Block on.

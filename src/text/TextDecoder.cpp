@@ -1,5 +1,6 @@
 #include "TextDecoder.h"
 
+#include "LineSplitter.h"
 #include "TextEncoding.h"
 
 #include <QStringDecoder>
@@ -8,8 +9,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr qsizetype kBatchLines = 256;
 
 const char *Find(const char *P, const char *End, char C)
 {
@@ -82,11 +81,6 @@ qsizetype FinishCarriedLine(Carry &CarriedLine, const Char *Data, qsizetype Size
     return at + (crlf ? 2 : 1);
 }
 
-qsizetype BreakSize(bool HasBreak, TLineBreak Break)
-{
-    return HasBreak ? (Break == TLineBreak::CrLf ? 2 : 1) : 0;
-}
-
 // UTF-8 to UTF-16 keeping every character: Qt's plain conversion drops a
 // U+FEFF at the start, which here is the text's own character (the file's
 // mark, if any, is gone already). Invalid bytes become U+FFFD.
@@ -101,7 +95,6 @@ void AppendUtf8(QByteArrayView Bytes, QString &Out)
 TTextDecoder::TTextDecoder(TLineSink &Sink, const TReadEncoding &Rule)
     : FSink(Sink), FRule(Rule)
 {
-    FBatch.reserve(kBatchLines);
 }
 
 TTextDecoder::~TTextDecoder() = default;
@@ -121,17 +114,19 @@ bool TTextDecoder::Feed(QByteArrayView Bytes)
 {
     if (FStage == TStage::Stopped)
         return false;
+    qint64 offset = FTotal;
     FTotal += Bytes.size();
     if (FStage == TStage::Head) {
         // The longest mark takes three bytes.
         const qsizetype take = std::min<qsizetype>(3 - FHead.size(), Bytes.size());
         FHead.append(Bytes.first(take));
         Bytes = Bytes.sliced(take);
+        offset += take;
         if (FHead.size() < 3)
             return true;
         StartBody();
     }
-    FeedBody(Bytes);
+    FeedBody(Bytes, offset);
     return FStage != TStage::Stopped;
 }
 
@@ -157,10 +152,9 @@ bool TTextDecoder::Finish()
             EmitUnits(FCarry16, false, TLineBreak::CrLf);
     } else {
         if (FCarry.endsWith('\r'))
-            EmitBytes(QByteArrayView(FCarry).chopped(1), true, TLineBreak::Cr);
+            EmitBytes(QByteArrayView(FCarry).chopped(1), true, TLineBreak::Cr, FCarryOffset);
         else if (!FCarry.isEmpty())
-            EmitBytes(FCarry, false, TLineBreak::CrLf);
-        FlushBatch();
+            EmitBytes(FCarry, false, TLineBreak::CrLf, FCarryOffset);
     }
     FCarry.clear();
     FCarry16.clear();
@@ -189,43 +183,67 @@ void TTextDecoder::StartBody()
         if (!FCodePage->IsValid())
             return Stop(QStringLiteral("The code page %1 is not available on this system.")
                             .arg(TextEncoding::Name(FFormat.Encoding)));
+        FAsciiLines = FCodePage->IsAsciiCompatible();
     }
     const qsizetype mark = !FFormat.ByteOrderMark ? 0 : FFormat.Encoding == TTextEncoding::Utf8 ? 3 : 2;
-    FLineStart = mark;
-    FeedBody(QByteArrayView(head).sliced(mark));
+    FeedBody(QByteArrayView(head).sliced(mark), mark);
 }
 
-void TTextDecoder::FeedBody(QByteArrayView Bytes)
+void TTextDecoder::FeedBody(QByteArrayView Bytes, qint64 Offset)
 {
     if (Bytes.isEmpty() || FStage == TStage::Stopped)
         return;
     if (IsUtf16())
         FeedUtf16(Bytes);
     else
-        FeedBytes(Bytes);
+        FeedBytes(Bytes, Offset);
 }
 
-void TTextDecoder::FeedBytes(QByteArrayView Bytes)
+void TTextDecoder::FeedBytes(QByteArrayView Bytes, qint64 Offset)
 {
     qsizetype used = 0;
     if (!FCarry.isEmpty()) {
         used = FinishCarriedLine(FCarry, Bytes.data(), Bytes.size(), [&](TLineBreak Break) {
-            EmitBytes(FCarry, true, Break);
-            FlushBatch();
+            EmitBytes(FCarry, true, Break, FCarryOffset);
             FCarry.clear();
         });
         if (used < 0 || FStage == TStage::Stopped)
             return;
     }
-    Bytes = Bytes.sliced(used);
-    const qsizetype done = ForEachCompleteLine(Bytes.data(), Bytes.size(), [&](const char *Line, qsizetype Size,
-                                                                               TLineBreak Break) {
-        if (FStage != TStage::Stopped)
-            EmitBytes(QByteArrayView(Line, Size), true, Break);
-    });
-    FlushBatch();
-    if (FStage != TStage::Stopped)
-        FCarry.append(Bytes.sliced(done));
+    const char *base = Bytes.data() + used;
+    const qsizetype size = Bytes.size() - used;
+    FSpans.clear();
+    FHigh.clear();
+    const qsizetype done = SplitCompleteLines(base, size, FSpans, FHigh);
+    EmitSpans(base, Offset + used);
+    if (FStage == TStage::Stopped)
+        return;
+    FCarry = QByteArray(base + done, size - done);
+    FCarryOffset = Offset + used + done;
+}
+
+void TTextDecoder::EmitSpans(const char *Base, qint64 Offset)
+{
+    // Runs of lines without a byte from 0x80 on go on as they are, together.
+    size_t from = 0;
+    for (size_t k = 0; k <= FHigh.size() && FStage != TStage::Stopped; ++k) {
+        const size_t to = k < FHigh.size() ? size_t(FHigh[k]) : FSpans.size();
+        if (to > from && FAsciiLines) {
+            const std::span<const TLineSpan> run(FSpans.data() + from, to - from);
+            FSink.AddLatin1Lines(Base, run);
+            for (const TLineSpan &line : run)
+                CountBreak(true, line.Break);
+        } else {
+            for (size_t i = from; i < to; ++i)
+                EmitBytes(QByteArrayView(Base + FSpans[i].Start, FSpans[i].Size), true, FSpans[i].Break,
+                          Offset + FSpans[i].Start);
+        }
+        if (k < FHigh.size()) {
+            const TLineSpan &line = FSpans[to];
+            EmitBytes(QByteArrayView(Base + line.Start, line.Size), true, line.Break, Offset + line.Start);
+        }
+        from = to + 1;
+    }
 }
 
 void TTextDecoder::FeedUtf16(QByteArrayView Bytes)
@@ -273,55 +291,34 @@ void TTextDecoder::SplitUnits(QStringView Units)
     FCarry16.append(Units.sliced(used + done));
 }
 
-void TTextDecoder::EmitBytes(QByteArrayView Line, bool HasBreak, TLineBreak Break)
+void TTextDecoder::EmitBytes(QByteArrayView Line, bool HasBreak, TLineBreak Break, qint64 Offset)
 {
     const bool utf8 = FFormat.Encoding == TTextEncoding::Utf8;
-    const bool asciiLine = (utf8 || FCodePage->IsAsciiCompatible()) && TextCodec::IsAscii(Line);
-    if (asciiLine && HasBreak) {
-        // Lines of one block of bytes go on together; a carried line is
-        // handed on before its buffer is cleared.
-        if (qsizetype(FBatch.size()) == kBatchLines)
-            FlushBatch();
-        if (!FBatchBase)
-            FBatchBase = Line.data();
-        FBatch.push_back({Line.data() - FBatchBase, Line.size(), Break});
+    if ((FAsciiLines && TextCodec::IsAscii(Line)) || (!utf8 && FCodePage->ReadsAsLatin1(Line))) {
+        FSink.AddLatin1(Line.data(), Line.size(), Break);
+    } else if (utf8) {
+        const qsizetype bad = TextCodec::FirstInvalidUtf8(Line);
+        if (bad >= 0 && !FRule.Forced)
+            return Stop();
+        if (bad >= 0)
+            MarkInvalid(Offset + bad);
+        FText.clear();
+        AppendUtf8(Line, FText);
+        FSink.AddUtf16(FText, Break);
     } else {
-        FlushBatch();
-        if (asciiLine || (!utf8 && FCodePage->ReadsAsLatin1(Line))) {
-            FSink.AddLatin1(Line.data(), Line.size(), Break);
-        } else if (utf8) {
-            const qsizetype bad = TextCodec::FirstInvalidUtf8(Line);
-            if (bad >= 0 && !FRule.Forced)
-                return Stop();
-            if (bad >= 0)
-                MarkInvalid(FLineStart + bad);
-            FText.clear();
-            AppendUtf8(Line, FText);
-            FSink.AddUtf16(FText, Break);
-        } else {
-            FText.clear();
-            const qsizetype bad = FCodePage->Decode(Line, FText);
-            if (bad >= 0)
-                MarkInvalid(FLineStart + bad);
-            FSink.AddUtf16(FText, Break);
-        }
+        FText.clear();
+        const qsizetype bad = FCodePage->Decode(Line, FText);
+        if (bad >= 0)
+            MarkInvalid(Offset + bad);
+        FSink.AddUtf16(FText, Break);
     }
     CountBreak(HasBreak, Break);
-    FLineStart += Line.size() + BreakSize(HasBreak, Break);
 }
 
 void TTextDecoder::EmitUnits(QStringView Line, bool HasBreak, TLineBreak Break)
 {
     FSink.AddUtf16(Line, Break);
     CountBreak(HasBreak, Break);
-}
-
-void TTextDecoder::FlushBatch()
-{
-    if (!FBatch.empty())
-        FSink.AddLatin1Lines(FBatchBase, FBatch);
-    FBatch.clear();
-    FBatchBase = nullptr;
 }
 
 void TTextDecoder::MarkInvalid(qint64 Offset)

@@ -42,14 +42,15 @@ private:
     enum class TStage { Head, Body, Stopped };
 
     void StartBody();
-    void FeedBody(QByteArrayView Bytes);
-    void FeedBytes(QByteArrayView Bytes);
+    // OFFSET is the file offset of BYTES' first byte.
+    void FeedBody(QByteArrayView Bytes, qint64 Offset);
+    void FeedBytes(QByteArrayView Bytes, qint64 Offset);
     void FeedUtf16(QByteArrayView Bytes);
-    void SplitBytes(QByteArrayView Bytes);
+    // Hands on the lines FSpans found at BASE (file offset OFFSET).
+    void EmitSpans(const char *Base, qint64 Offset);
     void SplitUnits(QStringView Units);
-    void EmitBytes(QByteArrayView Line, bool HasBreak, TLineBreak Break);
+    void EmitBytes(QByteArrayView Line, bool HasBreak, TLineBreak Break, qint64 Offset);
     void EmitUnits(QStringView Line, bool HasBreak, TLineBreak Break);
-    void FlushBatch();
     void Stop(const QString &Error = {});
     void MarkInvalid(qint64 Offset);
     void CountBreak(bool HasBreak, TLineBreak Break);
@@ -62,10 +63,11 @@ private:
     std::unique_ptr<TCodePage> FCodePage;
     QByteArray FHead;   // the first bytes, until the mark is known
     QByteArray FCarry;  // the start of a line whose end has not arrived
+    qint64 FCarryOffset = 0;
     QString FCarry16;   // the same for UTF-16
     int FOddByte = -1;  // a UTF-16 byte whose partner has not arrived
     qint64 FTotal = 0;  // bytes taken
-    qint64 FLineStart = 0; // file offset of the next line of a byte encoding
+    bool FAsciiLines = true; // ASCII bytes read as themselves: such lines need no decoding
     qint64 FInvalid = -1;
     QString FError;
     // Which breaks the lines had, for the format they are saved in.
@@ -73,7 +75,7 @@ private:
     bool FMixed = false;
     bool FFinalBreak = false;
     TLineBreak FFirstBreak = TLineBreak::CrLf;
-    const char *FBatchBase = nullptr;
-    std::vector<TLineSpan> FBatch; // Latin-1 lines at FBatchBase not yet handed on
-    QString FText;                 // a decoded line
+    std::vector<TLineSpan> FSpans;  // the lines of the block being split
+    std::vector<qsizetype> FHigh;   // those of them that hold a byte from 0x80 on
+    QString FText;                  // a decoded line
 };
