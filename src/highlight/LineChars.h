@@ -39,6 +39,33 @@ bool OccursAt(const Ch *p, qsizetype n, qsizetype pos, std::u16string_view text)
     return true;
 }
 
+#ifdef __SSE2__
+// The first position from FROM where HITS, given sixteen bytes of the line,
+// sets a bit (bit k for byte k); N when there is none. The last bytes are
+// looked at in the window that ends with the line when the line is long
+// enough, else in a copy padded with zeros, and bits outside are dropped: a
+// line is never read beyond its end.
+template <typename F>
+qsizetype FindBytes(const char *p, qsizetype n, qsizetype from, F &&Hits)
+{
+    for (; n - from >= 16; from += 16) {
+        if (const unsigned hits = Hits(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + from))))
+            return from + __builtin_ctz(hits);
+    }
+    if (from >= n)
+        return n;
+    unsigned hits = 0;
+    if (n >= 16) {
+        hits = Hits(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + n - 16))) >> (from - (n - 16));
+    } else {
+        alignas(16) char tail[16] = {};
+        std::memcpy(tail, p + from, size_t(n - from));
+        hits = Hits(_mm_load_si128(reinterpret_cast<const __m128i *>(tail))) & ((1u << (n - from)) - 1);
+    }
+    return hits ? from + __builtin_ctz(hits) : n;
+}
+#endif
+
 // The next position at or after FROM holding character C, or -1.
 inline qsizetype FindChar(const char *p, qsizetype n, qsizetype from, char16_t c)
 {
@@ -106,14 +133,8 @@ public:
     {
 #ifdef __SSE2__
         if constexpr (sizeof(Ch) == 1) {
-            for (; FCount > 0 && n - from >= 16; from += 16) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + from));
-                __m128i hits = _mm_cmpeq_epi8(v, FChars[0]);
-                for (int k = 1; k < FCount; ++k)
-                    hits = _mm_or_si128(hits, _mm_cmpeq_epi8(v, FChars[k]));
-                if (const int mask = _mm_movemask_epi8(hits))
-                    return from + __builtin_ctz(unsigned(mask));
-            }
+            if (FCount > 0 && from < n)
+                return NextLatin1(reinterpret_cast<const char *>(p), n, from);
         }
 #endif
         while (from < n && !FSet.Has(CodeAt(p, from)))
@@ -122,6 +143,22 @@ public:
     }
 
 private:
+#ifdef __SSE2__
+    // Bit k set when byte k of V is a member.
+    unsigned Hits(__m128i V) const
+    {
+        __m128i hits = _mm_cmpeq_epi8(V, FChars[0]);
+        for (int k = 1; k < FCount; ++k)
+            hits = _mm_or_si128(hits, _mm_cmpeq_epi8(V, FChars[k]));
+        return unsigned(_mm_movemask_epi8(hits));
+    }
+
+    qsizetype NextLatin1(const char *p, qsizetype n, qsizetype from) const
+    {
+        return FindBytes(p, n, from, [this](__m128i v) { return Hits(v); });
+    }
+#endif
+
     TAsciiSet FSet;
 #ifdef __SSE2__
     int FCount = 0;

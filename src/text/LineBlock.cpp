@@ -1,6 +1,7 @@
 #include "LineBlock.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -11,6 +12,26 @@ bool FitsLatin1(QStringView S)
     for (QChar c : S)
         bits |= c.unicode();
     return bits <= 0xFF;
+}
+
+// Copies SIZE bytes with fixed-size moves that may overlap, so that a short
+// line costs no call of memcpy.
+void CopyLine(char *Out, const char *In, qsizetype Size)
+{
+    if (Size >= 16) {
+        for (qsizetype at = 0; at + 16 < Size; at += 16)
+            std::memcpy(Out + at, In + at, 16);
+        std::memcpy(Out + Size - 16, In + Size - 16, 16);
+    } else if (Size >= 8) {
+        std::memcpy(Out, In, 8);
+        std::memcpy(Out + Size - 8, In + Size - 8, 8);
+    } else if (Size >= 4) {
+        std::memcpy(Out, In, 4);
+        std::memcpy(Out + Size - 4, In + Size - 4, 4);
+    } else {
+        for (qsizetype i = 0; i < Size; ++i)
+            Out[i] = In[i];
+    }
 }
 
 // Bytes are Latin-1 characters: each widens to the unit of its unsigned value.
@@ -141,17 +162,20 @@ void TLineBlock::AppendLatin1Lines(const char *Base, std::span<const TLineSpan> 
         total += line.Size;
     FEnds.Reserve(Count() + int(Lines.size()));
     qint64 end = Chars();
-    if (FIsWide)
+    if (FIsWide) {
         FWide.reserve(FWide.size() + total);
-    else
-        FNarrow.reserve(FNarrow.size() + total);
-    for (const TLineSpan &line : Lines) {
-        if (FIsWide)
+        for (const TLineSpan &line : Lines)
             AppendWidened(FWide, Base + line.Start, line.Size);
-        else
-            FNarrow.append(Base + line.Start, line.Size);
-        FEnds.PushBack(quint32(end += line.Size));
+    } else {
+        FNarrow.resize(FNarrow.size() + total);
+        char *out = FNarrow.data() + end;
+        for (const TLineSpan &line : Lines) {
+            CopyLine(out, Base + line.Start, line.Size);
+            out += line.Size;
+        }
     }
+    for (const TLineSpan &line : Lines)
+        FEnds.PushBack(quint32(end += line.Size));
 }
 
 std::unique_ptr<TLineBlock> TLineBlock::SplitOff(int K)

@@ -1,7 +1,7 @@
 #pragma once
 // Finds the lines of a block of bytes: each ends at CR LF, LF or a lone CR,
 // and a line holding a byte from 0x80 on is noted, since only such a line
-// needs decoding. The bytes are looked at sixteen at a time.
+// needs decoding. The bytes are looked at 64 at a time.
 
 #include "TextCodec.h"
 

@@ -53,14 +53,6 @@ TLineStore &TLineStore::operator=(const TLineStore &Other)
     return *this;
 }
 
-int TLineStore::Length(int Line) const
-{
-    if (Line < 0 || Line >= FCount)
-        return 0;
-    const TLocus at = Locate(Line);
-    return FBlocks[at.Block]->Length(at.Line);
-}
-
 QString TLineStore::Line(int Line) const
 {
     return View(Line).ToString();

@@ -21,7 +21,13 @@ public:
     TLineStore &operator=(TLineStore &&) = default;
 
     int Count() const { return FCount; }
-    int Length(int Line) const;
+    int Length(int Line) const
+    {
+        if (Line < 0 || Line >= FCount)
+            return 0;
+        const TLocus at = Locate(Line);
+        return FBlocks[at.Block]->Length(at.Line);
+    }
     QString Line(int Line) const;
     TLineView View(int Line) const
     {

@@ -231,8 +231,7 @@ void TTextDecoder::EmitSpans(const char *Base, qint64 Offset)
         if (to > from && FAsciiLines) {
             const std::span<const TLineSpan> run(FSpans.data() + from, to - from);
             FSink.AddLatin1Lines(Base, run);
-            for (const TLineSpan &line : run)
-                CountBreak(true, line.Break);
+            CountBreaks(run);
         } else {
             for (size_t i = from; i < to; ++i)
                 EmitBytes(QByteArrayView(Base + FSpans[i].Start, FSpans[i].Size), true, FSpans[i].Break,
@@ -325,6 +324,13 @@ void TTextDecoder::MarkInvalid(qint64 Offset)
 {
     if (FInvalid < 0)
         FInvalid = Offset;
+}
+
+void TTextDecoder::CountBreaks(std::span<const TLineSpan> Lines)
+{
+    CountBreak(true, Lines.front().Break);
+    const TLineBreak first = FFirstBreak;
+    FMixed = FMixed || std::any_of(Lines.begin(), Lines.end(), [first](const TLineSpan &l) { return l.Break != first; });
 }
 
 void TTextDecoder::CountBreak(bool HasBreak, TLineBreak Break)

@@ -54,6 +54,8 @@ private:
     void Stop(const QString &Error = {});
     void MarkInvalid(qint64 Offset);
     void CountBreak(bool HasBreak, TLineBreak Break);
+    // The same for a run of lines, each ended by its break.
+    void CountBreaks(std::span<const TLineSpan> Lines);
     bool IsUtf16() const;
 
     TLineSink &FSink;

@@ -101,18 +101,18 @@ TEST(TextDecoder, BlocksOfAnySizeReadAsTheWholeFile)
 }
 
 // Random bytes, with breaks of every kind and bytes from 0x80 on anywhere
-// around the sixteen-byte windows the splitter looks through, split as a
-// plain string list splits their text.
+// around the windows the splitter looks through, split as a plain string
+// list splits their text.
 TEST(TextDecoder, RandomBytesSplitAsAStringList)
 {
     QRandomGenerator random(2024);
     const char alphabet[] = {'a', 'b', '\xE9', '\r', '\n', '\r', '\n'};
     for (int round = 0; round < 400; ++round) {
         QByteArray bytes;
-        for (int n = random.bounded(120); n > 0; --n)
+        for (int n = random.bounded(300); n > 0; --n)
             bytes.append(alphabet[random.bounded(int(sizeof alphabet))]);
         const QStringList expected = SplitLikeAStringList(QString::fromLatin1(bytes));
-        for (qsizetype chunk : {1, 15, 16, 17, 4096}) {
+        for (qsizetype chunk : {1, 15, 16, 17, 63, 64, 65, 4096}) {
             const TRead read = ReadInChunks(bytes, chunk, {{}, TTextEncoding::Windows1252});
             ASSERT_EQ(read.Lines, expected) << bytes.toHex().toStdString() << " in pieces of " << chunk;
         }
