@@ -2,7 +2,9 @@
 // `tolvane-cli resave`: each encoding, each line-end style, with and without
 // a final break, very long lines, every byte value in Windows-1252, each code
 // page read in it with --encoding. `cat` and `info` say what was read.
+#include "CliRun.h"
 #include "CodePageSamples.h"
+#include "TestFiles.h"
 #include "TextEncoding.h"
 
 #include <QCoreApplication>
@@ -91,27 +93,6 @@ TEST(RoundTrip, EveryGeneratedFileComesBackByteIdenticalThroughResave)
     }
 }
 
-struct TRun {
-    int Status;
-    QByteArray Out;
-    QByteArray Err;
-};
-
-TRun Cli(const QStringList &Args)
-{
-    QProcess process;
-    process.start(QCoreApplication::applicationDirPath() + "/tolvane-cli", Args);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-void Write(const QString &Path, const QByteArray &Bytes)
-{
-    QFile file(Path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(Bytes);
-}
-
 TEST(RoundTrip, EveryCodePageReadWithEncodingComesBackAndPrintsAsUtf8)
 {
     QTemporaryDir dir;
@@ -119,20 +100,20 @@ TEST(RoundTrip, EveryCodePageReadWithEncodingComesBackAndPrintsAsUtf8)
     for (const TSample &s : kSamples) {
         const QString name = TextEncoding::Name(s.Encoding);
         const QByteArray bytes = s.Bytes + "\r\n" + s.Bytes + "\n";
-        Write(in, bytes);
+        WriteFile(in, bytes);
         for (const QString &spelling : {name, name.toLower(), QString::number(int(s.Encoding))}) {
-            const TRun resave = Cli({"resave", in, out, "--encoding", spelling});
-            ASSERT_EQ(resave.Status, 0) << spelling.toStdString() << resave.Err.toStdString();
+            const TCliRun resave = RunCli({"resave", in, out, "--encoding", spelling});
+            ASSERT_EQ(resave.status, 0) << spelling.toStdString() << resave.err.toStdString();
             QFile saved(out);
             ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
             EXPECT_TRUE(saved.readAll() == bytes) << spelling.toStdString();
         }
-        const TRun cat = Cli({"cat", "--encoding", name, in});
-        EXPECT_EQ(cat.Status, 0) << name.toStdString();
-        EXPECT_EQ(cat.Out, QByteArray(s.Text) + "\r\n" + s.Text + "\n") << name.toStdString();
-        const TRun info = Cli({"info", in, "--encoding", name});
-        EXPECT_TRUE(info.Out.startsWith("encoding: " + name.toUtf8() + "\n")) << info.Out.toStdString();
-        EXPECT_EQ(Cli({"states", in, "--encoding", name}).Out, "0\n0\n") << name.toStdString();
+        const TCliRun cat = RunCli({"cat", "--encoding", name, in});
+        EXPECT_EQ(cat.status, 0) << name.toStdString();
+        EXPECT_EQ(cat.out, QString::fromUtf8(s.Text) + "\r\n" + QString::fromUtf8(s.Text) + "\n") << name.toStdString();
+        const TCliRun info = RunCli({"info", in, "--encoding", name});
+        EXPECT_TRUE(info.out.startsWith("encoding: " + name + "\n")) << info.out.toStdString();
+        EXPECT_EQ(RunCli({"states", in, "--encoding", name}).out, "0\n0\n") << name.toStdString();
     }
 }
 
@@ -140,22 +121,22 @@ TEST(RoundTrip, AFileInvalidInItsCodePageIsNamedAndNotRewritten)
 {
     QTemporaryDir dir;
     const QString in = dir.filePath("in.pas"), out = dir.filePath("out.pas");
-    Write(in, "ok\r\nab\x82\r\n");
-    const TRun info = Cli({"info", in, "--encoding", "shift_jis"});
-    EXPECT_EQ(info.Status, 0);
-    EXPECT_TRUE(info.Out.contains("encoding: Shift_JIS\n")) << info.Out.toStdString();
-    EXPECT_TRUE(info.Out.contains("invalid byte: 6\n")) << info.Out.toStdString();
-    const TRun resave = Cli({"resave", in, out, "--encoding", "shift_jis"});
-    EXPECT_EQ(resave.Status, 1);
-    EXPECT_TRUE(resave.Err.contains("offset 6")) << resave.Err.toStdString();
+    WriteFile(in, "ok\r\nab\x82\r\n");
+    const TCliRun info = RunCli({"info", in, "--encoding", "shift_jis"});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_TRUE(info.out.contains("encoding: Shift_JIS\n")) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains("invalid byte: 6\n")) << info.out.toStdString();
+    const TCliRun resave = RunCli({"resave", in, out, "--encoding", "shift_jis"});
+    EXPECT_EQ(resave.status, 1);
+    EXPECT_TRUE(resave.err.contains("offset 6")) << resave.err.toStdString();
     EXPECT_FALSE(QFile::exists(out));
-    const TRun cat = Cli({"cat", "--encoding", "sjis", in});
-    EXPECT_EQ(cat.Status, 0);
-    EXPECT_EQ(cat.Out, "ok\r\nab\xEF\xBF\xBD\r\n");
-    EXPECT_TRUE(cat.Err.contains("offset 6")) << cat.Err.toStdString();
-    const TRun unknown = Cli({"cat", "--encoding", "klingon", in});
-    EXPECT_EQ(unknown.Status, 2);
-    EXPECT_TRUE(unknown.Err.contains("klingon"));
+    const TCliRun cat = RunCli({"cat", "--encoding", "sjis", in});
+    EXPECT_EQ(cat.status, 0);
+    EXPECT_EQ(cat.out, QString("ok\r\nab") + QChar(QChar::ReplacementCharacter) + "\r\n");
+    EXPECT_TRUE(cat.err.contains("offset 6")) << cat.err.toStdString();
+    const TCliRun unknown = RunCli({"cat", "--encoding", "klingon", in});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.err.contains("klingon"));
 }
 
 TEST(RoundTrip, InfoReportsWhatTheLoaderFound)

@@ -6,12 +6,12 @@
 #include "TextDecoder.h"
 #include "TextFileReader.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "LineListFixtures.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -142,10 +142,7 @@ TEST(TextDecoder, TheFileReaderReadsInBlocksAsTheDecoderDoesAtOnce)
         kInputs[7],
     };
     for (const QByteArray &bytes : files) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        file.close();
+        WriteFile(path, bytes);
         TEditList whole;
         ASSERT_TRUE(whole.Decode(bytes));
         for (qsizetype block : {1, 3, 4096, 1 << 20}) {
@@ -164,10 +161,7 @@ TEST(TextDecoder, TheFileReaderRefusesWhatIsTooLargeOrMissing)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("f.pas");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("0123456789\r\n0123456789\r\n");
-    file.close();
+    WriteFile(path, "0123456789\r\n0123456789\r\n");
     TLineStore store;
     TTextFileReader reader(4);
     EXPECT_FALSE(reader.Read(path, {}, 10, store));
