@@ -48,9 +48,16 @@ bool OccursAt(const Ch *p, qsizetype n, qsizetype pos, std::u16string_view text)
 template <typename F>
 qsizetype FindBytes(const char *p, qsizetype n, qsizetype from, F &&Hits)
 {
-    for (; n - from >= 16; from += 16) {
+    for (; n - from >= 32; from += 32) {
+        const unsigned hits = Hits(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + from)))
+                            | Hits(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + from + 16))) << 16;
+        if (hits)
+            return from + __builtin_ctz(hits);
+    }
+    if (n - from >= 16) {
         if (const unsigned hits = Hits(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + from))))
             return from + __builtin_ctz(hits);
+        from += 16;
     }
     if (from >= n)
         return n;
@@ -110,7 +117,7 @@ auto WithChars(const TLineView &line, Fn &&fn)
 }
 
 // Finds the next character of a small ASCII set in a line: Latin-1 lines are
-// looked at sixteen bytes at a time where the processor allows, since the
+// looked at in windows of sixteen bytes where the processor allows, since the
 // line-state pass looks through every character of a file this way.
 class TSetFinder {
 public:
