@@ -2,13 +2,13 @@
 // The companion's command table. A subcommand registers itself from its own
 // file with a namespace-scope `const bool` initialised by CliCommands::Add.
 
+#include "FormatStyles.h"
 #include "TextFormat.h"
 
 #include <QStringList>
 #include <QTextStream>
 
 #include <optional>
-
 #include <vector>
 
 struct CliCommand {
@@ -36,5 +36,8 @@ QString TakeOption(QStringList &args, const QString &flag, const QString &fallba
 // mark and UTF-8 validity decide. Nothing, after a message naming COMMAND,
 // for an unknown name.
 std::optional<TReadEncoding> TakeReadEncoding(QStringList &args, const QString &command);
+// The styles of the style file where provided files are found; the built-in
+// styles when there is none.
+TPasTokenStyles ProvidedTokenStyles();
 
 } // namespace CliCommands

@@ -3,6 +3,8 @@
 #include "CliCommands.h"
 #include "TextEncoding.h"
 
+#include "AppPaths.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -79,6 +81,11 @@ std::optional<TReadEncoding> TakeReadEncoding(QStringList &args, const QString &
     return TReadEncoding{TTextEncoding::Windows1252, *encoding};
 }
 
+TPasTokenStyles ProvidedTokenStyles()
+{
+    return ReadFormatStyles(AppPaths::FindProvidedFile(StyleFileName));
+}
+
 } // namespace CliCommands
 
 // Qt warns on standard error when the session has no runtime folder, which
@@ -104,7 +111,7 @@ static int PrintHelp(QTextStream &stream)
 
 int main(int argc, char **argv)
 {
-    // Headless by design: never needs a display.
+    // Headless: never needs a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     EnsureRuntimeFolder();

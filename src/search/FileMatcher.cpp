@@ -172,10 +172,11 @@ QByteArray KeyBytes(const QString &Key, bool Ascii, TByteText &File)
 
 } // namespace
 
-TFileMatcher::TFileMatcher(const QString &Text, bool MatchCase, bool WholeWords)
+TFileMatcher::TFileMatcher(const QString &Text, bool MatchCase, bool WholeWords, TTextEncoding CodePage)
     : FKey(MatchCase ? Text : AsciiUpper(Text)), FMatchCase(MatchCase), FWholeWords(WholeWords),
       FFindsNothing(Text.isEmpty() || Text.contains(u'\r') || Text.contains(u'\n') || !QStringView(Text).isValidUtf16()),
-      FAsciiKey(std::all_of(Text.begin(), Text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+      FAsciiKey(std::all_of(Text.begin(), Text.end(), [](QChar c) { return c.unicode() < 0x80; })),
+      FRule{CodePage, std::nullopt}
 {
 }
 
@@ -247,8 +248,11 @@ bool TFileMatcher::SearchBytes(QByteArrayView Bytes, const QString &FileName, QS
 {
     if (FFindsNothing)
         return true;
-    // A UTF-16 mark: the file is decoded whole (rare, and small as a rule).
-    if (Bytes.startsWith("\xFF\xFE") || Bytes.startsWith("\xFE\xFF")) {
+    // A UTF-16 mark, or a file read in a code page other than Windows-1252:
+    // the file is decoded whole (rare, and small as a rule).
+    const bool otherPage = FRule.Fallback != TTextEncoding::Windows1252
+                        && TextCodec::DetectEncoding(Bytes, FRule).Encoding == FRule.Fallback;
+    if (otherPage || Bytes.startsWith("\xFF\xFE") || Bytes.startsWith("\xFE\xFF")) {
         SearchDecodedFile(Bytes, FileName, Lines, Cancelled);
         return !Cancelled;
     }
@@ -301,7 +305,7 @@ void TFileMatcher::SearchDecodedFile(QByteArrayView Bytes, const QString &FileNa
                                      const std::atomic<bool> &Cancelled) const
 {
     TCollectSink sink;
-    TextCodec::Decode(Bytes, sink);
+    TextCodec::Decode(Bytes, sink, FRule);
     for (int i = 0; i < sink.Lines.size() && !Cancelled; ++i)
         SearchLine(sink.Lines.at(i), i, FileName, Lines);
 }

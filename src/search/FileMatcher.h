@@ -4,9 +4,14 @@
 // hold a hit. An ASCII search text reads the same in UTF-8 and in
 // Windows-1252, and case folding changes ASCII letters only, which never
 // occur inside a multi-byte UTF-8 sequence: so such a text is found without
-// knowing the file's encoding. Lines, positions and line texts are the ones
+// knowing the file's encoding. A file read in another code page (no mark,
+// not UTF-8, another code page chosen for such files) is decoded whole
+// first, as are UTF-16 files: in a multi-byte page an ASCII byte may be half
+// of a character. Lines, positions and line texts are the ones
 // the editor shows for the same file, since TextCodec decides the encoding.
 // Hits never span lines: a search text holding a line break finds nothing.
+
+#include "TextFormat.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -25,7 +30,9 @@ struct TFileOutcome {
 
 class TFileMatcher {
 public:
-    TFileMatcher(const QString &Text, bool MatchCase, bool WholeWords);
+    // CODEPAGE reads files without a mark that are not valid UTF-8.
+    TFileMatcher(const QString &Text, bool MatchCase, bool WholeWords,
+                 TTextEncoding CodePage = TTextEncoding::Windows1252);
 
     // Reads the regular file at LOCALPATH and searches it. The matcher keeps
     // its read buffers between files, so each thread needs its own.
@@ -37,7 +44,7 @@ public:
                      const std::atomic<bool> &Cancelled);
 
     // Searches decoded LINE (index LINEINDEX) as the Part's line loop does;
-    // used for files stored as UTF-16.
+    // used for files that are decoded whole.
     void SearchLine(QStringView Line, int LineIndex, const QString &FileName, QStringList &Lines) const;
 
 private:
@@ -53,6 +60,7 @@ private:
     bool FWholeWords;
     bool FFindsNothing; // empty, or holds a line break
     bool FAsciiKey;
+    TReadEncoding FRule;
     QByteArray FBuffer; // the file's bytes
     QByteArray FFolded; // the same with a-z made A-Z
 };

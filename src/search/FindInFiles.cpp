@@ -89,7 +89,7 @@ void TFindInFiles::Cancel()
 
 void TFindInFiles::Work()
 {
-    TFileMatcher matcher(FOptions.Text, FOptions.MatchCase, FOptions.WholeWords);
+    TFileMatcher matcher(FOptions.Text, FOptions.MatchCase, FOptions.WholeWords, FOptions.CodePage);
     std::unique_lock lock(FMutex);
     for (;;) {
         FWorkReady.wait(lock, [this] { return FindCancelled || FNext < FFiles.size() || FWalkDone; });

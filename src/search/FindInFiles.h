@@ -25,6 +25,9 @@ struct TFindInFilesOptions {
     bool WholeWords = false;
     // Worker threads; 0 takes one per processor.
     int Threads = 0;
+    // The code page of files without a mark that are not valid UTF-8, as
+    // the editor reads them.
+    TTextEncoding CodePage = TTextEncoding::Windows1252;
 };
 
 struct TFindBatch {

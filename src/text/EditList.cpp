@@ -259,7 +259,7 @@ bool TEditList::SizeFits(qint64 Size)
 {
     if (Size <= MaxFileSize)
         return true;
-    FError = FileTooLargeMessage(Size, MaxFileSize);
+    FError = FileTooLarge(QString(), Size, MaxFileSize);
     return false;
 }
 
@@ -284,8 +284,8 @@ bool TEditList::Decode(QByteArrayView Bytes, const TReadEncoding &Encoding)
         return false;
     TLineStore store;
     const TDecodeResult read = TextCodec::Decode(Bytes, store, Encoding);
-    if (!read.Error.isEmpty()) {
-        FError = read.Error;
+    if (read.NoConverter) {
+        FError = TFileError::OfEncoding(TFileError::NoConverter, TextEncoding::Name(read.Format.Encoding));
         return false;
     }
     store.ReleaseSpare();
@@ -293,26 +293,20 @@ bool TEditList::Decode(QByteArrayView Bytes, const TReadEncoding &Encoding)
     return true;
 }
 
-QString TEditList::InvalidByteMessage() const
+TFileError TEditList::InvalidByteError(const QString &Path) const
 {
     if (FInvalidByte < 0)
         return {};
-    return QStringLiteral("The file is not valid %1: the byte at offset %2 cannot be read, or would not be "
-                          "written back the same.")
-        .arg(TextEncoding::Name(FInvalidEncoding))
-        .arg(FInvalidByte);
+    return TFileError::OfEncoding(TFileError::Invalid, TextEncoding::Name(FInvalidEncoding), Path, FInvalidByte);
 }
 
 bool TEditList::Encode(const TTextFileFormat &Format, QByteArray &Out)
 {
-    FError.clear();
-    FErrorLine = 0;
-    FErrorColumn = 0;
+    FError = {};
     Out.clear();
     TTextEncoder encoder(Format.Encoding);
     if (!encoder.IsValid()) {
-        FError = QStringLiteral("The code page %1 is not available on this system.")
-                     .arg(TextEncoding::Name(Format.Encoding));
+        FError = TFileError::OfEncoding(TFileError::NoConverter, TextEncoding::Name(Format.Encoding));
         return false;
     }
     const bool wide = Format.Encoding == TTextEncoding::Utf16LE || Format.Encoding == TTextEncoding::Utf16BE;
@@ -329,13 +323,11 @@ bool TEditList::Encode(const TTextFileFormat &Format, QByteArray &Out)
     });
     if (ok)
         return true;
-    FErrorLine = line;
-    FErrorColumn = int(encoder.BadColumn()) + 1;
-    FError = QStringLiteral("Line %1, column %2 holds the character U+%3, which %4 cannot store.")
-                 .arg(line)
-                 .arg(FErrorColumn)
-                 .arg(quint32(encoder.BadChar()), 4, 16, QLatin1Char('0'))
-                 .arg(TextEncoding::Name(Format.Encoding));
+    FError.Kind = TFileError::Unencodable;
+    FError.Line = line;
+    FError.Column = int(encoder.BadColumn()) + 1;
+    FError.Char = encoder.BadChar();
+    FError.Encoding = TextEncoding::Name(Format.Encoding);
     Out.clear();
     return false;
 }
@@ -344,12 +336,13 @@ bool TEditList::LoadBytes(QIODevice &Stream)
 {
     // A device that cannot be read is refused before anything is read.
     if (!Stream.isReadable()) {
-        FError = Stream.errorString().isEmpty() ? QStringLiteral("The stream cannot be read.") : Stream.errorString();
+        FError = TFileError::System(TFileError::Stream, QString(),
+                 Stream.errorString().isEmpty() ? QStringLiteral("The stream cannot be read.") : Stream.errorString());
         return false;
     }
     const QByteArray bytes = Stream.readAll();
     if (const auto *file = qobject_cast<QFileDevice *>(&Stream); file && file->error() != QFileDevice::NoError) {
-        FError = file->errorString();
+        FError = TFileError::System(TFileError::Stream, QString(), file->errorString());
         return false;
     }
     return Decode(bytes);
@@ -361,7 +354,7 @@ bool TEditList::WriteBytes(QIODevice &Stream)
     if (!Encode(bytes))
         return false;
     if (Stream.write(bytes) != bytes.size()) {
-        FError = Stream.errorString();
+        FError = TFileError::System(TFileError::Stream, QString(), Stream.errorString());
         return false;
     }
     return true;
@@ -369,7 +362,7 @@ bool TEditList::WriteBytes(QIODevice &Stream)
 
 bool TEditList::LoadFromStream(QIODevice &Stream)
 {
-    FError.clear();
+    FError = {};
     if (OnLoadFromStream)
         OnLoadFromStream(this);
     return LoadBytes(Stream);
@@ -384,11 +377,11 @@ bool TEditList::SaveToStream(QIODevice &Stream)
 
 bool TEditList::LoadFromFile(const QString &FileName, const TReadEncoding &Encoding)
 {
-    FError.clear();
+    FError = {};
     TLineStore store;
     TTextFileReader reader;
     if (!reader.Read(FileName, Encoding, MaxFileSize, store)) {
-        FError = reader.ErrorString();
+        FError = reader.Error();
         return false;
     }
     Adopt(std::move(store), reader.Result());
@@ -403,17 +396,18 @@ bool TEditList::SaveToFile(const QString &FileName)
 bool TEditList::SaveToFile(const QString &FileName, const TTextFileFormat &Format)
 {
     if (FInvalidByte >= 0 && Format.Encoding == FInvalidEncoding) {
-        FError = QStringLiteral("%1 Saving it as %2 would change its bytes.")
-                     .arg(InvalidByteMessage(), TextEncoding::Name(Format.Encoding));
+        FError = InvalidByteError(FileName);
         return false;
     }
     QByteArray bytes;
-    if (!Encode(Format, bytes))
+    if (!Encode(Format, bytes)) {
+        FError.Path = FileName;
         return false;
+    }
     // Written beside the target and renamed over it, so a failed write leaves the old file whole.
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        FError = QStringLiteral("Cannot write \"%1\": %2").arg(FileName, file.errorString());
+        FError = TFileError::System(TFileError::Write, FileName, file.errorString());
         return false;
     }
     FFormat = Format;

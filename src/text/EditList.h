@@ -14,6 +14,7 @@
 // presence of a final break, so that a file loaded and saved without an edit
 // comes back byte-identical.
 
+#include "FileError.h"
 #include "LineStore.h"
 #include "Lists.h"
 #include "TextFormat.h"
@@ -102,18 +103,19 @@ public:
     // Saves in FORMAT (another encoding, mark or break) and takes it as the
     // list's format; on failure nothing is written and the format stays.
     bool SaveToFile(const QString &FileName, const TTextFileFormat &Format);
-    QString ErrorString() const { return FError; }
-    // The line and column (from 1) of the first character the encoding could
-    // not store in the last failed save, else 0; the caller may offer UTF-8 then.
-    int ErrorLine() const { return FErrorLine; }
-    int ErrorColumn() const { return FErrorColumn; }
+    QString ErrorString() const { return FError.Text(); }
+    // The last failure in parts, for callers that word it themselves.
+    const TFileError &Error() const { return FError; }
+    // The line (from 1) holding the first character the encoding could not
+    // store in the last failed save, else 0; the caller may offer UTF-8 then.
+    int ErrorLine() const { return FError.Kind == TFileError::Unencodable ? FError.Line : 0; }
 
     // The first byte (from 0) of the loaded file that its encoding could not
     // read or would write back differently, else -1. Such a file is best
     // shown read-only; SaveToFile refuses that encoding for it, since the
-    // bytes would change. InvalidByteMessage() says so in a sentence.
+    // bytes would change. InvalidByteError() holds it as an error.
     qint64 InvalidByte() const { return FInvalidByte; }
-    QString InvalidByteMessage() const;
+    TFileError InvalidByteError(const QString &Path) const;
 
     const TTextFileFormat &Format() const { return FFormat; }
     void SetFormat(const TTextFileFormat &Format) { FFormat = Format; }
@@ -152,9 +154,7 @@ private:
     int FUpdateCount = 0;
     int FTouchedFirst = INT_MAX;
     int FTouchedLast = -1;
-    QString FError;
-    int FErrorLine = 0;
-    int FErrorColumn = 0;
+    TFileError FError;
     qint64 FInvalidByte = -1;
     TTextEncoding FInvalidEncoding = TTextEncoding::Utf8;
 };

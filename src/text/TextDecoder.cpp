@@ -104,10 +104,10 @@ bool TTextDecoder::IsUtf16() const
     return FFormat.Encoding == TTextEncoding::Utf16LE || FFormat.Encoding == TTextEncoding::Utf16BE;
 }
 
-void TTextDecoder::Stop(const QString &Error)
+void TTextDecoder::Stop(bool NoConverter)
 {
     FStage = TStage::Stopped;
-    FError = Error;
+    FNoConverter = NoConverter;
 }
 
 bool TTextDecoder::Feed(QByteArrayView Bytes)
@@ -181,8 +181,7 @@ void TTextDecoder::StartBody()
     if (!TextEncoding::IsUnicode(FFormat.Encoding)) {
         FCodePage = std::make_unique<TCodePage>(FFormat.Encoding);
         if (!FCodePage->IsValid())
-            return Stop(QStringLiteral("The code page %1 is not available on this system.")
-                            .arg(TextEncoding::Name(FFormat.Encoding)));
+            return Stop(true);
         FAsciiLines = FCodePage->IsAsciiCompatible();
     }
     const qsizetype mark = !FFormat.ByteOrderMark ? 0 : FFormat.Encoding == TTextEncoding::Utf8 ? 3 : 2;
@@ -352,6 +351,6 @@ TDecodeResult TTextDecoder::Result() const
     result.Format.MixedLineBreaks = FMixed;
     result.Format.FinalLineBreak = FFinalBreak;
     result.InvalidByte = FInvalid;
-    result.Error = FError;
+    result.NoConverter = FNoConverter;
     return result;
 }

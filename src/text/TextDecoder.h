@@ -25,15 +25,15 @@ public:
     ~TTextDecoder();
 
     // Takes the next bytes of the file. False when the decoder stopped: on
-    // an Error(), or because the file must be read again with Retry(). The
+    // NoConverter(), or because the file must be read again with Retry(). The
     // lines handed on so far are then to be thrown away, and no more bytes
     // are taken.
     bool Feed(QByteArrayView Bytes);
     // The end of the file; false as for Feed.
     bool Finish();
-    // Why the decoder stopped without a retry: the platform has no converter
-    // for the code page. Empty otherwise.
-    QString Error() const { return FError; }
+    // The decoder stopped without a retry: the platform has no converter for
+    // the code page.
+    bool NoConverter() const { return FNoConverter; }
     TReadEncoding Retry() const { return {FRule.Fallback, FRule.Fallback}; }
     // After Finish: the file's format and its first invalid byte.
     TDecodeResult Result() const;
@@ -51,7 +51,7 @@ private:
     void SplitUnits(QStringView Units);
     void EmitBytes(QByteArrayView Line, bool HasBreak, TLineBreak Break, qint64 Offset);
     void EmitUnits(QStringView Line, bool HasBreak, TLineBreak Break);
-    void Stop(const QString &Error = {});
+    void Stop(bool NoConverter = false);
     void MarkInvalid(qint64 Offset);
     void CountBreak(bool HasBreak, TLineBreak Break);
     // The same for a run of lines, each ended by its break.
@@ -71,7 +71,7 @@ private:
     qint64 FTotal = 0;  // bytes taken
     bool FAsciiLines = true; // ASCII bytes read as themselves: such lines need no decoding
     qint64 FInvalid = -1;
-    QString FError;
+    bool FNoConverter = false;
     // Which breaks the lines had, for the format they are saved in.
     bool FAnyBreak = false;
     bool FMixed = false;

@@ -102,6 +102,14 @@ QString Name(TTextEncoding Encoding)
     }
 }
 
+QString Title(TTextEncoding Encoding)
+{
+    const QString name = Name(Encoding);
+    if (IsUnicode(Encoding) || name.endsWith(QString::number(int(Encoding))))
+        return name;
+    return QStringLiteral("%1 (%2)").arg(name).arg(int(Encoding));
+}
+
 QByteArray IconvName(TTextEncoding Encoding)
 {
     return IsUnicode(Encoding) ? QByteArray() : "CP" + QByteArray::number(int(Encoding));

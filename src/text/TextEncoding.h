@@ -31,6 +31,9 @@ std::optional<TTextEncoding> FromName(QStringView Name);
 // The name users see and FromName reads back: "UTF-8", "Windows-1251",
 // "Shift_JIS", "GBK", "Windows-949", "Big5".
 QString Name(TTextEncoding Encoding);
+// The name in lists and menus, with the code page number where the name
+// lacks it: "Windows-1251", "Shift_JIS (932)", "UTF-8".
+QString Title(TTextEncoding Encoding);
 // What glibc's iconv calls the code page ("CP1251"); empty for UTF-8 and UTF-16.
 QByteArray IconvName(TTextEncoding Encoding);
 

@@ -1,6 +1,7 @@
 #include "TextFileReader.h"
 
 #include "TextDecoder.h"
+#include "TextEncoding.h"
 
 #include <QFile>
 
@@ -8,14 +9,14 @@
 
 bool TTextFileReader::Read(const QString &FileName, const TReadEncoding &Rule, qint64 MaxSize, TLineStore &Store)
 {
-    FError.clear();
+    FError = {};
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        FError = QStringLiteral("Cannot open \"%1\": %2").arg(FileName, file.errorString());
+        FError = TFileError::System(TFileError::Open, FileName, file.errorString());
         return false;
     }
     if (file.size() > MaxSize) {
-        FError = FileTooLargeMessage(file.size(), MaxSize);
+        FError = FileTooLarge(FileName, file.size(), MaxSize);
         return false;
     }
     std::vector<char> block(static_cast<size_t>(FBlockSize));
@@ -28,14 +29,14 @@ bool TTextFileReader::Read(const QString &FileName, const TReadEncoding &Rule, q
         while (going) {
             const qint64 got = file.read(block.data(), qint64(block.size()));
             if (got < 0) {
-                FError = QStringLiteral("Cannot read \"%1\": %2").arg(FileName, file.errorString());
+                FError = TFileError::System(TFileError::Read, FileName, file.errorString());
                 return false;
             }
             if (got == 0)
                 break;
             // The file grew while it was read.
             if ((total += got) > MaxSize) {
-                FError = FileTooLargeMessage(total, MaxSize);
+                FError = FileTooLarge(FileName, total, MaxSize);
                 return false;
             }
             going = decoder.Feed(QByteArrayView(block.data(), got));
@@ -45,21 +46,25 @@ bool TTextFileReader::Read(const QString &FileName, const TReadEncoding &Rule, q
             Store.ReleaseSpare();
             return true;
         }
-        if (!decoder.Error().isEmpty()) {
-            FError = decoder.Error();
+        if (decoder.NoConverter()) {
+            FError = TFileError::OfEncoding(TFileError::NoConverter,
+                                            TextEncoding::Name(decoder.Result().Format.Encoding), FileName);
             return false;
         }
         rule = decoder.Retry();
         if (!file.seek(0)) {
-            FError = QStringLiteral("Cannot read \"%1\": %2").arg(FileName, file.errorString());
+            FError = TFileError::System(TFileError::Read, FileName, file.errorString());
             return false;
         }
     }
 }
 
-QString FileTooLargeMessage(qint64 Size, qint64 MaxSize)
+TFileError FileTooLarge(const QString &Path, qint64 Size, qint64 MaxSize)
 {
-    return QStringLiteral("The file holds %1 bytes; files of more than %2 bytes cannot be edited.")
-        .arg(Size)
-        .arg(MaxSize);
+    TFileError error;
+    error.Kind = TFileError::TooLarge;
+    error.Path = Path;
+    error.Size = Size;
+    error.Limit = MaxSize;
+    return error;
 }

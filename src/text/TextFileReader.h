@@ -5,6 +5,7 @@
 // its start in the fallback code page. The file is read, never mapped: a file
 // that shrinks or grows while it is read gives the lines read, never a crash.
 
+#include "FileError.h"
 #include "LineStore.h"
 #include "TextFormat.h"
 
@@ -16,19 +17,19 @@ public:
     explicit TTextFileReader(qsizetype BlockSize = 256 * 1024) : FBlockSize(BlockSize) {}
 
     // Replaces STORE's lines with those of FILENAME read by RULE. False, with
-    // ErrorString() set and STORE's content unspecified, when the file cannot
+    // Error() set and STORE's content unspecified, when the file cannot
     // be opened or read, holds more than MAXSIZE bytes, or needs a code page
     // the platform cannot convert.
     bool Read(const QString &FileName, const TReadEncoding &Rule, qint64 MaxSize, TLineStore &Store);
     // What the last successful Read found.
     const TDecodeResult &Result() const { return FResult; }
-    QString ErrorString() const { return FError; }
+    const TFileError &Error() const { return FError; }
 
 private:
     qsizetype FBlockSize;
     TDecodeResult FResult;
-    QString FError;
+    TFileError FError;
 };
 
-// The message for a file of SIZE bytes, beyond the MAXSIZE an editor takes.
-QString FileTooLargeMessage(qint64 Size, qint64 MaxSize);
+// The error for a file of SIZE bytes, beyond the MAXSIZE an editor takes.
+TFileError FileTooLarge(const QString &Path, qint64 Size, qint64 MaxSize);

@@ -57,6 +57,6 @@ struct TDecodeResult {
     // The first byte (from 0) that the encoding cannot read, or that would
     // not be written back the same; -1 when the file reads back byte for byte.
     qint64 InvalidByte = -1;
-    // Why nothing could be read: the platform cannot convert the code page.
-    QString Error;
+    // Nothing could be read: the platform cannot convert the code page.
+    bool NoConverter = false;
 };

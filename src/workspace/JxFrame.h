@@ -2,20 +2,26 @@
 // TEditFrame: one page of the main window, holding one editor and what the
 // workspace knows about the page's file.
 
+#include "TextFormat.h"
+
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
+class TFormContext;
 class TFormatEdit;
 class TFormManager;
+struct TWorkspaceSettings;
 
 class TEditFrame : public QWidget {
     Q_OBJECT
 public:
     // A new frame: unnamed, unchanged, not part of the project, with the
-    // editor options of the process-wide settings.
-    explicit TEditFrame(QWidget *parent = nullptr);
+    // editor options of SETTINGS, which must outlive it.
+    TEditFrame(const TWorkspaceSettings &settings, TFormContext &context, QWidget *parent = nullptr);
 
-    TFormatEdit *Memo = nullptr;
+    TFormatEdit *Editor = nullptr;
     TFormManager *FormManager1 = nullptr;
     // Full path of the file; empty for a page that was never saved.
     QString FileName;
@@ -24,13 +30,17 @@ public:
     // The file belongs to the open project.
     bool IsProject = false;
 
-    // Gives the editor the font of the process-wide settings.
+    // Gives the editor the font of the settings.
     void ApplyFontSettings();
 
     // Reads PATH into the editor (a binary form converted to text) and sets
-    // the format type from its extension. On failure returns false with
-    // ERROR set; the editor is then empty.
-    bool ReadFile(const QString &path, QString &error);
+    // the format type from its extension. The file is read in ENCODING when
+    // given, else by its mark, as UTF-8 when valid, else in the code page of
+    // the settings. On failure returns false with ERROR set and the editor
+    // unchanged. A file its encoding cannot read exactly becomes read-only
+    // and NOTICE says why; else NOTICE is empty.
+    bool ReadFile(const QString &path, QString &error, QString &notice,
+                  std::optional<TTextEncoding> encoding = std::nullopt);
 
     // Remembers the current text as the one on disk.
     void SetSavePoint();
@@ -41,6 +51,7 @@ public:
     QString DisplayName() const;
 
 private:
+    const TWorkspaceSettings &FSettings;
     quint64 FSavePoint = 0;
 };
 

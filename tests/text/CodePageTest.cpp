@@ -125,9 +125,12 @@ TEST(CodePage, MultiByteInputThatDoesNotReadBackIsFoundAtItsFirstByte)
         TEditList list;
         ASSERT_TRUE(list.Decode(c.bytes, {{}, c.encoding})) << c.name;
         EXPECT_EQ(list.InvalidByte(), c.offset) << c.name;
-        EXPECT_TRUE(list.InvalidByteMessage().contains(QString::number(c.offset))) << c.name;
         QTemporaryDir dir;
         EXPECT_FALSE(list.SaveToFile(dir.filePath("out"))) << c.name << ": the bytes would change";
+        EXPECT_EQ(list.Error().Kind, TFileError::Invalid) << c.name;
+        EXPECT_EQ(list.Error().Offset, c.offset) << c.name;
+        EXPECT_EQ(list.Error().Encoding, TextEncoding::Name(c.encoding)) << c.name;
+        EXPECT_TRUE(list.ErrorString().contains(QString("offset %1").arg(c.offset))) << c.name;
         EXPECT_FALSE(QFile::exists(dir.filePath("out"))) << c.name;
         // The same file read by the fallback rule finds the same byte.
         TEditList fallback;
@@ -174,7 +177,7 @@ TEST(CodePage, SavingRefusesACharacterThePageCannotHoldAndWritesNothing)
         }
         EXPECT_FALSE(saved) << name;
         EXPECT_EQ(list.ErrorLine(), 2) << name;
-        EXPECT_EQ(list.ErrorColumn(), c.column) << name;
+        EXPECT_EQ(list.Error().Column, c.column) << name;
         EXPECT_TRUE(list.ErrorString().contains(QString("column %1").arg(c.column))) << list.ErrorString().toStdString();
         EXPECT_FALSE(QFile::exists(file)) << name << ": nothing may be written";
         EXPECT_EQ(list.Format().Encoding, TTextEncoding::Utf8) << name << ": the format stays";
@@ -184,7 +187,7 @@ TEST(CodePage, SavingRefusesACharacterThePageCannotHoldAndWritesNothing)
     list.SetText(QString("ok\nab") + QChar(0xDC00));
     QByteArray bytes;
     EXPECT_FALSE(list.Encode(bytes));
-    EXPECT_EQ(list.ErrorColumn(), 3);
+    EXPECT_EQ(list.Error().Column, 3);
 }
 
 TEST(CodePage, SaveInAnotherEncodingTakesItsFormat)

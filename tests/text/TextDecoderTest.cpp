@@ -53,7 +53,7 @@ TRead ReadInChunks(const QByteArray &Bytes, qsizetype Chunk, TReadEncoding Rule)
             going = decoder.Feed(QByteArrayView(Bytes).sliced(at, std::min(Chunk, Bytes.size() - at)));
         if (going && decoder.Finish())
             return {sink.Lines, sink.Breaks, decoder.Result()};
-        EXPECT_TRUE(decoder.Error().isEmpty());
+        EXPECT_FALSE(decoder.NoConverter());
         EXPECT_FALSE(Rule.Forced) << "a forced encoding never starts again";
         Rule = decoder.Retry();
     }
@@ -165,9 +165,12 @@ TEST(TextDecoder, TheFileReaderRefusesWhatIsTooLargeOrMissing)
     TLineStore store;
     TTextFileReader reader(4);
     EXPECT_FALSE(reader.Read(path, {}, 10, store));
-    EXPECT_TRUE(reader.ErrorString().contains("cannot be edited")) << reader.ErrorString().toStdString();
+    EXPECT_EQ(reader.Error().Kind, TFileError::TooLarge);
+    EXPECT_EQ(reader.Error().Size, 24);
+    EXPECT_EQ(reader.Error().Path, path);
     EXPECT_FALSE(reader.Read(dir.filePath("none"), {}, 10, store));
-    EXPECT_TRUE(reader.ErrorString().contains("none"));
+    EXPECT_EQ(reader.Error().Kind, TFileError::Open);
+    EXPECT_EQ(reader.Error().Path, dir.filePath("none"));
     EXPECT_TRUE(reader.Read(path, {}, 100, store));
     EXPECT_EQ(store.Count(), 2);
 }
