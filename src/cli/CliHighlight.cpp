@@ -41,7 +41,7 @@ bool ParseType(const QString &name, TFormatType &type)
 // A loaded file with its highlighter and line states after a full pass.
 struct TDocument {
     TEditList Lines;
-    TIntegerList Marks;
+    TIntegerList LineBits;
     std::unique_ptr<TFormatHighlighter> Highlighter;
 };
 
@@ -66,8 +66,8 @@ int Load(const QString &command, QStringList &args, TDocument &doc)
         return 1;
     }
     doc.Highlighter = CreateFormatHighlighter(type, CliCommands::ProvidedTokenStyles());
-    doc.Marks.AllocBy(doc.Lines.Count());
-    doc.Highlighter->LineOptions(doc.Lines, doc.Marks, 0, doc.Lines.Count() - 1, true);
+    doc.LineBits.AllocBy(doc.Lines.Count());
+    doc.Highlighter->RecomputeLineStates(doc.Lines, doc.LineBits, 0, doc.Lines.Count() - 1, true);
     return 0;
 }
 
@@ -80,11 +80,11 @@ int RunStates(const QStringList &arguments)
     // Written in blocks: a stream call per line would cost more than the pass.
     CliCommands::Out().flush();
     std::string text;
-    for (int i = 0; i < doc.Marks.Count(); ++i) {
+    for (int i = 0; i < doc.LineBits.Count(); ++i) {
         char number[16];
-        text.append(number, std::to_chars(number, number + sizeof number, doc.Marks.GetValue(i)).ptr);
+        text.append(number, std::to_chars(number, number + sizeof number, doc.LineBits.GetValue(i)).ptr);
         text += '\n';
-        if (text.size() > (1 << 16) || i + 1 == doc.Marks.Count()) {
+        if (text.size() > (1 << 16) || i + 1 == doc.LineBits.Count()) {
             std::fwrite(text.data(), 1, text.size(), stdout);
             text.clear();
         }
@@ -148,14 +148,14 @@ int RunRender(const QStringList &arguments)
     painter.setFont(font);
     for (int i = first - 1; i < last; ++i) {
         const QString text = ControlCharsToSpaces(doc.Lines.Strings(i));
-        const qint32 word = doc.Marks.GetValue(i);
+        const qint32 bits = doc.LineBits.GetValue(i);
         TLinePaint line;
         line.Canvas = &painter;
         line.CharWidth = charWidth;
         line.ItemHeight = itemHeight;
         line.Rect = QRect(0, (i - first + 1) * itemHeight, image.width(), itemHeight);
         line.Text = text;
-        line.Options = GetBit(word, LineWord::ContinuedBit) ? word : 0;
+        line.LineBits = GetBit(bits, LineBit::ContinuedBit) ? bits : 0;
         doc.Highlighter->DrawText(line);
     }
     painter.end();
@@ -178,7 +178,7 @@ int RunPrint(const QStringList &arguments)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(args.at(1));
-    const TPrintJob job{title.isEmpty() ? QFileInfo(args.first()).fileName() : title, &doc.Lines, &doc.Marks,
+    const TPrintJob job{title.isEmpty() ? QFileInfo(args.first()).fileName() : title, &doc.Lines, &doc.LineBits,
                         QStringLiteral("Courier New"), 10, 0};
     if (!doc.Highlighter->PrintText(printer, job)) {
         CliCommands::Err() << "tolvane-cli print: cannot print to " << args.at(1) << Qt::endl;

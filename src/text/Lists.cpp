@@ -8,31 +8,6 @@ namespace {
 constexpr int kMaxBlock = 1024;
 constexpr int kMinBlock = kMaxBlock / 8;
 
-void QuickSort(std::vector<int> &Items, int L, int R)
-{
-    // Recurses into the smaller part and loops over the larger, so the
-    // stack stays logarithmic even on inputs that defeat the middle pivot.
-    while (L < R) {
-        int i = L, j = R;
-        const int pivot = Items[(L + R) / 2];
-        while (i <= j) {
-            while (Items[i] < pivot)
-                ++i;
-            while (Items[j] > pivot)
-                --j;
-            if (i <= j)
-                std::swap(Items[i++], Items[j--]);
-        }
-        if (j - L < R - i) {
-            QuickSort(Items, L, j);
-            L = i;
-        } else {
-            QuickSort(Items, i, R);
-            R = j;
-        }
-    }
-}
-
 } // namespace
 
 TIntegerList::TLocus TIntegerList::Locate(int Index) const
@@ -169,15 +144,6 @@ void TIntegerList::AppendZeros(int Count)
     FHint = 0;
 }
 
-void TIntegerList::Move(int CurIndex, int NewIndex)
-{
-    if (!InRange(CurIndex) || !InRange(NewIndex) || CurIndex == NewIndex)
-        return;
-    const int value = GetValue(CurIndex);
-    Delete(CurIndex);
-    Insert(NewIndex, value);
-}
-
 void TIntegerList::Clear()
 {
     FBlocks.clear();
@@ -193,49 +159,6 @@ void TIntegerList::AllocBy(int NewCount)
         InsertRange(FCount, NewCount - FCount);
     else
         DeleteRange(NewCount, FCount - NewCount);
-}
-
-int TIntegerList::IndexOf(int Value) const
-{
-    for (std::size_t b = 0; b < FBlocks.size(); ++b) {
-        for (int k = 0; k < FBlocks[b].Count(); ++k) {
-            if (FBlocks[b][k] == Value)
-                return FStarts[b] + k;
-        }
-    }
-    return -1;
-}
-
-std::vector<int> TIntegerList::Items() const
-{
-    std::vector<int> items;
-    items.reserve(FCount);
-    for (const TBlock &block : FBlocks) {
-        for (int k = 0; k < block.Count(); ++k)
-            items.push_back(block[k]);
-    }
-    return items;
-}
-
-void TIntegerList::Assign(std::vector<int> Items)
-{
-    Clear();
-    const int count = int(Items.size());
-    for (int at = 0; at < count; at += kMaxBlock / 2) {
-        FStarts.push_back(at);
-        FBlocks.emplace_back();
-        FBlocks.back().Replace(0, 0, std::span(Items).subspan(at, std::min(count - at, kMaxBlock / 2)));
-    }
-    FCount = count;
-}
-
-void TIntegerList::Sort()
-{
-    if (FCount < 2)
-        return;
-    std::vector<int> items = Items();
-    QuickSort(items, 0, FCount - 1);
-    Assign(std::move(items));
 }
 
 bool TIntegerList::Check() const

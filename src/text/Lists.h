@@ -29,12 +29,9 @@ public:
     void InsertRange(int Index, int Count);
     // Up to Count items from Index, clamped to the list.
     void DeleteRange(int Index, int Count);
-    void Move(int CurIndex, int NewIndex);
     void Clear();
     // Sets the count; items added at the end are 0.
     void AllocBy(int NewCount);
-    int IndexOf(int Value) const;
-    void Sort();
     // The blocks are of legal size and the count matches them; for tests.
     bool Check() const;
 
@@ -57,8 +54,6 @@ private:
     // recomputes the block starts from Block on.
     void Normalize(int Block);
     void AppendZeros(int Count);
-    void Assign(std::vector<int> Items);
-    std::vector<int> Items() const;
 
     std::vector<TBlock> FBlocks;
     std::vector<int> FStarts; // index of the first item of every block

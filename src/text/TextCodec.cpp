@@ -3,6 +3,8 @@
 #include "TextDecoder.h"
 #include "TextEncoder.h"
 
+#include <QStringDecoder>
+
 #include <array>
 #include <cstring>
 
@@ -137,6 +139,15 @@ qsizetype FirstInvalidUtf8(QByteArrayView Bytes)
     const uchar *p = begin;
     const uchar *end = p + Bytes.size();
     while (p < end) {
+        // ASCII runs, the common case, 32 bytes at a time.
+        if (end - p >= 32) {
+            quint64 words[4];
+            memcpy(words, p, 32);
+            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) == 0) {
+                p += 32;
+                continue;
+            }
+        }
         if (end - p >= 8) {
             quint64 word;
             memcpy(&word, p, 8);
@@ -160,6 +171,54 @@ qsizetype FirstInvalidUtf8(QByteArrayView Bytes)
 bool IsValidUtf8(QByteArrayView Bytes)
 {
     return FirstInvalidUtf8(Bytes) < 0;
+}
+
+// Qt's plain conversion drops a U+FEFF at the start, which here is the
+// text's own character (the file's mark, if any, is gone already).
+QString FromUtf8(QByteArrayView Bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(Bytes);
+}
+
+qsizetype Utf16Length(QByteArrayView Bytes)
+{
+    qsizetype units = 0;
+    for (const char c : Bytes) {
+        // Every byte but a continuation byte starts a character; one of
+        // four bytes needs a surrogate pair.
+        units += (uchar(c) & 0xC0) != 0x80;
+        units += uchar(c) >= 0xF0;
+    }
+    return units;
+}
+
+void AppendUtf8Text(QStringView Text, std::string &Out)
+{
+    const char16_t *p = reinterpret_cast<const char16_t *>(Text.data());
+    const char16_t *end = p + Text.size();
+    while (p < end) {
+        char32_t c = *p++;
+        if (c < 0x80) {
+            Out += char(c);
+            continue;
+        }
+        if (QChar::isSurrogate(c)) {
+            const bool paired = c <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF;
+            c = paired ? 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00) : 0xFFFD;
+        }
+        if (c < 0x800) {
+            Out += char(0xC0 | (c >> 6));
+        } else if (c < 0x10000) {
+            Out += char(0xE0 | (c >> 12));
+            Out += char(0x80 | ((c >> 6) & 0x3F));
+        } else {
+            Out += char(0xF0 | (c >> 18));
+            Out += char(0x80 | ((c >> 12) & 0x3F));
+            Out += char(0x80 | ((c >> 6) & 0x3F));
+        }
+        Out += char(0x80 | (c & 0x3F));
+    }
 }
 
 char16_t FromWindows1252(uchar Byte)

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 
 // A line of Latin-1 bytes inside a larger buffer.
 struct TLineSpan {
@@ -62,6 +63,13 @@ bool IsValidUtf8(QByteArrayView Bytes);
 // The index of the first byte that does not start or continue a valid UTF-8
 // sequence, or -1 when all of BYTES is valid UTF-8.
 qsizetype FirstInvalidUtf8(QByteArrayView Bytes);
+// Valid UTF-8 as UTF-16, a U+FEFF at its start kept as a character.
+QString FromUtf8(QByteArrayView Bytes);
+// The UTF-16 units valid UTF-8 BYTES decode to, without decoding them.
+qsizetype Utf16Length(QByteArrayView Bytes);
+// TEXT appended as UTF-8; an unpaired surrogate becomes U+FFFD, so that
+// every unit still counts as one character.
+void AppendUtf8Text(QStringView Text, std::string &Out);
 // Every byte below 0x80.
 bool IsAscii(QByteArrayView Bytes);
 char16_t FromWindows1252(uchar Byte);

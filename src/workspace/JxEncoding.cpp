@@ -76,7 +76,7 @@ bool TMainForm::ReopenPageIn(TTextEncoding encoding)
     TEditFrame *frame = CurrentFrame;
     if (!frame || !QFileInfo(frame->FileName).isFile())
         return false;
-    if (frame->HasChanged) {
+    if (frame->HasChanged()) {
         const QString question =
             FormatLangStr(GetLangStr(20604, QStringLiteral("\"%s\" wurde geändert. Die Änderungen gehen beim erneuten "
                                                            "Öffnen verloren. Trotzdem als %s öffnen?")),
@@ -89,7 +89,6 @@ bool TMainForm::ReopenPageIn(TTextEncoding encoding)
         Dialogs.ShowError(error);
         return false;
     }
-    frame->HasChanged = false;
     UpdateAll();
     if (!notice.isEmpty())
         Dialogs.ShowInfo(notice);

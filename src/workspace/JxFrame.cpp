@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 TEditFrame::TEditFrame(const TWorkspaceSettings &settings, TFormContext &context, QWidget *parent)
-    : QWidget(parent), Editor(new TFormatEdit(this)), FormManager1(new TFormManager(this, context)), FSettings(settings)
+    : QWidget(parent), Editor(new TFormatEdit(this)), FormManager(new TFormManager(this, context)), FSettings(settings)
 {
     setObjectName(QStringLiteral("EditFrame"));
     Editor->setObjectName(QStringLiteral("Memo"));
@@ -30,7 +30,6 @@ TEditFrame::TEditFrame(const TWorkspaceSettings &settings, TFormContext &context
     Editor->OnKeyDown = [](TFormatEdit *Sender, int Key, Qt::KeyboardModifiers Shift) {
         RoutineJumpKeyDown(*Sender, Key, Shift);
     };
-    SetSavePoint();
 }
 
 void TEditFrame::ApplyFontSettings()
@@ -43,18 +42,18 @@ bool TEditFrame::ReadFile(const QString &path, QString &error, QString &notice, 
     if (!ReadEditorFile(*Editor, path, {FSettings.CodePage, encoding}, error))
         return false;
     notice = ProtectInexactFile(*Editor, path);
-    SetSavePoint();
+    SetUnchanged();
     return true;
 }
 
-void TEditFrame::SetSavePoint()
+bool TEditFrame::HasChanged() const
 {
-    FSavePoint = Editor->UndoList().StateId();
+    return Editor->Document().Modified();
 }
 
-bool TEditFrame::AtSavePoint() const
+void TEditFrame::SetUnchanged()
 {
-    return Editor->UndoList().StateId() == FSavePoint;
+    Editor->Document().SetModified(false);
 }
 
 QString TEditFrame::DisplayName() const

@@ -22,11 +22,9 @@ public:
     TEditFrame(const TWorkspaceSettings &settings, TFormContext &context, QWidget *parent = nullptr);
 
     TFormatEdit *Editor = nullptr;
-    TFormManager *FormManager1 = nullptr;
+    TFormManager *FormManager = nullptr;
     // Full path of the file; empty for a page that was never saved.
     QString FileName;
-    // The text was edited since it was last read, saved or declared unchanged.
-    bool HasChanged = false;
     // The file belongs to the open project.
     bool IsProject = false;
 
@@ -42,17 +40,17 @@ public:
     bool ReadFile(const QString &path, QString &error, QString &notice,
                   std::optional<TTextEncoding> encoding = std::nullopt);
 
-    // Remembers the current text as the one on disk.
-    void SetSavePoint();
-    // The text is the one last read or saved (following the undo history).
-    bool AtSavePoint() const;
+    // The text differs from the one last read or saved, following the undo
+    // history, as the editor's document tells it.
+    bool HasChanged() const;
+    // Declares the current text the one on disk.
+    void SetUnchanged();
 
     // The file name part of FileName, or the text for an unnamed page.
     QString DisplayName() const;
 
 private:
     const TWorkspaceSettings &FSettings;
-    quint64 FSavePoint = 0;
 };
 
 // The file name part of FILENAME, or the text for an unnamed file.

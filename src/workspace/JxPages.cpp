@@ -29,30 +29,30 @@
 
 int TMainForm::PageCount() const
 {
-    return PageControl1->count();
+    return PageStack->count();
 }
 
 TEditFrame *TMainForm::Frame(int index) const
 {
-    return qobject_cast<TEditFrame *>(PageControl1->widget(index));
+    return qobject_cast<TEditFrame *>(PageStack->widget(index));
 }
 
 TEditFrame *TMainForm::NewPage(const QString &caption)
 {
-    auto *frame = new TEditFrame(Settings, FormManager1->Context(), PageControl1);
+    auto *frame = new TEditFrame(Settings, FormManager->Context(), PageStack);
     frame->ApplyFontSettings();
     frame->Editor->SetTokenStyles(FTokenStyles);
     frame->Editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(frame->Editor, &QWidget::customContextMenuRequested, this,
             [this, frame](const QPoint &pos) { FEditorMenu->popup(frame->Editor->mapToGlobal(pos)); });
-    PageControl1->addWidget(frame);
+    PageStack->addWidget(frame);
     FTabChangeSuppressed = true;
     Tabs->AddTab(caption);
     FTabChangeSuppressed = false;
     const int index = PageCount() - 1;
     Tabs->SetTabIndex(index);
     Tabs->MakeTabVisible(index);
-    GraphicTab1Change();
+    TabChange();
     return frame;
 }
 
@@ -63,7 +63,7 @@ void TMainForm::DeletePage(int index)
         return;
     if (CurrentFrame == frame)
         CurrentFrame = nullptr;
-    PageControl1->removeWidget(frame);
+    PageStack->removeWidget(frame);
     delete frame;
     FTabChangeSuppressed = true;
     Tabs->DeleteTab(index);
@@ -72,7 +72,7 @@ void TMainForm::DeletePage(int index)
     Tabs->SetTabIndex(std::min(index, Tabs->TabCount() - 1));
     FTabChangeSuppressed = false;
     Tabs->MakeTabVisible(Tabs->TabIndex());
-    GraphicTab1Change();
+    TabChange();
 }
 
 int TMainForm::PageIndexOfFrame(const TEditFrame *frame) const
@@ -101,7 +101,7 @@ void TMainForm::RefreshTabCaptions()
             Tabs->SetTabCaption(i, QFileInfo(Frame(i)->FileName).fileName());
     }
     FTabChangeSuppressed = false;
-    GraphicTab1Change();
+    TabChange();
 }
 
 void TMainForm::ActivatePage(int index)
@@ -117,7 +117,7 @@ void TMainForm::CyclePages(int step)
         ActivatePage((Tabs->TabIndex() + step + count) % count);
 }
 
-void TMainForm::GraphicTab1Change()
+void TMainForm::TabChange()
 {
     if (FTabChangeSuppressed)
         return;
@@ -125,11 +125,9 @@ void TMainForm::GraphicTab1Change()
     if (index < 0 || index >= PageCount()) {
         CurrentFrame = nullptr;
     } else {
-        PageControl1->setCurrentIndex(index);
+        PageStack->setCurrentIndex(index);
         CurrentFrame = Frame(index);
-        CurrentFrame->Editor->OnChange = [this](TFormatEdit *) { MemoChange(); };
-        CurrentFrame->Editor->OnSelectionChange = [this](TFormatEdit *) { MemoSelectionChange(); };
-        CurrentFrame->Editor->OnCaret = [this](TFormatEdit *, int, int) { UpdateStatusBar(); };
+        CurrentFrame->Editor->OnChange = [this](TFormatEdit *, const TEditChange &) { EditorChange(); };
         if (CurrentFrame->Editor->isVisible())
             CurrentFrame->Editor->setFocus();
         if (QTreeWidgetItem *node = FindNodeByFrame(ProjectTree, CurrentFrame)) {
@@ -140,15 +138,7 @@ void TMainForm::GraphicTab1Change()
     UpdateAll();
 }
 
-void TMainForm::MemoChange()
-{
-    if (CurrentFrame)
-        CurrentFrame->HasChanged = true;
-    UpdateActions();
-    UpdateStatusBar();
-}
-
-void TMainForm::MemoSelectionChange()
+void TMainForm::EditorChange()
 {
     UpdateActions();
     UpdateStatusBar();
@@ -184,7 +174,7 @@ void TMainForm::OpenFileByName(const QString &path, bool checkExists)
         TEditFrame *frame = NewPage(QFileInfo(path).fileName());
         if (ReadFileIntoPage(frame, path)) {
             frame->IsProject = ProjectTree->LinkPage(path, frame) != nullptr;
-            frame->HasChanged = false;
+            frame->SetUnchanged();
         }
     }
     UpdateAll();
@@ -197,7 +187,7 @@ void TMainForm::OpenNodeFile(QTreeWidgetItem *node, const QString &fileName)
         return;
     if (TNodeData *data = NodeData(node))
         data->EditFrame = frame;
-    frame->HasChanged = false;
+    frame->SetUnchanged();
     frame->IsProject = true;
     UpdateAll();
 }
@@ -309,8 +299,7 @@ bool TMainForm::WritePage(TEditFrame *frame)
 
 void TMainForm::PageWritten(TEditFrame *frame)
 {
-    frame->HasChanged = false;
-    frame->SetSavePoint();
+    frame->SetUnchanged();
     AddRecentFile(frame->FileName);
 }
 
@@ -366,10 +355,10 @@ void TMainForm::SaveAllActionExecute()
         TEditFrame *frame = Frame(i);
         // Unchanged pages stay as they are on disk: writing them would turn
         // an untouched binary form into its text form.
-        if (!frame->HasChanged)
+        if (!frame->HasChanged())
             continue;
         SavePage(frame);
-        if (frame->HasChanged)
+        if (frame->HasChanged())
             return;
     }
     UpdateAll();
@@ -379,16 +368,16 @@ void TMainForm::SaveAllActionExecute()
 
 bool TMainForm::QuerySavePage(TEditFrame *frame)
 {
-    if (!frame->HasChanged)
+    if (!frame->HasChanged())
         return true;
     const QString text = FormatLangStr(GetLangStr(20500, QStringLiteral("\"%s\" wurde geändert. Speichern?")),
                                        {frame->DisplayName()});
     switch (Dialogs.AskYesNoCancel(text)) {
     case QMessageBox::Yes:
         SavePage(frame);
-        return !frame->HasChanged;
+        return !frame->HasChanged();
     case QMessageBox::No:
-        frame->HasChanged = false;
+        frame->SetUnchanged();
         return true;
     default:
         return false;
@@ -468,10 +457,6 @@ void TMainForm::UndoActionExecute()
     if (!CurrentFrame)
         return;
     CurrentFrame->Editor->Undo();
-    // Unchanged only when the text is back where it was read or saved.
-    CurrentFrame->HasChanged = !CurrentFrame->AtSavePoint();
-    UpdateActions();
-    UpdateStatusBar();
 }
 
 void TMainForm::RedoActionExecute()
@@ -479,9 +464,6 @@ void TMainForm::RedoActionExecute()
     if (!CurrentFrame)
         return;
     CurrentFrame->Editor->Redo();
-    CurrentFrame->HasChanged = !CurrentFrame->AtSavePoint();
-    UpdateActions();
-    UpdateStatusBar();
 }
 
 void TMainForm::ReadOnlyActionExecute()
@@ -530,7 +512,7 @@ QString TMainForm::StatusText(int panel) const
     case 0:
         return CaretText(memo);
     case 1:
-        return CurrentFrame->HasChanged ? GetLangStr(20520, QStringLiteral("Geändert")) : QString();
+        return CurrentFrame->HasChanged() ? GetLangStr(20520, QStringLiteral("Geändert")) : QString();
     case 2:
         return ModeText(memo);
     case 3:

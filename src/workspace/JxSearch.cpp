@@ -51,7 +51,7 @@ void TMainForm::CreateFindList()
     FindList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FindList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { FFindListMenu->popup(FindList->viewport()->mapToGlobal(pos)); });
-    connect(FindList, &QAbstractItemView::doubleClicked, this, &TMainForm::ListBox1DblClick);
+    connect(FindList, &QAbstractItemView::doubleClicked, this, &TMainForm::FindListDoubleClick);
 }
 
 void TMainForm::ShowFindSummary(bool shown)
@@ -101,7 +101,8 @@ void TMainForm::FindActionExecute()
     if (!CurrentFrame)
         return;
     TFormatEdit &memo = *CurrentFrame->Editor;
-    TFindForm form(SearchSettings, FormManager1->Context(), this);
+    TFindForm form(SearchSettings, FormManager->Context(), this);
+    form.ShowError = Dialogs.ShowError;
     if (memo.Selected())
         SearchSettings.FindText = memo.SelText();
     if (Dialogs.Exec(form) != QDialog::Accepted)
@@ -125,7 +126,8 @@ void TMainForm::ReplaceActionExecute()
     if (!CurrentFrame)
         return;
     TFormatEdit &memo = *CurrentFrame->Editor;
-    TReplaceForm form(SearchSettings, FormManager1->Context(), this);
+    TReplaceForm form(SearchSettings, FormManager->Context(), this);
+    form.ShowError = Dialogs.ShowError;
     if (memo.Selected())
         SearchSettings.FindText = memo.SelText();
     SearchSettings.FindMask = memo.Selected() ? SearchSettings.FindMask | fmSelection
@@ -144,7 +146,7 @@ void TMainForm::FindInFilesActionExecute()
 {
     {
         // The dialog writes its settings and histories when it goes.
-        TFindInFilesForm form(SearchSettings, FormManager1->Context(), this);
+        TFindInFilesForm form(SearchSettings, FormManager->Context(), this);
         form.ShowError = Dialogs.ShowError;
         if (CurrentFrame && CurrentFrame->Editor->Selected())
             SearchSettings.FindInFiles.Text = CurrentFrame->Editor->SelText();
@@ -158,7 +160,8 @@ void TMainForm::RunFindInFiles()
 {
     const TFindInFilesSettings &settings = SearchSettings.FindInFiles;
     TWaitJob job;
-    job.Options = {settings.Text, settings.LowerUpper, settings.WholeWords, 0, Settings.CodePage};
+    job.Options = {settings.Text, settings.LowerUpper, settings.WholeWords, 0, settings.Regex};
+    job.Options.CodePage = Settings.CodePage;
     job.Project = settings.SearchInProject;
     if (job.Project)
         job.Files = ProjectSearchFiles(ProjectTree);
@@ -169,7 +172,7 @@ void TMainForm::RunFindInFiles()
     TWaitForm wait(job, [this](const QStringList &lines) {
         FindList->Append(lines);
         FindPanel->SetDockShowing(true);
-    }, FormManager1->Context(), this);
+    }, FormManager->Context(), this);
     wait.exec();
     FindList->UpdateFindListExtent();
     ShowFindSummary(true);
@@ -201,7 +204,7 @@ void TMainForm::FindListActionExecute()
 
 // --- Opening a hit -------------------------------------------------------------
 
-void TMainForm::ListBox1DblClick()
+void TMainForm::FindListDoubleClick()
 {
     const QModelIndexList selected = FindList->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
@@ -227,7 +230,7 @@ void TMainForm::ListBox1DblClick()
         // A file deleted since the search leaves an empty, unnamed page.
         if (QFileInfo(hit.FileName).isFile() && !ReadFileIntoPage(frame, hit.FileName))
             return;
-        frame->HasChanged = false;
+        frame->SetUnchanged();
         frame->IsProject = false;
     }
     SelectFindHit(hit.LineIndex, hit.Position);

@@ -81,17 +81,17 @@ TEST_F(TPagesTest, EncodingReopenAsAsksWhenThePageHasChanges)
     EXPECT_EQ(StatusEncoding(*Form), "Windows-1251");
 
     Type("y");
-    ASSERT_TRUE(frame->HasChanged);
+    ASSERT_TRUE(frame->HasChanged());
     Answers = {QMessageBox::No};
     EXPECT_FALSE(Form->ReopenPageIn(TTextEncoding::Windows1252));
     ASSERT_EQ(Asked.size(), 1);
     EXPECT_TRUE(Asked[0].contains(frame->FileName) && Asked[0].contains("Windows-1252")) << Asked[0].toStdString();
-    EXPECT_TRUE(frame->HasChanged) << "No keeps the changes";
+    EXPECT_TRUE(frame->HasChanged()) << "No keeps the changes";
     EXPECT_TRUE(frame->Editor->Lines().Strings(0).startsWith("y"));
 
     Answers = {QMessageBox::Yes};
     EXPECT_TRUE(Form->ReopenPageIn(TTextEncoding::Windows1252));
-    EXPECT_FALSE(frame->HasChanged);
+    EXPECT_FALSE(frame->HasChanged());
     EXPECT_EQ(frame->Editor->Lines().Strings(0), QString::fromUtf8("x := 'Ïðèâåò';"));
     EXPECT_EQ(Read(frame->FileName), Privet1251) << "reopening never writes";
 }
@@ -118,7 +118,7 @@ TEST_F(TPagesTest, EncodingSaveInWritesTheChosenBytesOrNamesTheCharacterAndWrite
     for (const TCase &c : cases) {
         EXPECT_TRUE(Form->SavePageIn(c.encoding, c.mark));
         EXPECT_EQ(Read(frame->FileName), c.bytes) << int(c.encoding) << c.mark;
-        EXPECT_FALSE(frame->HasChanged);
+        EXPECT_FALSE(frame->HasChanged());
         EXPECT_EQ(StatusEncoding(*Form), EncodingText(c.encoding, c.mark));
     }
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();

@@ -40,13 +40,13 @@ TEST_F(TPagesTest, OpenEditSaveFollowsTheChangedPanel)
     EXPECT_EQ(Read(Path("a.pas")), original);
 
     Key(QLatin1Char('x'));
-    EXPECT_TRUE(frame->HasChanged);
+    EXPECT_TRUE(frame->HasChanged());
     EXPECT_EQ(Form->StatusText(0), "1:2");
     EXPECT_EQ(Form->StatusText(1), Changed);
     EXPECT_TRUE(Form->Action("SaveAction1")->isEnabled());
 
     Form->SaveActionExecute();
-    EXPECT_FALSE(frame->HasChanged);
+    EXPECT_FALSE(frame->HasChanged());
     EXPECT_EQ(Form->StatusText(1), QString());
     EXPECT_EQ(Read(Path("a.pas")), "x" + original);
     EXPECT_EQ(Form->Settings.RecentFiles, QStringList{Path("a.pas")});
@@ -65,7 +65,7 @@ TEST_F(TPagesTest, OpeningTheSamePathActivatesItsPageWithoutReadingAgain)
     Form->OpenFileByName(Path("a.pas"));
     EXPECT_EQ(Form->PageCount(), 2);
     EXPECT_EQ(Form->CurrentFrame, a);
-    EXPECT_TRUE(a->HasChanged);
+    EXPECT_TRUE(a->HasChanged());
     EXPECT_EQ(a->Editor->TextLine(0), "edited unit A;");
 }
 
@@ -104,7 +104,7 @@ TEST_F(TPagesTest, CloseQuestionOnASinglePage)
         EXPECT_EQ(Form->PageCount(), c.PagesLeft);
         if (c.PagesLeft > 0) {
             EXPECT_EQ(Form->StatusText(1), Changed);
-            Form->CurrentFrame->HasChanged = false;
+            Form->CurrentFrame->SetUnchanged();
             Form->ClosePageActionExecute();
         }
         ASSERT_EQ(Form->PageCount(), 0);
@@ -133,7 +133,7 @@ TEST_F(TPagesTest, YesOnAnUnnamedPageWhoseSaveAsIsCancelledKeepsIt)
     EXPECT_EQ(Asked, QStringList{"\"Unbenannt\" wurde geändert. Speichern?"});
     EXPECT_EQ(SaveAsAsked.size(), 1);
     EXPECT_EQ(Form->PageCount(), 1);
-    EXPECT_TRUE(Form->CurrentFrame->HasChanged);
+    EXPECT_TRUE(Form->CurrentFrame->HasChanged());
 }
 
 // Five changed pages with the third one active.
@@ -173,7 +173,7 @@ TEST_F(TFivePagesTest, CloseOtherPages)
         EXPECT_EQ(Asked.size(), c.Questions);
         EXPECT_EQ(Asked.value(0), "\"p1.pas\" wurde geändert. Speichern?");
         EXPECT_EQ(Form->CurrentFrame, Form->Frame(Form->Tabs->TabIndex()));
-        EXPECT_EQ(Form->PageControl1->currentWidget(), Form->CurrentFrame);
+        EXPECT_EQ(Form->PageStack->currentWidget(), Form->CurrentFrame);
         EXPECT_EQ(Read(Path("p1.pas")), "unit P;\r\n");
     }
 }
@@ -188,7 +188,7 @@ TEST_F(TFivePagesTest, CloseAllPagesStopsAtTheFirstRefusal)
     EXPECT_EQ(Read(Path("p1.pas")), "changed unit P;\r\n");
     EXPECT_EQ(Read(Path("p2.pas")), "unit P;\r\n");
     EXPECT_EQ(Form->CurrentFrame, Form->Frame(Form->Tabs->TabIndex()));
-    EXPECT_EQ(Form->PageControl1->currentWidget(), Form->CurrentFrame);
+    EXPECT_EQ(Form->PageStack->currentWidget(), Form->CurrentFrame);
 
     Answers = {B::No, B::No, B::No};
     Form->CloseAllPagesActionExecute();
@@ -240,7 +240,7 @@ TEST_F(TPagesTest, AFailingReadLeavesNoPageWithThatName)
         EXPECT_EQ(Form->PageIndexOfFile(Path(r.name)), -1);
         EXPECT_EQ(Form->PageCount(), 1);
         EXPECT_EQ(Form->CurrentFrame, good);
-        EXPECT_EQ(Form->PageControl1->currentWidget(), good);
+        EXPECT_EQ(Form->PageStack->currentWidget(), good);
         ASSERT_EQ(Errors.size(), 1);
         EXPECT_TRUE(Errors[0].startsWith(r.said)) << Errors[0].toStdString();
         EXPECT_FALSE(Form->Settings.RecentFiles.contains(Path(r.name)));
@@ -262,7 +262,7 @@ TEST_F(TPagesTest, AFailingWriteKeepsThePageChangedAndOpen)
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors[0].startsWith("\"" + Path("a.pas") + "\" kann nicht geschrieben werden: "))
         << Errors[0].toStdString();
-    EXPECT_TRUE(Form->CurrentFrame->HasChanged);
+    EXPECT_TRUE(Form->CurrentFrame->HasChanged());
     EXPECT_EQ(Form->StatusText(1), Changed);
 
     Answers = {QMessageBox::Yes};
@@ -304,7 +304,7 @@ TEST_F(TPagesTest, AFailedSaveAsLeavesThePageAsItWas)
         EXPECT_EQ(Errors.size(), 1);
         EXPECT_FALSE(QFileInfo::exists(Path("missing")));
         EXPECT_EQ(Form->CurrentFrame->FileName, name);
-        EXPECT_TRUE(Form->CurrentFrame->HasChanged);
+        EXPECT_TRUE(Form->CurrentFrame->HasChanged());
         EXPECT_EQ(Form->CurrentFrame->Editor->FormatType(), ftPas);
         EXPECT_EQ(Form->Tabs->TabCaption(Form->PageIndexOfFrame(Form->CurrentFrame)), c.Caption);
         EXPECT_EQ(Form->StatusText(3), name);
