@@ -154,7 +154,7 @@ TEST(FileMatcher, OtherFilesReadInTheChosenCodePage)
         {"Greek of Windows-1253", TTextEncoding::Windows1253, "x \xe1\xe2\xe3\n", "x",
          L({"f\t0\t1\t<B>x</B> \xce\xb1\xce\xb2\xce\xb3"})},
         {"a trail byte of Shift_JIS is no letter", TTextEncoding::ShiftJis, "\x82\x61\x93\xfa a\r\n", "a",
-         L({"f\t0\t4\t\xef\xbd\x81\xe6\x97\xa5 <B>a</B>"})},
+         L({"f\t0\t4\t\xef\xbc\xa2\xe6\x97\xa5 <B>a</B>"})},
         {"valid UTF-8 stays UTF-8", TTextEncoding::Windows1251, "x \xd0\x9f\n", "x",
          L({"f\t0\t1\t<B>x</B> \xd0\x9f"})},
     };
