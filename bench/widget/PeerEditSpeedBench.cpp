@@ -4,31 +4,13 @@
 // with its Pascal lexer (peer) and without one (peer-plain), which tells
 // the lexer's share.
 #include "EditSpeedFixture.h"
-
-#include <Qsci/qscilexerpascal.h>
-#include <Qsci/qsciscintilla.h>
+#include "PeerEditor.h"
 
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
 
 namespace {
-
-QsciScintilla *Load(bool Lexer)
-{
-    auto *edit = new QsciScintilla;
-    if (Lexer)
-        edit->setLexer(new QsciLexerPascal(edit));
-    edit->setEolMode(QsciScintilla::EolWindows);
-    edit->resize(1000, 700);
-    edit->show();
-    QFile file(EditSpeed::LargeFile());
-    file.open(QIODevice::ReadOnly);
-    edit->setText(QString::fromUtf8(file.readAll()));
-    edit->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
-    QApplication::processEvents();
-    return edit;
-}
 
 QsciScintilla &Editor(bool Lexer)
 {
@@ -37,7 +19,7 @@ QsciScintilla &Editor(bool Lexer)
     static QsciScintilla *plain = nullptr;
     QsciScintilla *&edit = Lexer ? withLexer : plain;
     if (!edit)
-        edit = Load(Lexer);
+        edit = PeerEditor::Load(EditSpeed::LargeFile(), Lexer);
     return *edit;
 }
 

@@ -3,10 +3,12 @@
 // file with a namespace-scope `const bool` initialised by CliCommands::Add.
 
 #include "FormatStyles.h"
+#include "TextFormat.h"
 
 #include <QStringList>
 #include <QTextStream>
 
+#include <optional>
 #include <vector>
 
 struct CliCommand {
@@ -29,6 +31,11 @@ int UsageError(const QString &name);
 // The value after FLAG in ARGS (removing both), or FALLBACK when FLAG is absent.
 QString TakeOption(QStringList &args, const QString &flag, const QString &fallback = {});
 
+// The rule of "--encoding NAME" in ARGS (removing both): the file is read in
+// NAME, as a page reopened in that encoding. Without the option the file's
+// mark and UTF-8 validity decide. Nothing, after a message naming COMMAND,
+// for an unknown name.
+std::optional<TReadEncoding> TakeReadEncoding(QStringList &args, const QString &command);
 // The styles of the style file where provided files are found; the built-in
 // styles when there is none.
 TPasTokenStyles ProvidedTokenStyles();

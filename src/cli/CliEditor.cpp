@@ -7,6 +7,7 @@
 #include "FileKinds.h"
 #include "FormatEdit.h"
 #include "TextCodec.h"
+#include "TextEncoding.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,25 +17,38 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 namespace {
 
-bool Load(TEditList &Lines, const QString &FileName)
+bool Load(TEditList &Lines, const QString &FileName, const TReadEncoding &Rule = {})
 {
-    if (Lines.LoadFromFile(FileName))
+    if (Lines.LoadFromFile(FileName, Rule))
         return true;
     CliCommands::Err() << "tolvane-cli: " << Lines.ErrorString() << Qt::endl;
     return false;
 }
 
-int RunResave(const QStringList &args)
+// The file argument of COMMAND and its "--encoding"; 0, or the exit status.
+int LoadArgument(const QString &Command, const QStringList &Arguments, int Count, TEditList &Lines,
+                 QStringList &Args)
 {
-    if (args.size() != 2)
-        return CliCommands::UsageError(QStringLiteral("resave"));
+    Args = Arguments;
+    const std::optional<TReadEncoding> rule = CliCommands::TakeReadEncoding(Args, Command);
+    if (!rule)
+        return 2;
+    if (Args.size() != Count)
+        return CliCommands::UsageError(Command);
+    return Load(Lines, Args[0], *rule) ? 0 : 1;
+}
+
+int RunResave(const QStringList &arguments)
+{
     TEditList lines;
-    if (!Load(lines, args[0]))
-        return 1;
+    QStringList args;
+    if (const int status = LoadArgument(QStringLiteral("resave"), arguments, 2, lines, args))
+        return status;
     if (!lines.SaveToFile(args[1])) {
         CliCommands::Err() << "tolvane-cli: " << lines.ErrorString() << Qt::endl;
         return 1;
@@ -51,24 +65,48 @@ QString LineBreakStyle(const TTextFileFormat &Format, int LineCount)
     return TextCodec::LineBreakName(Format.LineBreak);
 }
 
-int RunInfo(const QStringList &args)
+int RunInfo(const QStringList &arguments)
 {
-    if (args.size() != 1)
-        return CliCommands::UsageError(QStringLiteral("info"));
     TEditList lines;
-    if (!Load(lines, args[0]))
-        return 1;
+    QStringList args;
+    if (const int status = LoadArgument(QStringLiteral("info"), arguments, 1, lines, args))
+        return status;
     qsizetype longest = 0;
     lines.ForEachLine([&](int, const TLineView &view) { longest = std::max(longest, view.Size); });
     const TTextFileFormat &format = lines.Format();
     QTextStream &out = CliCommands::Out();
-    out << "encoding: " << TextCodec::EncodingName(format.Encoding) << '\n'
+    out << "encoding: " << TextEncoding::Name(format.Encoding) << '\n'
         << "byte-order mark: " << (format.ByteOrderMark ? "yes" : "no") << '\n'
         << "line breaks: " << LineBreakStyle(format, lines.Count()) << '\n'
         << "final line break: " << (format.FinalLineBreak ? "yes" : "no") << '\n'
         << "lines: " << lines.Count() << '\n'
         << "longest line: " << longest << '\n';
+    if (lines.InvalidByte() >= 0)
+        out << "invalid byte: " << lines.InvalidByte() << '\n';
     return 0;
+}
+
+// The text as UTF-8 with the file's own line breaks; a byte the encoding
+// cannot read shows as U+FFFD, and standard error says where the first is.
+int RunCat(const QStringList &arguments)
+{
+    TEditList lines;
+    QStringList args;
+    if (const int status = LoadArgument(QStringLiteral("cat"), arguments, 1, lines, args))
+        return status;
+    TTextFileFormat format = lines.Format();
+    format.Encoding = TTextEncoding::Utf8;
+    format.ByteOrderMark = false;
+    QByteArray bytes;
+    if (!lines.Encode(format, bytes)) {
+        CliCommands::Err() << "tolvane-cli cat: " << lines.ErrorString() << Qt::endl;
+        return 1;
+    }
+    if (lines.InvalidByte() >= 0)
+        CliCommands::Err() << "tolvane-cli cat: " << lines.InvalidByteError(args.at(0)).Text() << Qt::endl;
+    CliCommands::Out().flush();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 // --- replay ---------------------------------------------------------------------------
@@ -373,7 +411,8 @@ int RunReplay(const QStringList &arguments)
 
 const bool registeredReplay =
     CliCommands::Add({"replay", "FILE SCRIPT OUT [--times]", &RunReplay});
-const bool registeredResave = CliCommands::Add({"resave", "IN OUT", &RunResave});
-const bool registeredInfo = CliCommands::Add({"info", "FILE", &RunInfo});
+const bool registeredResave = CliCommands::Add({"resave", "IN OUT [--encoding NAME]", &RunResave});
+const bool registeredInfo = CliCommands::Add({"info", "FILE [--encoding NAME]", &RunInfo});
+const bool registeredCat = CliCommands::Add({"cat", "FILE [--encoding NAME]", &RunCat});
 
 } // namespace

@@ -15,7 +15,10 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -46,6 +49,9 @@ struct TDocument {
 int Load(const QString &command, QStringList &args, TDocument &doc)
 {
     const QString typeName = CliCommands::TakeOption(args, QStringLiteral("--type"));
+    const std::optional<TReadEncoding> rule = CliCommands::TakeReadEncoding(args, command);
+    if (!rule)
+        return 2;
     if (args.isEmpty())
         return CliCommands::UsageError(command);
     TFormatType type = FormatTypeOf(args.first());
@@ -54,7 +60,7 @@ int Load(const QString &command, QStringList &args, TDocument &doc)
                            << "' (txt, pas, html, uni, web)" << Qt::endl;
         return 2;
     }
-    if (!doc.Lines.LoadFromFile(args.first())) {
+    if (!doc.Lines.LoadFromFile(args.first(), *rule)) {
         CliCommands::Err() << "tolvane-cli " << command << ": cannot read " << args.first() << ": "
                            << doc.Lines.ErrorString() << Qt::endl;
         return 1;
@@ -71,10 +77,19 @@ int RunStates(const QStringList &arguments)
     TDocument doc;
     if (const int status = Load(QStringLiteral("states"), args, doc))
         return status;
-    QTextStream &out = CliCommands::Out();
-    for (int i = 0; i < doc.LineBits.Count(); ++i)
-        out << doc.LineBits.GetValue(i) << '\n';
-    return 0;
+    // Written in blocks: a stream call per line would cost more than the pass.
+    CliCommands::Out().flush();
+    std::string text;
+    for (int i = 0; i < doc.LineBits.Count(); ++i) {
+        char number[16];
+        text.append(number, std::to_chars(number, number + sizeof number, doc.LineBits.GetValue(i)).ptr);
+        text += '\n';
+        if (text.size() > (1 << 16) || i + 1 == doc.LineBits.Count()) {
+            std::fwrite(text.data(), 1, text.size(), stdout);
+            text.clear();
+        }
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 // "FIRST:LAST", from 1, clamped to the document; false when malformed.
@@ -172,8 +187,8 @@ int RunPrint(const QStringList &arguments)
     return 0;
 }
 
-// Without --type the file's extension decides.
-const QString TypeOption = QStringLiteral("[--type txt|pas|html|uni|web]");
+// Without --type the file's extension decides; without --encoding the file's mark and UTF-8 validity.
+const QString TypeOption = QStringLiteral("[--type txt|pas|html|uni|web] [--encoding NAME]");
 const bool registeredStates =
     CliCommands::Add({QStringLiteral("states"), QStringLiteral("FILE ") + TypeOption, &RunStates});
 const bool registeredRender = CliCommands::Add(

@@ -1,6 +1,7 @@
 // tolvane-cli: headless access to the program's core for scripts and
 // measurements. It shares every library with the program.
 #include "CliCommands.h"
+#include "TextEncoding.h"
 
 #include "AppPaths.h"
 
@@ -63,6 +64,21 @@ QString TakeOption(QStringList &args, const QString &flag, const QString &fallba
     const QString value = args.at(at + 1);
     args.remove(at, 2);
     return value;
+}
+
+std::optional<TReadEncoding> TakeReadEncoding(QStringList &args, const QString &command)
+{
+    const QString name = TakeOption(args, QStringLiteral("--encoding"));
+    if (name.isEmpty())
+        return TReadEncoding{};
+    const std::optional<TTextEncoding> encoding = TextEncoding::FromName(name);
+    if (!encoding) {
+        Err() << "tolvane-cli " << command << ": unknown encoding '" << name
+              << "' (utf-8, utf-16le, utf-16be, windows-1250 ... windows-1258, 874, shift_jis, gbk, uhc, big5)"
+              << Qt::endl;
+        return std::nullopt;
+    }
+    return TReadEncoding{TTextEncoding::Windows1252, *encoding};
 }
 
 TPasTokenStyles ProvidedTokenStyles()

@@ -27,7 +27,7 @@ std::vector<TRangeReplacement> LoneSurrogates(const TEditList &lines)
 
 } // namespace
 
-bool ReadPageFile(TEditList &lines, const QString &path, TFileError &error)
+bool ReadPageFile(TEditList &lines, const QString &path, const TReadEncoding &rule, TFileError &error)
 {
     if (IsFormFile(path)) {
         const TFormLoad form = LoadFormFile(path);
@@ -40,7 +40,7 @@ bool ReadPageFile(TEditList &lines, const QString &path, TFileError &error)
             return true;
         }
     }
-    if (!lines.LoadFromFile(path)) {
+    if (!lines.LoadFromFile(path, rule)) {
         error = lines.Error();
         return false;
     }

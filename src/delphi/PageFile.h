@@ -6,6 +6,7 @@
 // words the outcome.
 
 #include "FileError.h"
+#include "TextFormat.h"
 
 #include <QString>
 
@@ -15,8 +16,10 @@ class TEditDocument;
 class TEditList;
 
 // Reads PATH into LINES: a binary form file as its text form, anything else
-// as text. On failure returns false with ERROR set and the lines unchanged.
-bool ReadPageFile(TEditList &lines, const QString &path, TFileError &error);
+// as text by RULE (the code page of files without a mark, or an encoding
+// chosen for the file). On failure returns false with ERROR set and the
+// lines unchanged.
+bool ReadPageFile(TEditList &lines, const QString &path, const TReadEncoding &rule, TFileError &error);
 
 // The question a write asks when the file's encoding cannot hold a
 // character of Line (counted from 1).

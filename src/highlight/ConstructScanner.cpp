@@ -11,14 +11,11 @@ namespace {
 constexpr std::u16string_view LineComment = u"//";
 constexpr int CarriedKinds = 2;
 
-// The characters that may start an opener or the line comment (and, for a
-// scan into tokens, the bracket characters).
-TAsciiSet StartChars(const TConstructSyntax &syntax, bool brackets)
+// The characters that may start an opener, the line comment or a bracket.
+TAsciiSet StartsOrBrackets(const TConstructSyntax &syntax)
 {
-    TAsciiSet starts(brackets ? syntax.Brackets : std::u16string_view());
-    starts.Add(LineComment.front());
-    for (const TConstruct &c : syntax.Constructs)
-        starts.Add(c.Opener.front());
+    TAsciiSet starts(syntax.Brackets);
+    starts.Add(syntax.Starts);
     return starts;
 }
 
@@ -68,10 +65,8 @@ TLineEnd EndState(const TConstructSyntax &syntax, const Ch *p, qsizetype n, qint
     const TContinuation cont = Continue(syntax, p, n, bits);
     if (cont.OpenKind >= 0)
         return {true, cont.OpenKind};
-    const TAsciiSet starts = StartChars(syntax, false);
-    for (qsizetype pos = cont.End; pos < n; ++pos) {
-        if (!starts.Has(CodeAt(p, pos)))
-            continue;
+    const TSetFinder starts(syntax.Starts, syntax.StartList);
+    for (qsizetype pos = starts.Next(p, n, cont.End); pos < n; pos = starts.Next(p, n, pos + 1)) {
         const int kind = OpenerAt(syntax, p, n, pos);
         if (kind < 0) {
             if (OccursAt(p, n, pos, LineComment))
@@ -107,7 +102,7 @@ void TConstructScanner::Scan(QStringView line, qint32 bits, TTokenSink &sink) co
     }
     if (cont.End > 0)
         sink.Token(FStyles.Comment, line.left(cont.End));
-    const TAsciiSet starts = StartChars(FSyntax, true);
+    const TAsciiSet starts = StartsOrBrackets(FSyntax);
     qsizetype pos = cont.End;
     TCharRun run; // the open letter run or other run
     auto flush = [&] {

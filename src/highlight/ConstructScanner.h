@@ -5,6 +5,7 @@
 // Only the comments of kinds 0 and 1 carry over to the next line; a string
 // or the line comment ends with its line.
 
+#include "AsciiSet.h"
 #include "LineState.h"
 #include "TokenSink.h"
 
@@ -23,12 +24,25 @@ struct TConstruct {
     bool Comment = false; // else a string literal
 };
 
+// The characters that may start one of CONSTRUCTS or the line comment "//".
+constexpr TAsciiSet ConstructStarts(std::span<const TConstruct> Constructs)
+{
+    TAsciiSet starts;
+    starts.Add(u'/');
+    for (const TConstruct &c : Constructs)
+        starts.Add(c.Opener.front());
+    return starts;
+}
+
 struct TConstructSyntax {
     // Tried in this order at every position; the index is the kind, and
     // kinds 0 and 1 are the comments that may span lines. Openers start
     // with an ASCII character.
     std::span<const TConstruct> Constructs;
     std::u16string_view Brackets; // characters that are tokens of their own
+    // Worked out once, for the scans of every line.
+    TAsciiSet Starts = ConstructStarts(Constructs);
+    TAsciiList StartList = Starts.List();
 };
 
 struct TConstructStyles {

@@ -3,12 +3,17 @@
 // bytes or as UTF-16 units, so that line-state passes read either without
 // converting. The texts searched for are short ASCII delimiters.
 
+#include "AsciiSet.h"
 #include "TextCodec.h"
 
 #include <QStringView>
 
 #include <cstring>
 #include <string_view>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 inline char16_t CodeAt(const char *p, qsizetype i)
 {
@@ -33,6 +38,40 @@ bool OccursAt(const Ch *p, qsizetype n, qsizetype pos, std::u16string_view text)
     }
     return true;
 }
+
+#ifdef __SSE2__
+// The first position from FROM where HITS, given sixteen bytes of the line,
+// sets a bit (bit k for byte k); N when there is none. The last bytes are
+// looked at in the window that ends with the line when the line is long
+// enough, else in a copy padded with zeros, and bits outside are dropped: a
+// line is never read beyond its end.
+template <typename F>
+qsizetype FindBytes(const char *p, qsizetype n, qsizetype from, F &&Hits)
+{
+    for (; n - from >= 32; from += 32) {
+        const unsigned hits = Hits(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + from)))
+                            | Hits(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + from + 16))) << 16;
+        if (hits)
+            return from + __builtin_ctz(hits);
+    }
+    if (n - from >= 16) {
+        if (const unsigned hits = Hits(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + from))))
+            return from + __builtin_ctz(hits);
+        from += 16;
+    }
+    if (from >= n)
+        return n;
+    unsigned hits = 0;
+    if (n >= 16) {
+        hits = Hits(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + n - 16))) >> (from - (n - 16));
+    } else {
+        alignas(16) char tail[16] = {};
+        std::memcpy(tail, p + from, size_t(n - from));
+        hits = Hits(_mm_load_si128(reinterpret_cast<const __m128i *>(tail))) & ((1u << (n - from)) - 1);
+    }
+    return hits ? from + __builtin_ctz(hits) : n;
+}
+#endif
 
 // The next position at or after FROM holding character C, or -1.
 inline qsizetype FindChar(const char *p, qsizetype n, qsizetype from, char16_t c)
@@ -76,3 +115,60 @@ auto WithChars(const TLineView &line, Fn &&fn)
 {
     return line.Narrow ? fn(line.Narrow, line.Size) : fn(line.Wide, line.Size);
 }
+
+// Finds the next character of a small ASCII set in a line: Latin-1 lines are
+// looked at in windows of sixteen bytes where the processor allows, since the
+// line-state pass looks through every character of a file this way.
+class TSetFinder {
+public:
+    // LIST holds the members of SET (worked out once, ahead of the lines).
+    TSetFinder(const TAsciiSet &Set, const TAsciiList &List)
+        : FSet(Set)
+    {
+#ifdef __SSE2__
+        FCount = List.Count;
+        for (int k = 0; k < FCount; ++k)
+            FChars[k] = _mm_set1_epi8(List.Chars[k]);
+#else
+        Q_UNUSED(List);
+#endif
+    }
+
+    // The first position from FROM holding a member, or N.
+    template <typename Ch>
+    qsizetype Next(const Ch *p, qsizetype n, qsizetype from) const
+    {
+#ifdef __SSE2__
+        if constexpr (sizeof(Ch) == 1) {
+            if (FCount > 0 && from < n)
+                return NextLatin1(reinterpret_cast<const char *>(p), n, from);
+        }
+#endif
+        while (from < n && !FSet.Has(CodeAt(p, from)))
+            ++from;
+        return from;
+    }
+
+private:
+#ifdef __SSE2__
+    // Bit k set when byte k of V is a member.
+    unsigned Hits(__m128i V) const
+    {
+        __m128i hits = _mm_cmpeq_epi8(V, FChars[0]);
+        for (int k = 1; k < FCount; ++k)
+            hits = _mm_or_si128(hits, _mm_cmpeq_epi8(V, FChars[k]));
+        return unsigned(_mm_movemask_epi8(hits));
+    }
+
+    qsizetype NextLatin1(const char *p, qsizetype n, qsizetype from) const
+    {
+        return FindBytes(p, n, from, [this](__m128i v) { return Hits(v); });
+    }
+#endif
+
+    TAsciiSet FSet;
+#ifdef __SSE2__
+    int FCount = 0;
+    __m128i FChars[8];
+#endif
+};

@@ -187,6 +187,25 @@ struct TRegexLine {
     QString Decoded; // null until a hit needs it
 };
 
+// Decoded lines appended to a text, each ended by an LF.
+class TUnitsSink : public TLineSink {
+public:
+    explicit TUnitsSink(QString &Units) : FUnits(Units) {}
+    void AddLatin1(const char *Data, qsizetype Size, TLineBreak) override
+    {
+        FUnits.append(QLatin1StringView(Data, Size));
+        FUnits.append(u'\n');
+    }
+    void AddUtf16(QStringView Line, TLineBreak) override
+    {
+        FUnits.append(Line);
+        FUnits.append(u'\n');
+    }
+
+private:
+    QString &FUnits;
+};
+
 } // namespace
 
 TFileMatcher::TFileMatcher(const QString &Text, bool MatchCase, bool WholeWords, bool Regex)
@@ -290,6 +309,10 @@ bool TFileMatcher::SearchWhole(QByteArrayView Bytes, TResultLines &Out, const st
         SearchUtf16Block(whole, be, 0, Out, Cancelled);
         return !Cancelled;
     }
+    if (OtherCodePage() && TextCodec::DetectEncoding(Bytes, {FCodePage, std::nullopt}).Encoding == FCodePage) {
+        SearchCodePageBlock(whole, 0, Out, Cancelled);
+        return !Cancelled;
+    }
     TByteText text(whole, std::nullopt);
     return SearchByteBlock(text, 0, Out, Cancelled);
 }
@@ -333,6 +356,15 @@ bool TFileMatcher::SearchBlocks(TFileBlocks &Blocks, TFileBlock &Block, TResultL
         Blocks.Rewind();
         if (!Blocks.Next(Block))
             return true;
+        // Blocks hold whole lines, and no code page has a CR or LF inside a
+        // character: each block decodes on its own.
+        for (int lineBase = 0; OtherCodePage();) {
+            lineBase += SearchCodePageBlock(Block, lineBase, Out, Cancelled);
+            if (Cancelled)
+                return false;
+            if (!Blocks.Next(Block))
+                return true;
+        }
     }
 }
 
@@ -515,8 +547,27 @@ int TFileMatcher::SearchUtf16Block(const TFileBlock &Block, bool BigEndian, int 
         qFromBigEndian<char16_t>(Block.Data + mark, FUnits.size(), FUnits.data());
     else
         qFromLittleEndian<char16_t>(Block.Data + mark, FUnits.size(), FUnits.data());
+    return SearchUnits(Block.First, Block.Last, LineBase, Out, Cancelled);
+}
+
+int TFileMatcher::SearchCodePageBlock(const TFileBlock &Block, int LineBase, TResultLines &Out,
+                                      const std::atomic<bool> &Cancelled)
+{
+    // A byte gives at most one unit, a break at most one LF.
+    if (FUnits.capacity() < Block.Size)
+        HoldBuffers(2 * (Block.Size - FUnits.capacity()));
+    FUnits.clear();
+    FUnits.reserve(Block.Size);
+    TUnitsSink sink(FUnits);
+    TextCodec::Decode(QByteArrayView(Block.Data, Block.Size), sink, {FCodePage, FCodePage});
+    return SearchUnits(Block.First, Block.Last, LineBase, Out, Cancelled);
+}
+
+int TFileMatcher::SearchUnits(bool First, bool Last, int LineBase, TResultLines &Out,
+                              const std::atomic<bool> &Cancelled)
+{
     if (FRegex) {
-        const TRegexText text(FUnits, *FRegex, !Block.First, !Block.Last);
+        const TRegexText text(FUnits, *FRegex, !First, !Last);
         for (const TTextHit &hit : text.Hits(0, FUnits.size())) {
             if (Cancelled)
                 break;

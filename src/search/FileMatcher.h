@@ -8,7 +8,10 @@
 // that hold a hit. An ASCII search text reads the same in UTF-8 and in
 // Windows-1252, and case folding changes ASCII letters only, which never
 // occur inside a multi-byte UTF-8 sequence: so such a text is found without
-// knowing the file's encoding. A regular expression runs on UTF-8: the
+// knowing the file's encoding. A file that is read in another code page (no
+// mark, not UTF-8, another page chosen for such files) is decoded first, as
+// UTF-16 files are: in a multi-byte page an ASCII byte may be half of a
+// character. A regular expression runs on UTF-8: the
 // bytes of a UTF-8 file as they are (lines ending in CR made to end in
 // LF), Windows-1252 bytes converted, so that it sees the characters the
 // editor shows. UTF-16 files are decoded before either search.
@@ -19,6 +22,7 @@
 // Windows-1252.
 
 #include "ResultLine.h"
+#include "TextFormat.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -60,6 +64,9 @@ public:
 
     // The form of the result lines SearchFile gives.
     void SetForm(TResultForm Form) { FForm = Form; }
+    // The code page of files without a mark that are not valid UTF-8, as
+    // the editor reads them; Windows-1252 unless set.
+    void SetCodePage(TTextEncoding CodePage) { FCodePage = CodePage; }
 
     // Reads the regular file at LOCALPATH and searches it. The matcher keeps
     // its read buffers between files, so each thread needs its own.
@@ -92,6 +99,14 @@ private:
     // One block of a UTF-16 file; returns its lines.
     int SearchUtf16Block(const TFileBlock &Block, bool BigEndian, int LineBase, TResultLines &Out,
                          const std::atomic<bool> &Cancelled);
+    // One block of whole lines of a file read in FCodePage; returns its lines.
+    int SearchCodePageBlock(const TFileBlock &Block, int LineBase, TResultLines &Out,
+                            const std::atomic<bool> &Cancelled);
+    // The decoded lines in FUnits, of a block that is the file's first or
+    // last as FIRST and LAST say; returns their count.
+    int SearchUnits(bool First, bool Last, int LineBase, TResultLines &Out, const std::atomic<bool> &Cancelled);
+    // Another code page than Windows-1252 reads files that are not UTF-8.
+    bool OtherCodePage() const { return FCodePage != TTextEncoding::Windows1252; }
     void SearchDecodedLine(QStringView Line, int LineIndex, TResultLines &Out) const;
     // The search text in the bytes of TEXT's encoding; nullptr when that
     // encoding cannot hold it.
@@ -107,6 +122,7 @@ private:
     bool FFindsNothing; // empty, holds a line break, or a rejected pattern
     bool FAsciiKey;
     TResultForm FForm = TResultForm::FindList;
+    TTextEncoding FCodePage = TTextEncoding::Windows1252;
     std::unique_ptr<TSearchRegex> FRegex;
     std::unique_ptr<TByteKey> FAsciiByteKey;
     std::unique_ptr<TByteKey> FUtf8Key;

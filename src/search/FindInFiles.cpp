@@ -107,6 +107,7 @@ void TFindInFiles::Work(int Holder)
     const qsizetype block = std::clamp<qsizetype>(FBudget.Share() / 6, 4 << 10, TFileMatcher::DefaultBlockSize);
     matcher.SetBlocks(block, &FBudget, Holder);
     matcher.SetForm(FOptions.Form);
+    matcher.SetCodePage(FOptions.CodePage);
     std::unique_lock lock(FMutex);
     for (;;) {
         FWorkReady.wait(lock, [this] { return FindCancelled || FNext < FFiles.size() || FWalkDone; });

@@ -34,6 +34,9 @@ struct TFindInFilesOptions {
     // TFileOutcome::Utf8Lines, made on the worker threads, for a consumer
     // that writes bytes.
     TResultForm Form = TResultForm::FindList;
+    // The code page of files without a mark that are not valid UTF-8, as
+    // the editor reads them.
+    TTextEncoding CodePage = TTextEncoding::Windows1252;
 };
 
 struct TFindBatch {

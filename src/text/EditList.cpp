@@ -1,6 +1,9 @@
 #include "EditList.h"
 
 #include "TextCodec.h"
+#include "TextEncoder.h"
+#include "TextEncoding.h"
+#include "TextFileReader.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -102,6 +105,8 @@ void TEditList::Assign(const TEditList &Source)
     FStore = Source.FStore;
     FLineBits = Source.FLineBits;
     FFormat = Source.FFormat;
+    FInvalidByte = Source.FInvalidByte;
+    FInvalidEncoding = Source.FInvalidEncoding;
     Changed(0, removed, Count());
 }
 
@@ -120,6 +125,7 @@ void TEditList::SetText(const QString &S)
 {
     const int removed = Count();
     FStore.Clear();
+    FInvalidByte = -1;
     TextCodec::SplitLines(S, [&](QStringView line, TLineBreak) { FStore.AddUtf16(line, FFormat.LineBreak); });
     FStore.ReleaseSpare();
     ResetLineBits();
@@ -233,98 +239,113 @@ bool TEditList::SizeFits(qint64 Size)
 {
     if (Size <= MaxFileSize)
         return true;
-    FError = {};
-    FError.Kind = TFileError::TooLarge;
-    FError.Size = Size;
-    FError.Limit = MaxFileSize;
+    FError = FileTooLarge(QString(), Size, MaxFileSize);
     return false;
 }
 
-bool TEditList::Decode(QByteArrayView Bytes)
+void TEditList::Adopt(TLineStore &&Store, const TDecodeResult &Read)
 {
-    if (!SizeFits(Bytes.size()))
-        return false;
     const int removed = Count();
-    FStore.Clear();
-    FFormat = TextCodec::Decode(Bytes, FStore);
-    FStore.ReleaseSpare();
+    FStore = std::move(Store);
+    FFormat = Read.Format;
+    FInvalidByte = Read.InvalidByte;
+    FInvalidEncoding = Read.Format.Encoding;
     // The last line had no break on disk; lines added below it later give it the file's own.
     if (!FFormat.FinalLineBreak && Count() > 0)
         FStore.SetBreak(Count() - 1, FFormat.LineBreak);
     ResetLineBits();
     Changed(0, removed, Count());
+}
+
+bool TEditList::Decode(QByteArrayView Bytes, const TReadEncoding &Encoding)
+{
+    if (!SizeFits(Bytes.size()))
+        return false;
+    TLineStore store;
+    const TDecodeResult read = TextCodec::Decode(Bytes, store, Encoding);
+    if (read.NoConverter) {
+        FError = TFileError::OfEncoding(TFileError::NoConverter, TextEncoding::Name(read.Format.Encoding));
+        return false;
+    }
+    store.ReleaseSpare();
+    Adopt(std::move(store), read);
     return true;
 }
 
-bool TEditList::Encode(QByteArray &Out)
+TFileError TEditList::InvalidByteError(const QString &Path) const
+{
+    if (FInvalidByte < 0)
+        return {};
+    return TFileError::OfEncoding(TFileError::Invalid, TextEncoding::Name(FInvalidEncoding), Path, FInvalidByte);
+}
+
+bool TEditList::Encode(const TTextFileFormat &Format, QByteArray &Out)
 {
     FError = {};
-    const bool wide = FFormat.Encoding == TTextEncoding::Utf16LE || FFormat.Encoding == TTextEncoding::Utf16BE;
     Out.clear();
+    TTextEncoder encoder(Format.Encoding);
+    if (!encoder.IsValid()) {
+        FError = TFileError::OfEncoding(TFileError::NoConverter, TextEncoding::Name(Format.Encoding));
+        return false;
+    }
+    const bool wide = Format.Encoding == TTextEncoding::Utf16LE || Format.Encoding == TTextEncoding::Utf16BE;
     Out.reserve((FStore.TextLength() + 4) * (wide ? 2 : 1));
-    TextCodec::AppendByteOrderMark(FFormat, Out);
+    TextCodec::AppendByteOrderMark(Format, Out);
     int line = 0;
-    char32_t bad = 0;
     bool ok = true;
     FStore.ForEach([&](const TLineView &view, TLineBreak brk) {
         if (!ok)
             return;
-        ok = TextCodec::AppendLine(view, FFormat.Encoding, Out, bad);
-        if (++line < Count() || FFormat.FinalLineBreak)
-            TextCodec::AppendBreak(brk, FFormat.Encoding, Out);
+        ok = encoder.AppendLine(view, Out);
+        if (++line < Count() || Format.FinalLineBreak)
+            TextCodec::AppendBreak(brk, Format.Encoding, Out);
     });
     if (ok)
         return true;
     FError.Kind = TFileError::Unencodable;
     FError.Line = line;
-    FError.Char = bad;
-    FError.Encoding = TextCodec::EncodingName(FFormat.Encoding);
+    FError.Column = int(encoder.BadColumn()) + 1;
+    FError.Char = encoder.BadChar();
+    FError.Encoding = TextEncoding::Name(Format.Encoding);
     Out.clear();
     return false;
 }
 
-void TEditList::SetError(TFileError::TKind Kind, const QString &Path, const QString &Reason)
+bool TEditList::LoadFromFile(const QString &FileName, const TReadEncoding &Encoding)
 {
     FError = {};
-    FError.Kind = Kind;
-    FError.Path = Path;
-    FError.Reason = Reason;
-}
-
-bool TEditList::LoadFromFile(const QString &FileName)
-{
-    FError = {};
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        SetError(TFileError::Open, FileName, file.errorString());
+    TLineStore store;
+    TTextFileReader reader;
+    if (!reader.Read(FileName, Encoding, MaxFileSize, store)) {
+        FError = reader.Error();
         return false;
     }
-    // Read, not mapped: a mapped file that shrinks while it is decoded
-    // would end the program with a bus error.
-    if (!SizeFits(file.size())) {
-        FError.Path = FileName;
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        SetError(TFileError::Read, FileName, file.errorString());
-        return false;
-    }
-    return Decode(bytes);
+    Adopt(std::move(store), reader.Result());
+    return true;
 }
 
 bool TEditList::SaveToFile(const QString &FileName)
 {
+    return SaveToFile(FileName, FFormat);
+}
+
+bool TEditList::SaveToFile(const QString &FileName, const TTextFileFormat &Format)
+{
+    if (FInvalidByte >= 0 && Format.Encoding == FInvalidEncoding) {
+        FError = InvalidByteError(FileName);
+        return false;
+    }
     QByteArray bytes;
-    if (!Encode(bytes)) {
+    if (!Encode(Format, bytes)) {
         FError.Path = FileName;
         return false;
     }
     // Written beside the target and renamed over it, so a failed write leaves the old file whole.
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        SetError(TFileError::Write, FileName, file.errorString());
+        FError = TFileError::System(TFileError::Write, FileName, file.errorString());
         return false;
     }
+    FFormat = Format;
     return true;
 }

@@ -89,9 +89,14 @@ public:
 
     // Return false and set ErrorString() on a read, write or encoding error,
     // or for a file too large for the 32-bit text positions; a failed load
-    // leaves the lines unchanged.
-    bool LoadFromFile(const QString &FileName);
+    // leaves the lines unchanged. A file is read by Encoding's rule: its
+    // mark, else UTF-8 when valid, else the fallback code page, unless an
+    // encoding is forced (to reopen a file in it).
+    bool LoadFromFile(const QString &FileName, const TReadEncoding &Encoding = {});
     bool SaveToFile(const QString &FileName);
+    // Saves in FORMAT (another encoding, mark or break) and takes it as the
+    // list's format; on failure nothing is written and the format stays.
+    bool SaveToFile(const QString &FileName, const TTextFileFormat &Format);
     QString ErrorString() const { return FError.Text(); }
     // The last failure in parts, for callers that word it themselves.
     const TFileError &Error() const { return FError; }
@@ -99,21 +104,28 @@ public:
     // store in the last failed save, else 0; the caller may offer UTF-8 then.
     int ErrorLine() const { return FError.Kind == TFileError::Unencodable ? FError.Line : 0; }
 
+    // The first byte (from 0) of the loaded file that its encoding could not
+    // read or would write back differently, else -1. Such a file is best
+    // shown read-only; SaveToFile refuses that encoding for it, since the
+    // bytes would change. InvalidByteError() holds it as an error.
+    qint64 InvalidByte() const { return FInvalidByte; }
+    TFileError InvalidByteError(const QString &Path) const;
+
     const TTextFileFormat &Format() const { return FFormat; }
     void SetFormat(const TTextFileFormat &Format) { FFormat = Format; }
     // The file's bytes as they would be saved; false on a character the
-    // encoding cannot hold (ErrorString() names its line).
-    bool Encode(QByteArray &Out);
+    // encoding cannot hold (ErrorString() names its line and column).
+    bool Encode(QByteArray &Out) { return Encode(FFormat, Out); }
+    bool Encode(const TTextFileFormat &Format, QByteArray &Out);
     // Replaces the lines with the decoded Bytes and records their format;
     // false (lines unchanged) when the file is larger than MaxFileSize.
-    bool Decode(QByteArrayView Bytes);
+    bool Decode(QByteArrayView Bytes, const TReadEncoding &Encoding = {});
     // Every line break counts two in a text position, so a file of single
     // LF breaks doubles: a billion bytes keeps all positions in range.
     static constexpr qint64 MaxFileSize = 1'000'000'000;
 
 private:
     void Changed(int First, int Removed, int Added);
-    void SetError(TFileError::TKind Kind, const QString &Path, const QString &Reason);
     // False, with the error set, for more than MaxFileSize bytes.
     bool SizeFits(qint64 Size);
     // Whether Pos lies between the CR and the LF of a line break.
@@ -123,10 +135,14 @@ private:
     void StoreLines(int First, int RemoveCount, std::span<const QStringView> Lines, std::vector<TLineBreak> Breaks,
                     int SpliceAt = -1);
     void ResetLineBits();
+    // Takes the lines of a file read by the codec in place of the current ones.
+    void Adopt(TLineStore &&Store, const TDecodeResult &Read);
     QString JoinLines(int First, int Last) const;
 
     TLineStore FStore;
     TIntegerList FLineBits;
     TTextFileFormat FFormat;
     TFileError FError;
+    qint64 FInvalidByte = -1;
+    TTextEncoding FInvalidEncoding = TTextEncoding::Utf8;
 };

@@ -10,6 +10,25 @@ QString Quoted(const QString &path, const char *without)
 
 } // namespace
 
+TFileError TFileError::System(TKind Kind, const QString &Path, const QString &Reason)
+{
+    TFileError error;
+    error.Kind = Kind;
+    error.Path = Path;
+    error.Reason = Reason;
+    return error;
+}
+
+TFileError TFileError::OfEncoding(TKind Kind, const QString &Encoding, const QString &Path, qint64 Offset)
+{
+    TFileError error;
+    error.Kind = Kind;
+    error.Encoding = Encoding;
+    error.Path = Path;
+    error.Offset = Offset;
+    return error;
+}
+
 QString TFileError::Text() const
 {
     switch (Kind) {
@@ -27,10 +46,18 @@ QString TFileError::Text() const
             .arg(Size)
             .arg(Limit);
     case Unencodable:
-        return QStringLiteral("Line %1 holds the character U+%2, which %3 cannot store.")
+        return QStringLiteral("Line %1, column %2 holds the character U+%3, which %4 cannot store.")
             .arg(Line)
+            .arg(Column)
             .arg(quint32(Char), 4, 16, QLatin1Char('0'))
             .arg(Encoding);
+    case NoConverter:
+        return QStringLiteral("The code page %1 is not available on this system.").arg(Encoding);
+    case Invalid:
+        return QStringLiteral("%1 is not valid %2: the byte at offset %3 cannot be read, or would not be written "
+                              "back the same.")
+            .arg(Quoted(Path, "The file"), Encoding)
+            .arg(Offset);
     case Stream:
         return Reason;
     case FormTooLarge:

@@ -6,12 +6,13 @@ namespace {
 
 // Blocks hold about kTargetLines lines; an edit that grows one beyond
 // kMaxLines (or kMaxChars) splits it, one that shrinks it below kMinLines
-// merges it with a neighbour.
-constexpr int kTargetLines = 128;
+// merges it with a neighbour. Below kMaxChars a block's line ends take two
+// bytes each; blocks of many lines keep the cost of each block small.
+constexpr int kTargetLines = 512;
 constexpr int kMaxLines = 2 * kTargetLines;
 constexpr int kMinLines = kTargetLines / 4;
 constexpr qint64 kTargetChars = 1 << 15;
-constexpr qint64 kMaxChars = 2 * kTargetChars;
+constexpr qint64 kMaxChars = 2 * kTargetChars - 1;
 
 qint64 PositionWeight(const TLineBlock &Block)
 {
@@ -52,25 +53,9 @@ TLineStore &TLineStore::operator=(const TLineStore &Other)
     return *this;
 }
 
-int TLineStore::Length(int Line) const
-{
-    if (Line < 0 || Line >= FCount)
-        return 0;
-    const TLocus at = Locate(Line);
-    return FBlocks[at.Block]->Length(at.Line);
-}
-
 QString TLineStore::Line(int Line) const
 {
     return View(Line).ToString();
-}
-
-TLineView TLineStore::View(int Line) const
-{
-    if (Line < 0 || Line >= FCount)
-        return {};
-    const TLocus at = Locate(Line);
-    return FBlocks[at.Block]->View(at.Line);
 }
 
 TLineBreak TLineStore::Break(int Line) const
@@ -226,19 +211,44 @@ void TLineStore::AddUtf16(QStringView Line, TLineBreak Break)
     AfterAppend();
 }
 
+void TLineStore::AddLatin1Lines(const char *Base, std::span<const TLineSpan> Lines)
+{
+    while (!Lines.empty()) {
+        TLineBlock &block = BlockForAppend();
+        // As many lines as the block takes before it reaches its targets.
+        size_t n = 0;
+        qint64 chars = block.Chars();
+        while (n < Lines.size() && block.Count() + int(n) < kTargetLines && chars < kTargetChars)
+            chars += Lines[n++].Size;
+        block.AppendLatin1Lines(Base, Lines.first(n));
+        FCount += int(n);
+        Invalidate();
+        Lines = Lines.subspan(n);
+    }
+}
+
+bool TLineStore::Check() const
+{
+    int count = 0;
+    for (const auto &block : FBlocks) {
+        if (block->Count() == 0 || !block->Check())
+            return false;
+        count += block->Count();
+    }
+    return count == FCount;
+}
+
 void TLineStore::ReleaseSpare()
 {
     if (!FBlocks.empty())
         FBlocks.back()->ReleaseSpare();
 }
 
-TLineStore::TLocus TLineStore::Locate(int Line) const
+TLineStore::TLocus TLineStore::LocateElsewhere(int Line) const
 {
     EnsureSums();
     if (FHintBlock >= 0 && Line >= FHintFirst) {
         const int count = FBlocks[FHintBlock]->Count();
-        if (Line < FHintFirst + count)
-            return {FHintBlock, Line - FHintFirst};
         if (FHintBlock + 1 < int(FBlocks.size()) && Line < FHintFirst + count + FBlocks[FHintBlock + 1]->Count()) {
             ++FHintBlock;
             FHintFirst += count;

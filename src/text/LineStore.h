@@ -17,11 +17,25 @@ public:
     TLineStore() = default;
     TLineStore(const TLineStore &Other);
     TLineStore &operator=(const TLineStore &Other);
+    TLineStore(TLineStore &&) = default;
+    TLineStore &operator=(TLineStore &&) = default;
 
     int Count() const { return FCount; }
-    int Length(int Line) const;
+    int Length(int Line) const
+    {
+        if (Line < 0 || Line >= FCount)
+            return 0;
+        const TLocus at = Locate(Line);
+        return FBlocks[at.Block]->Length(at.Line);
+    }
     QString Line(int Line) const;
-    TLineView View(int Line) const;
+    TLineView View(int Line) const
+    {
+        if (Line < 0 || Line >= FCount)
+            return {};
+        const TLocus at = Locate(Line);
+        return FBlocks[at.Block]->View(at.Line);
+    }
     TLineBreak Break(int Line) const;
     void SetBreak(int Line, TLineBreak Break);
 
@@ -48,14 +62,24 @@ public:
     // Bulk appending for loading; ReleaseSpare trims the buffers afterwards.
     void AddLatin1(const char *Data, qsizetype Size, TLineBreak Break) override;
     void AddUtf16(QStringView Line, TLineBreak Break) override;
+    void AddLatin1Lines(const char *Base, std::span<const TLineSpan> Lines) override;
     void ReleaseSpare();
+    // No block is empty and every block keeps its invariants; for tests.
+    bool Check() const;
 
 private:
     struct TLocus {
         int Block;
         int Line;
     };
-    TLocus Locate(int Line) const;
+    // Inline for the common case of a read in the block of the last one.
+    TLocus Locate(int Line) const
+    {
+        if (FHintBlock >= 0 && Line >= FHintFirst && Line - FHintFirst < FBlocks[FHintBlock]->Count())
+            return {FHintBlock, Line - FHintFirst};
+        return LocateElsewhere(Line);
+    }
+    TLocus LocateElsewhere(int Line) const;
     TLineBlock &BlockForAppend();
     void AfterAppend();
     // Removes Count lines from the start of Block on.

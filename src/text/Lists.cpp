@@ -13,7 +13,7 @@ constexpr int kMinBlock = kMaxBlock / 8;
 TIntegerList::TLocus TIntegerList::Locate(int Index) const
 {
     const int hint = FHint;
-    if (hint < int(FBlocks.size()) && FStarts[hint] <= Index && Index < FStarts[hint] + int(FBlocks[hint].size()))
+    if (hint < int(FBlocks.size()) && FStarts[hint] <= Index && Index < FStarts[hint] + FBlocks[hint].Count())
         return {hint, Index - FStarts[hint]};
     if (hint + 1 < int(FBlocks.size()) && Index == FStarts[hint + 1]) {
         FHint = hint + 1;
@@ -24,7 +24,7 @@ TIntegerList::TLocus TIntegerList::Locate(int Index) const
     return {block, Index - FStarts[block]};
 }
 
-int TIntegerList::GetValue(int Index) const
+int TIntegerList::ValueElsewhere(int Index) const
 {
     if (!InRange(Index))
         return 0;
@@ -37,7 +37,7 @@ void TIntegerList::SetValue(int Index, int Value)
     if (!InRange(Index))
         return;
     const TLocus at = Locate(Index);
-    FBlocks[at.Block][at.Offset] = Value;
+    FBlocks[at.Block].Set(at.Offset, Value);
 }
 
 int TIntegerList::Add(int Value)
@@ -64,14 +64,12 @@ void TIntegerList::InsertRange(int Index, int Count)
 {
     if (Index < 0 || Index > FCount || Count <= 0)
         return;
-    if (FBlocks.empty()) {
-        FBlocks.emplace_back();
-        FStarts.push_back(0);
+    if (Index == FCount) {
+        AppendZeros(Count);
+        return;
     }
-    // An index at a block's end goes into that block rather than the next.
-    TLocus at = Index == FCount ? TLocus{int(FBlocks.size()) - 1, int(FBlocks.back().size())} : Locate(Index);
-    auto &block = FBlocks[at.Block];
-    block.insert(block.begin() + at.Offset, std::size_t(Count), 0);
+    const TLocus at = Locate(Index);
+    FBlocks[at.Block].Insert(at.Offset, Count, 0);
     FCount += Count;
     Normalize(at.Block);
 }
@@ -86,9 +84,9 @@ void TIntegerList::DeleteRange(int Index, int Count)
     int offset = at.Offset;
     int left = Count;
     while (left > 0) {
-        auto &items = FBlocks[block];
-        const int n = std::min(left, int(items.size()) - offset);
-        items.erase(items.begin() + offset, items.begin() + offset + n);
+        TBlock &items = FBlocks[block];
+        const int n = std::min(left, items.Count() - offset);
+        items.Erase(offset, n);
         left -= n;
         ++block;
         offset = 0;
@@ -97,10 +95,11 @@ void TIntegerList::DeleteRange(int Index, int Count)
     // A block left small joins its successor, so that deletes in one place
     // do not leave a trail of tiny blocks.
     const int first = at.Block;
-    if (first + 1 < int(FBlocks.size()) && int(FBlocks[first].size()) < kMinBlock) {
-        auto &next = FBlocks[first + 1];
-        next.insert(next.begin(), FBlocks[first].begin(), FBlocks[first].end());
-        FBlocks[first].clear();
+    if (first + 1 < int(FBlocks.size()) && FBlocks[first].Count() < kMinBlock) {
+        TBlock joined = FBlocks[first];
+        joined.Append(FBlocks[first + 1]);
+        FBlocks[first + 1] = std::move(joined);
+        FBlocks[first] = TBlock();
     }
     Normalize(first);
 }
@@ -110,20 +109,38 @@ void TIntegerList::Normalize(int Block)
     Block = std::clamp(Block, 0, int(FBlocks.size()));
     // A delete may have emptied several blocks; only an insert grows one,
     // and it is cut into pieces of half the maximum.
-    FBlocks.erase(std::remove_if(FBlocks.begin() + Block, FBlocks.end(), [](const auto &b) { return b.empty(); }),
+    FBlocks.erase(std::remove_if(FBlocks.begin() + Block, FBlocks.end(), [](const TBlock &b) { return b.IsEmpty(); }),
                   FBlocks.end());
-    if (Block < int(FBlocks.size()) && int(FBlocks[Block].size()) > kMaxBlock) {
-        std::vector<int> big = std::move(FBlocks[Block]);
-        std::vector<std::vector<int>> pieces;
-        for (std::size_t at = 0; at < big.size(); at += kMaxBlock / 2)
-            pieces.emplace_back(big.begin() + at, big.begin() + std::min(big.size(), at + kMaxBlock / 2));
+    if (Block < int(FBlocks.size()) && FBlocks[Block].Count() > kMaxBlock) {
+        const TBlock big = std::move(FBlocks[Block]);
+        std::vector<TBlock> pieces;
+        for (int at = 0; at < big.Count(); at += kMaxBlock / 2)
+            pieces.push_back(big.Slice(at, std::min(big.Count(), at + kMaxBlock / 2)));
         FBlocks.erase(FBlocks.begin() + Block);
         FBlocks.insert(FBlocks.begin() + Block, std::make_move_iterator(pieces.begin()),
                        std::make_move_iterator(pieces.end()));
     }
     FStarts.resize(FBlocks.size());
     for (std::size_t k = Block; k < FBlocks.size(); ++k)
-        FStarts[k] = k == 0 ? 0 : FStarts[k - 1] + int(FBlocks[k - 1].size());
+        FStarts[k] = k == 0 ? 0 : FStarts[k - 1] + FBlocks[k - 1].Count();
+    FHint = 0;
+}
+
+void TIntegerList::AppendZeros(int Count)
+{
+    // Blocks of half the maximum are made one by one, so that a long
+    // document's words never pass through one large block.
+    FCount += Count;
+    while (Count > 0) {
+        if (FBlocks.empty() || FBlocks.back().Count() >= kMaxBlock / 2) {
+            FStarts.push_back(FBlocks.empty() ? 0 : FStarts.back() + FBlocks.back().Count());
+            FBlocks.emplace_back();
+        }
+        TBlock &last = FBlocks.back();
+        const int n = std::min(Count, kMaxBlock / 2 - last.Count());
+        last.Insert(last.Count(), n, 0);
+        Count -= n;
+    }
     FHint = 0;
 }
 
@@ -148,9 +165,9 @@ bool TIntegerList::Check() const
 {
     int start = 0;
     for (std::size_t b = 0; b < FBlocks.size(); ++b) {
-        if (FBlocks[b].empty() || int(FBlocks[b].size()) > kMaxBlock || FStarts[b] != start)
+        if (FBlocks[b].IsEmpty() || FBlocks[b].Count() > kMaxBlock || FStarts[b] != start || !FBlocks[b].Check())
             return false;
-        start += int(FBlocks[b].size());
+        start += FBlocks[b].Count();
     }
     return start == FCount && FStarts.size() == FBlocks.size();
 }

@@ -1,9 +1,12 @@
 #include "TextCodec.h"
 
+#include "TextDecoder.h"
+#include "TextEncoder.h"
+
 #include <QStringDecoder>
-#include <QtEndian>
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -14,96 +17,22 @@ constexpr std::array<char16_t, 32> kHigh1252 = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-// Records which breaks a file used, for the format it is saved in.
-struct TBreakStats {
-    bool Any = false;
-    bool Mixed = false;
-    bool Final = false;
-    TLineBreak First = TLineBreak::CrLf;
-
-    void Add(bool HasBreak, TLineBreak Break)
-    {
-        Final = HasBreak;
-        if (!HasBreak)
-            return;
-        if (!Any)
-            First = Break;
-        Mixed = Mixed || (Any && Break != First);
-        Any = true;
-    }
-    void ApplyTo(TTextFileFormat &Format) const
-    {
-        Format.LineBreak = Any ? First : TLineBreak::CrLf;
-        Format.MixedLineBreaks = Mixed;
-        Format.FinalLineBreak = Final;
-    }
-};
-
-// Calls F(begin, end, hasBreak, break) for every line of [P, End).
-template <typename Char, typename F>
-void ForEachLine(const Char *P, const Char *End, F &&Fn)
+// Calls F(begin, end, break) for every line of [P, End).
+template <typename F>
+void ForEachLine(const char16_t *P, const char16_t *End, F &&Fn)
 {
     while (P < End) {
-        const Char *q = P;
-        while (q < End && q[0] != Char('\r') && q[0] != Char('\n'))
+        const char16_t *q = P;
+        while (q < End && q[0] != u'\r' && q[0] != u'\n')
             ++q;
         if (q == End) {
-            Fn(P, q, false, TLineBreak::CrLf);
+            Fn(P, q, TLineBreak::CrLf);
             return;
         }
-        const bool crlf = q[0] == Char('\r') && q + 1 < End && q[1] == Char('\n');
-        const TLineBreak brk = crlf ? TLineBreak::CrLf : (q[0] == Char('\r') ? TLineBreak::Cr : TLineBreak::Lf);
-        Fn(P, q, true, brk);
+        const bool crlf = q[0] == u'\r' && q + 1 < End && q[1] == u'\n';
+        Fn(P, q, crlf ? TLineBreak::CrLf : (q[0] == u'\r' ? TLineBreak::Cr : TLineBreak::Lf));
         P = q + (crlf ? 2 : 1);
     }
-}
-
-// True when every byte reads the same in Windows-1252 and in Latin-1.
-bool Is1252Latin1(const char *P, const char *End)
-{
-    for (; P < End; ++P) {
-        const uchar b = uchar(*P);
-        if (b >= 0x80 && b < 0xA0 && kHigh1252[b - 0x80] != b)
-            return false;
-    }
-    return true;
-}
-
-QString From1252(const char *P, const char *End)
-{
-    QString s(End - P, Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(s.data());
-    for (; P < End; ++P)
-        *out++ = TextCodec::FromWindows1252(uchar(*P));
-    return s;
-}
-
-void DecodeBytes(QByteArrayView Bytes, bool Utf8, TLineSink &Sink, TBreakStats &Stats)
-{
-    ForEachLine(Bytes.data(), Bytes.data() + Bytes.size(),
-                [&](const char *b, const char *e, bool hasBreak, TLineBreak brk) {
-                    if (Utf8 ? TextCodec::IsAscii(QByteArrayView(b, e)) : Is1252Latin1(b, e))
-                        Sink.AddLatin1(b, e - b, brk);
-                    else if (Utf8)
-                        Sink.AddUtf16(TextCodec::FromUtf8(QByteArrayView(b, e)), brk);
-                    else
-                        Sink.AddUtf16(From1252(b, e), brk);
-                    Stats.Add(hasBreak, brk);
-                });
-}
-
-void DecodeUtf16(QByteArrayView Payload, bool BigEndian, TLineSink &Sink, TBreakStats &Stats)
-{
-    QString text(Payload.size() / 2, Qt::Uninitialized);
-    if (BigEndian)
-        qFromBigEndian<char16_t>(Payload.data(), text.size(), text.data());
-    else
-        qFromLittleEndian<char16_t>(Payload.data(), text.size(), text.data());
-    const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
-    ForEachLine(p, p + text.size(), [&](const char16_t *b, const char16_t *e, bool hasBreak, TLineBreak brk) {
-        Sink.AddUtf16(QStringView(b, e - b), brk);
-        Stats.Add(hasBreak, brk);
-    });
 }
 
 // Length of the valid UTF-8 sequence at P (lead byte >= 0x80), 0 when invalid.
@@ -129,62 +58,13 @@ int Utf8SequenceLength(const uchar *P, const uchar *End)
     return n;
 }
 
-bool IsSurrogate(char16_t C) { return C >= 0xD800 && C <= 0xDFFF; }
-
-// The first unit of S that UTF-8 cannot hold (an unpaired surrogate), or -1.
-qsizetype FirstUnpairedSurrogate(const char16_t *S, qsizetype Size)
-{
-    for (qsizetype i = 0; i < Size; ++i) {
-        if (!IsSurrogate(S[i]))
-            continue;
-        if (S[i] <= 0xDBFF && i + 1 < Size && S[i + 1] >= 0xDC00 && S[i + 1] <= 0xDFFF)
-            ++i;
-        else
-            return i;
-    }
-    return -1;
-}
-
-void AppendUnit(char16_t C, bool BigEndian, QByteArray &Out)
-{
-    const char lo = char(C & 0xFF), hi = char(C >> 8);
-    Out.append(BigEndian ? hi : lo);
-    Out.append(BigEndian ? lo : hi);
-}
-
-bool AppendUtf8(const TLineView &Line, QByteArray &Out, char32_t &BadChar)
-{
-    if (Line.Narrow) {
-        if (TextCodec::IsAscii(QByteArrayView(Line.Narrow, Line.Size)))
-            Out.append(Line.Narrow, Line.Size);
-        else
-            Out.append(QLatin1StringView(Line.Narrow, Line.Size).toString().toUtf8());
-        return true;
-    }
-    const qsizetype bad = FirstUnpairedSurrogate(Line.Wide, Line.Size);
-    if (bad >= 0) {
-        BadChar = Line.Wide[bad];
-        return false;
-    }
-    Out.append(QStringView(Line.Wide, Line.Size).toUtf8());
-    return true;
-}
-
-bool Append1252(const TLineView &Line, QByteArray &Out, char32_t &BadChar)
-{
-    for (qsizetype i = 0; i < Line.Size; ++i) {
-        const char16_t c = Line.Narrow ? char16_t(uchar(Line.Narrow[i])) : Line.Wide[i];
-        const int b = TextCodec::ToWindows1252(c);
-        if (b < 0) {
-            BadChar = c;
-            return false;
-        }
-        Out.append(char(b));
-    }
-    return true;
-}
-
 } // namespace
+
+void TLineSink::AddLatin1Lines(const char *Base, std::span<const TLineSpan> Lines)
+{
+    for (const TLineSpan &line : Lines)
+        AddLatin1(Base + line.Start, line.Size, line.Break);
+}
 
 QString TLineView::ToString() const
 {
@@ -201,13 +81,20 @@ void TLineView::AppendTo(QString &Out) const
 
 namespace TextCodec {
 
-TTextFileFormat DetectEncoding(QByteArrayView Bytes)
+TTextFileFormat DetectEncoding(QByteArrayView Bytes, const TReadEncoding &Rule)
 {
     TTextFileFormat format;
+    if (Rule.Forced) {
+        format.Encoding = *Rule.Forced;
+        format.ByteOrderMark = (format.Encoding == TTextEncoding::Utf8 && Bytes.startsWith("\xEF\xBB\xBF"))
+                            || (format.Encoding == TTextEncoding::Utf16LE && Bytes.startsWith("\xFF\xFE"))
+                            || (format.Encoding == TTextEncoding::Utf16BE && Bytes.startsWith("\xFE\xFF"));
+        return format;
+    }
     const bool utf8Mark = Bytes.startsWith("\xEF\xBB\xBF") && IsValidUtf8(Bytes.sliced(3));
     const bool le = Bytes.startsWith("\xFF\xFE"), be = Bytes.startsWith("\xFE\xFF");
     // A UTF-16 mark before an odd number of bytes cannot be UTF-16: the bytes
-    // are kept as Windows-1252 so that nothing is lost.
+    // are read in the fallback code page so that nothing is lost.
     if ((le || be) && Bytes.size() % 2 == 0) {
         format.Encoding = le ? TTextEncoding::Utf16LE : TTextEncoding::Utf16BE;
         format.ByteOrderMark = true;
@@ -215,35 +102,25 @@ TTextFileFormat DetectEncoding(QByteArrayView Bytes)
         format.Encoding = TTextEncoding::Utf8;
         format.ByteOrderMark = utf8Mark;
     } else {
-        format.Encoding = TTextEncoding::Windows1252;
+        format.Encoding = Rule.Fallback;
     }
     return format;
 }
 
-TTextFileFormat Decode(QByteArrayView Bytes, TLineSink &Sink)
+TDecodeResult Decode(QByteArrayView Bytes, TLineSink &Sink, const TReadEncoding &Rule)
 {
-    TTextFileFormat format = DetectEncoding(Bytes);
-    TBreakStats stats;
-    switch (format.Encoding) {
-    case TTextEncoding::Utf16LE:
-    case TTextEncoding::Utf16BE:
-        DecodeUtf16(Bytes.sliced(2), format.Encoding == TTextEncoding::Utf16BE, Sink, stats);
-        break;
-    case TTextEncoding::Utf8:
-        DecodeBytes(format.ByteOrderMark ? Bytes.sliced(3) : Bytes, true, Sink, stats);
-        break;
-    case TTextEncoding::Windows1252:
-        DecodeBytes(Bytes, false, Sink, stats);
-        break;
-    }
-    stats.ApplyTo(format);
-    return format;
+    // The whole file is at hand, so the encoding is known before the first
+    // line: the decoder never has to start again.
+    TTextDecoder decoder(Sink, {Rule.Fallback, DetectEncoding(Bytes, Rule).Encoding});
+    decoder.Feed(Bytes);
+    decoder.Finish();
+    return decoder.Result();
 }
 
 void SplitLines(QStringView Text, const std::function<void(QStringView, TLineBreak)> &Line)
 {
     const char16_t *p = reinterpret_cast<const char16_t *>(Text.data());
-    ForEachLine(p, p + Text.size(), [&](const char16_t *b, const char16_t *e, bool, TLineBreak brk) {
+    ForEachLine(p, p + Text.size(), [&](const char16_t *b, const char16_t *e, TLineBreak brk) {
         Line(QStringView(b, e - b), brk);
     });
 }
@@ -256,9 +133,10 @@ bool IsAscii(QByteArrayView Bytes)
     return bits < 0x80;
 }
 
-bool IsValidUtf8(QByteArrayView Bytes)
+qsizetype FirstInvalidUtf8(QByteArrayView Bytes)
 {
-    const uchar *p = reinterpret_cast<const uchar *>(Bytes.data());
+    const uchar *begin = reinterpret_cast<const uchar *>(Bytes.data());
+    const uchar *p = begin;
     const uchar *end = p + Bytes.size();
     while (p < end) {
         // ASCII runs, the common case, 32 bytes at a time.
@@ -284,10 +162,15 @@ bool IsValidUtf8(QByteArrayView Bytes)
         }
         const int n = Utf8SequenceLength(p, end);
         if (n == 0)
-            return false;
+            return p - begin;
         p += n;
     }
-    return true;
+    return -1;
+}
+
+bool IsValidUtf8(QByteArrayView Bytes)
+{
+    return FirstInvalidUtf8(Bytes) < 0;
 }
 
 // Qt's plain conversion drops a U+FEFF at the start, which here is the
@@ -320,7 +203,7 @@ void AppendUtf8Text(QStringView Text, std::string &Out)
             Out += char(c);
             continue;
         }
-        if (IsSurrogate(char16_t(c))) {
+        if (QChar::isSurrogate(c)) {
             const bool paired = c <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF;
             c = paired ? 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00) : 0xFFFD;
         }
@@ -362,7 +245,7 @@ void AppendByteOrderMark(const TTextFileFormat &Format, QByteArray &Out)
     case TTextEncoding::Utf8: Out.append("\xEF\xBB\xBF"); break;
     case TTextEncoding::Utf16LE: Out.append("\xFF\xFE"); break;
     case TTextEncoding::Utf16BE: Out.append("\xFE\xFF"); break;
-    case TTextEncoding::Windows1252: break;
+    default: break; // code pages have no mark
     }
 }
 
@@ -370,44 +253,26 @@ void AppendBreak(TLineBreak Break, TTextEncoding Encoding, QByteArray &Out)
 {
     const bool wide = Encoding == TTextEncoding::Utf16LE || Encoding == TTextEncoding::Utf16BE;
     const bool be = Encoding == TTextEncoding::Utf16BE;
-    auto put = [&](char16_t c) {
-        if (wide)
-            AppendUnit(c, be, Out);
-        else
-            Out.append(char(c));
+    auto put = [&](char c) {
+        if (wide && be)
+            Out.append('\0');
+        Out.append(c);
+        if (wide && !be)
+            Out.append('\0');
     };
     if (Break != TLineBreak::Lf)
-        put(u'\r');
+        put('\r');
     if (Break != TLineBreak::Cr)
-        put(u'\n');
+        put('\n');
 }
 
 bool AppendLine(const TLineView &Line, TTextEncoding Encoding, QByteArray &Out, char32_t &BadChar)
 {
-    switch (Encoding) {
-    case TTextEncoding::Utf8:
-        return AppendUtf8(Line, Out, BadChar);
-    case TTextEncoding::Windows1252:
-        return Append1252(Line, Out, BadChar);
-    case TTextEncoding::Utf16LE:
-    case TTextEncoding::Utf16BE:
-        for (qsizetype i = 0; i < Line.Size; ++i)
-            AppendUnit(Line.Narrow ? char16_t(uchar(Line.Narrow[i])) : Line.Wide[i],
-                       Encoding == TTextEncoding::Utf16BE, Out);
+    TTextEncoder encoder(Encoding);
+    if (encoder.AppendLine(Line, Out))
         return true;
-    }
-    return true;
-}
-
-QString EncodingName(TTextEncoding Encoding)
-{
-    switch (Encoding) {
-    case TTextEncoding::Utf8: return QStringLiteral("UTF-8");
-    case TTextEncoding::Utf16LE: return QStringLiteral("UTF-16LE");
-    case TTextEncoding::Utf16BE: return QStringLiteral("UTF-16BE");
-    case TTextEncoding::Windows1252: return QStringLiteral("Windows-1252");
-    }
-    return {};
+    BadChar = encoder.BadChar();
+    return false;
 }
 
 QString LineBreakName(TLineBreak Break)

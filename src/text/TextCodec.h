@@ -1,9 +1,11 @@
 #pragma once
 // Bytes to lines and back. Reading detects byte-order marks (UTF-8, UTF-16
-// LE and BE); without one, valid UTF-8 reads as UTF-8 and anything else as
-// Windows-1252 with all 256 byte values kept (the five bytes Windows-1252
-// leaves undefined map to the C1 code points of the same value). Lines end
-// at CR LF, LF or a lone CR; each line's own break is reported.
+// LE and BE); without one, valid UTF-8 reads as UTF-8 and anything else in
+// the fallback code page, Windows-1252 unless the caller chooses another,
+// with all 256 byte values kept in a single-byte page (the five bytes
+// Windows-1252 leaves undefined map to the C1 code points of the same
+// value). Lines end at CR LF, LF or a lone CR; each line's own break is
+// reported.
 
 #include "TextFormat.h"
 
@@ -13,7 +15,15 @@
 #include <QStringView>
 
 #include <functional>
+#include <span>
 #include <string>
+
+// A line of Latin-1 bytes inside a larger buffer.
+struct TLineSpan {
+    qsizetype Start; // from the buffer's first byte
+    qsizetype Size;
+    TLineBreak Break;
+};
 
 // Receives the lines of a decoded file in order. Lines made of Latin-1
 // characters only may arrive as raw bytes, which saves a conversion.
@@ -22,6 +32,8 @@ public:
     virtual ~TLineSink() = default;
     virtual void AddLatin1(const char *Data, qsizetype Size, TLineBreak Break) = 0;
     virtual void AddUtf16(QStringView Line, TLineBreak Break) = 0;
+    // Several Latin-1 lines of one buffer; by default handed to AddLatin1 one by one.
+    virtual void AddLatin1Lines(const char *Base, std::span<const TLineSpan> Lines);
 };
 
 // A line as stored: either Latin-1 bytes or UTF-16 units.
@@ -35,17 +47,22 @@ struct TLineView {
 
 namespace TextCodec {
 
-// The encoding and byte-order mark Decode finds in BYTES, without decoding
-// them; the line-break fields keep their defaults.
-TTextFileFormat DetectEncoding(QByteArrayView Bytes);
-// Decodes a whole file; returns its format.
-TTextFileFormat Decode(QByteArrayView Bytes, TLineSink &Sink);
+// The encoding and byte-order mark Decode finds in BYTES by RULE, without
+// decoding them; the line-break fields keep their defaults. Search and editor
+// share this rule, so that both read a file alike.
+TTextFileFormat DetectEncoding(QByteArrayView Bytes, const TReadEncoding &Rule = {});
+// Decodes a whole file by RULE; returns its format and first invalid byte,
+// or an error and no lines when the platform cannot convert the code page.
+TDecodeResult Decode(QByteArrayView Bytes, TLineSink &Sink, const TReadEncoding &Rule = {});
 
 // Calls Line for every line of Text split at CR LF, LF and lone CR. A break
 // at the very end adds no empty line; an empty text gives no line.
 void SplitLines(QStringView Text, const std::function<void(QStringView, TLineBreak)> &Line);
 
 bool IsValidUtf8(QByteArrayView Bytes);
+// The index of the first byte that does not start or continue a valid UTF-8
+// sequence, or -1 when all of BYTES is valid UTF-8.
+qsizetype FirstInvalidUtf8(QByteArrayView Bytes);
 // Valid UTF-8 as UTF-16, a U+FEFF at its start kept as a character.
 QString FromUtf8(QByteArrayView Bytes);
 // The UTF-16 units valid UTF-8 BYTES decode to, without decoding them.
@@ -62,10 +79,10 @@ int ToWindows1252(char16_t C);
 void AppendByteOrderMark(const TTextFileFormat &Format, QByteArray &Out);
 void AppendBreak(TLineBreak Break, TTextEncoding Encoding, QByteArray &Out);
 // Appends Line in Encoding; on a character the encoding cannot hold, returns
-// false and sets BadChar to it (the output is then incomplete).
+// false and sets BadChar to it (the output is then incomplete). For many
+// lines, a TTextEncoder keeps its converter between them.
 bool AppendLine(const TLineView &Line, TTextEncoding Encoding, QByteArray &Out, char32_t &BadChar);
 
-QString EncodingName(TTextEncoding Encoding);
 QString LineBreakName(TLineBreak Break);
 
 } // namespace TextCodec

@@ -22,15 +22,33 @@ QString EncodingQuestionText(const TEncodingQuestion &question)
 
 } // namespace
 
-bool ReadEditorFile(TFormatEdit &editor, const QString &path, QString &error)
+bool ReadEditorFile(TFormatEdit &editor, const QString &path, const TReadEncoding &rule, QString &error)
 {
     const TFormatType previous = editor.FormatType();
     editor.SetFormatType(FormatTypeOf(path));
     TFileError failure;
-    if (ReadPageFile(editor.Lines(), path, failure))
+    if (ReadPageFile(editor.Lines(), path, rule, failure))
         return true;
     editor.SetFormatType(previous);
     error = FileErrorText(failure);
+    return false;
+}
+
+QString ProtectInexactFile(TFormatEdit &editor, const QString &path)
+{
+    if (editor.Lines().InvalidByte() < 0)
+        return {};
+    editor.SetReadOnly(true);
+    return FileErrorText(editor.Lines().InvalidByteError(path)) + QStringLiteral("\n\n")
+         + GetLangStr(20607, QStringLiteral("Die Seite ist schreibgeschützt."));
+}
+
+bool WriteEditorFileAs(TFormatEdit &editor, const QString &path, const TTextFileFormat &format,
+                       const std::function<void(const QString &text)> &showError)
+{
+    if (editor.Lines().SaveToFile(path, format))
+        return true;
+    showError(FileErrorText(editor.Lines().Error()));
     return false;
 }
 

@@ -4,6 +4,8 @@
 // the Delphi library, with the editor's format type and the questions and
 // messages in the language of the interface.
 
+#include "TextFormat.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -18,11 +20,23 @@ struct TWritePrompts {
     std::function<void(const QString &text)> ShowInfo;
 };
 
-// Reads PATH into EDITOR: the format type first, from the extension, so that
-// the line states computed while loading are its highlighter's; a binary
-// form file arrives as its text form. On failure returns false with ERROR
-// set and the lines and the format type unchanged.
-bool ReadEditorFile(TFormatEdit &editor, const QString &path, QString &error);
+// Reads PATH into EDITOR by RULE: the format type first, from the
+// extension, so that the line states computed while loading are its
+// highlighter's; a binary form file arrives as its text form. On failure
+// returns false with ERROR set and the lines and the format type unchanged.
+bool ReadEditorFile(TFormatEdit &editor, const QString &path, const TReadEncoding &rule, QString &error);
+
+// After a read of PATH: a file its encoding could not read exactly (a byte
+// invalid in a multi-byte code page) is made read-only in EDITOR, since a
+// save in that encoding would change its bytes. The message saying so,
+// naming the first bad byte's offset; empty when the file read exactly.
+QString ProtectInexactFile(TFormatEdit &editor, const QString &path);
+
+// Writes EDITOR's lines to PATH in FORMAT's encoding and mark, which they
+// keep from then on. A character the encoding cannot hold goes to ShowError
+// by line and column, and nothing is written. True when the file was written.
+bool WriteEditorFileAs(TFormatEdit &editor, const QString &path, const TTextFileFormat &format,
+                       const std::function<void(const QString &text)> &showError);
 
 // Writes EDITOR's lines to PATH in the encoding they were read in. When
 // that encoding cannot hold a character, one question asks whether to

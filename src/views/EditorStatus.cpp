@@ -2,6 +2,7 @@
 
 #include "FormatEdit.h"
 #include "LangStr.h"
+#include "TextEncoding.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -10,6 +11,17 @@
 QString CaretText(const TFormatEdit &Editor)
 {
     return QStringLiteral("%1:%2").arg(Editor.SelPoint().Y + 1).arg(Editor.SelPoint().X + 1);
+}
+
+QString EncodingText(TTextEncoding Encoding, bool Mark)
+{
+    const QString title = TextEncoding::Title(Encoding);
+    return Mark ? FormatLangStr(GetLangStr(20603, QStringLiteral("%s mit Kennung")), {title}) : title;
+}
+
+QString EncodingText(const TTextFileFormat &Format)
+{
+    return EncodingText(Format.Encoding, Format.ByteOrderMark);
 }
 
 QString ModeText(const TFormatEdit &Editor)

@@ -2,6 +2,8 @@
 // The status panels that show an editor's state: their texts, the same in
 // the main window and in the view windows, and the panels of the views.
 
+#include "TextFormat.h"
+
 #include <QString>
 #include <Qt>
 
@@ -14,6 +16,11 @@ QString CaretText(const TFormatEdit &Editor);
 
 // The editor's mode: "Nur Lesen" while it is read-only, else "Einfügen".
 QString ModeText(const TFormatEdit &Editor);
+
+// An encoding as menus and the status bar name it: "Windows-1251",
+// "Shift_JIS (932)", "UTF-8 mit Kennung" with a byte-order mark.
+QString EncodingText(TTextEncoding Encoding, bool Mark);
+QString EncodingText(const TTextFileFormat &Format);
 
 // A new panel at the right end of BAR named NAME, WIDTH pixels wide. A
 // WIDTH of 0 makes a panel that shares the room left with the others of its

@@ -5,6 +5,7 @@
 // fills this in.
 
 #include "FormatStyles.h"
+#include "TextFormat.h"
 
 #include <QFont>
 #include <QMessageBox>
@@ -26,6 +27,8 @@ struct TEditorSettings {
     int32_t CharCount = 1024;
     QString FontName = QStringLiteral("Courier New");
     int32_t FontSize = 10;
+    // The code page of files without a mark that are not valid UTF-8.
+    TTextEncoding CodePage = TTextEncoding::Windows1252;
 
     // The font named, fixed-pitch as a fallback; a size below 1 gives 10.
     QFont Font() const;

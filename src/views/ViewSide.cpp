@@ -84,10 +84,12 @@ bool TViewSide::Load(const QString &Path)
     if (!QFileInfo(Path).isFile())
         return false;
     QString error;
-    if (!ReadEditorFile(*Editor, Path, error)) {
+    if (!ReadEditorFile(*Editor, Path, {FHost.Editor.CodePage, std::nullopt}, error)) {
         FDialogs.ShowError(error);
         return false;
     }
+    if (const QString notice = ProtectInexactFile(*Editor, Path); !notice.isEmpty())
+        FDialogs.ShowInfo(notice);
     FFileName = Path;
     Editor->Document().SetModified(false);
     StateChanged();

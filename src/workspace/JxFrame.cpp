@@ -37,10 +37,11 @@ void TEditFrame::ApplyFontSettings()
     Editor->setFont(FSettings.EditorSettings().Font());
 }
 
-bool TEditFrame::ReadFile(const QString &path, QString &error)
+bool TEditFrame::ReadFile(const QString &path, QString &error, QString &notice, std::optional<TTextEncoding> encoding)
 {
-    if (!ReadEditorFile(*Editor, path, error))
+    if (!ReadEditorFile(*Editor, path, {FSettings.CodePage, encoding}, error))
         return false;
+    notice = ProtectInexactFile(*Editor, path);
     SetUnchanged();
     return true;
 }

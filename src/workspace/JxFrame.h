@@ -2,8 +2,12 @@
 // TEditFrame: one page of the main window, holding one editor and what the
 // workspace knows about the page's file.
 
+#include "TextFormat.h"
+
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class TFormContext;
 class TFormatEdit;
@@ -28,9 +32,13 @@ public:
     void ApplyFontSettings();
 
     // Reads PATH into the editor (a binary form converted to text) and sets
-    // the format type from its extension. On failure returns false with
-    // ERROR set; the editor is then empty.
-    bool ReadFile(const QString &path, QString &error);
+    // the format type from its extension. The file is read in ENCODING when
+    // given, else by its mark, as UTF-8 when valid, else in the code page of
+    // the settings. On failure returns false with ERROR set and the editor
+    // unchanged. A file its encoding cannot read exactly becomes read-only
+    // and NOTICE says why; else NOTICE is empty.
+    bool ReadFile(const QString &path, QString &error, QString &notice,
+                  std::optional<TTextEncoding> encoding = std::nullopt);
 
     // The text differs from the one last read or saved, following the undo
     // history, as the editor's document tells it.

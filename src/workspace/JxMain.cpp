@@ -175,8 +175,8 @@ void TMainForm::CreateLayout()
     centralLayout->AddWidget(pages, alClient);
     setCentralWidget(central);
 
-    static const int widths[4] = {80, 80, 80, 50};
-    for (int i = 0; i < 4; ++i) {
+    static const int widths[5] = {80, 80, 80, 50, 80};
+    for (int i = 0; i < 5; ++i) {
         FStatusPanels[i] = new QLabel(this);
         FStatusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
         FStatusPanels[i]->setMinimumWidth(widths[i]);
@@ -233,6 +233,13 @@ void TMainForm::CreateMenus()
     FTabMenu = new QMenu(this);
     FTabMenu->setObjectName(QStringLiteral("TabMenu"));
     fill(FTabMenu, TabMenuEntries);
+    FTabMenu->addSeparator();
+    FEncodingMenu = FTabMenu->addMenu(QStringLiteral("Kodierung"));
+    FEncodingMenu->setObjectName(QStringLiteral("EncodingMenu"));
+    FReopenMenu = FEncodingMenu->addMenu(QStringLiteral("Erneut öffnen als"));
+    FReopenMenu->setObjectName(QStringLiteral("ReopenEncodingMenu"));
+    FSaveInMenu = FEncodingMenu->addMenu(QStringLiteral("Speichern in"));
+    FSaveInMenu->setObjectName(QStringLiteral("SaveEncodingMenu"));
     FRecentMenu = new QMenu(this);
     FRecentMenu->setObjectName(QStringLiteral("RecentMenu"));
     connect(FRecentMenu, &QMenu::aboutToShow, this, [this] { FillRecentMenu(FRecentMenu); });
@@ -390,7 +397,8 @@ void TMainForm::OptionsActionExecute()
                        .CompareProgram = Settings.CompareProgram,
                        .CompilerProgram = Settings.CompilerProgram,
                        .CompilerConfig = Settings.CompilerConfig,
-                       .RunInTerminal = Settings.RunInTerminal},
+                       .RunInTerminal = Settings.RunInTerminal,
+                       .CodePage = Settings.CodePage},
                       FormManager->Context(), this);
     form.ShowError = Dialogs.ShowError;
     if (!Dialogs.Options(form))

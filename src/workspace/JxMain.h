@@ -5,6 +5,7 @@
 #include "FormatStyles.h"
 #include "MainDialogs.h"
 #include "SearchSettings.h"
+#include "TextFormat.h"
 #include "WorkspaceSettings.h"
 
 #include <QHash>
@@ -103,7 +104,8 @@ public:
     // The title: project, program and the active page's file, with "*"
     // while that page has unsaved changes.
     void UpdateCaption();
-    // The status bar's four panels.
+    // The status bar's five panels: caret, changed mark, mode, file name and
+    // the page's encoding.
     QString StatusText(int panel) const;
 
     // Pages.
@@ -138,6 +140,18 @@ public:
     QString OpenStartFolder() const;
     // The tab strip's context menu and the page list.
     QMenu *TabMenu() const { return FTabMenu; }
+    // The tab menu's "Kodierung" submenu and its two lists, rebuilt each time
+    // the tab menu opens: reopen the page's file in another encoding, and
+    // save it in another encoding.
+    QMenu *EncodingMenu() const { return FEncodingMenu; }
+    QMenu *ReopenEncodingMenu() const { return FReopenMenu; }
+    QMenu *SaveEncodingMenu() const { return FSaveInMenu; }
+    // Reads the active page's file again in ENCODING, asking first when the
+    // page has changes; true when it was read.
+    bool ReopenPageIn(TTextEncoding encoding);
+    // Writes the active page's file in ENCODING, with a byte-order mark when
+    // MARK, which the page keeps from then on; true when it was written.
+    bool SavePageIn(TTextEncoding encoding, bool mark);
     TPopupControl *PageList() const { return FPageList; }
     // Drops down the page list below the strip.
     void ShowPageList();
@@ -170,6 +184,7 @@ public:
     // The tab menu's opening: captions and states of its compare, dual view
     // and popup entries.
     void TabMenuPopup();
+    void FillEncodingMenus();
     // A build started by CompileAction, or the program it made, has not
     // ended yet.
     bool CompileRunning() const;
@@ -278,6 +293,8 @@ private:
     void EditorChange();
     bool ReadFileIntoPage(TEditFrame *frame, const QString &path);
     bool WritePage(TEditFrame *frame);
+    // What follows a write of FRAME's file: unchanged, at its save point, recent.
+    void PageWritten(TEditFrame *frame);
     void OpenNodeFile(QTreeWidgetItem *node, const QString &fileName);
     void OpenRecentFile(const QString &path);
     void ScrollSelectedNodeIntoView();
@@ -312,7 +329,10 @@ private:
     QMenu *FEditorMenu = nullptr;
     QMenu *FTabMenu = nullptr;
     QMenu *FRecentMenu = nullptr;
-    QLabel *FStatusPanels[4] = {};
+    QMenu *FEncodingMenu = nullptr;
+    QMenu *FReopenMenu = nullptr;
+    QMenu *FSaveInMenu = nullptr;
+    QLabel *FStatusPanels[5] = {};
     QMenu *FFindListMenu = nullptr;
     QLabel *FFindSummary = nullptr;
     QWidget *FStripPanel = nullptr;

@@ -5,6 +5,7 @@
 #include "FormTable.h"
 #include "TabOrder.h"
 #include "LangStr.h"
+#include "TextEncoding.h"
 #include "TextUtils.h"
 #include "UpDownEdit.h"
 
@@ -40,7 +41,8 @@ const QStringList DataTable = TextEntries({
     {"RunInTerminalCheck", 21868},
     {"EditorCharCountLabel", 21670}, {"EditorCharCountUpDown", 0}, {"EditorFontNameLabel", 21671},
     {"EditorFontNameCombo", 0}, {"EditorFontSizeLabel", 21672}, {"EditorFontSizeCombo", 0},
-    {"EditorLineNumbersCheck", 20236}, {"Button1", 1001}, {"Button2", 1002}
+    {"EditorLineNumbersCheck", 20236}, {"EditorCodePageLabel", 21676}, {"EditorCodePageCombo", 0},
+    {"Button1", 1001}, {"Button2", 1002}
 });
 
 template <typename T>
@@ -187,6 +189,11 @@ void TOptionsForm::CreateEditorSheet()
     EditorFontSizeLabel = Label(EditorSheet, "EditorFontSizeLabel", "Schriftgröße:", EditorFontSizeCombo);
     EditorLineNumbersCheck = Named<QCheckBox>(EditorSheet, "EditorLineNumbersCheck");
     EditorLineNumbersCheck->setText(QStringLiteral("Zeilennummern"));
+    EditorCodePageCombo = Named<QComboBox>(EditorSheet, "EditorCodePageCombo");
+    for (const TTextEncoding page : TextEncoding::CodePages())
+        EditorCodePageCombo->addItem(TextEncoding::Title(page), int(page));
+    EditorCodePageLabel =
+        Label(EditorSheet, "EditorCodePageLabel", "Codepage für Dateien ohne Kennung:", EditorCodePageCombo);
 
     auto *grid = new QGridLayout(EditorSheet);
     grid->addWidget(EditorCharCountLabel, 0, 0);
@@ -195,8 +202,10 @@ void TOptionsForm::CreateEditorSheet()
     grid->addWidget(EditorFontNameCombo, 1, 1);
     grid->addWidget(EditorFontSizeLabel, 2, 0);
     grid->addWidget(EditorFontSizeCombo, 2, 1);
-    grid->addWidget(EditorLineNumbersCheck, 3, 0, 1, 2);
-    grid->setRowStretch(4, 1);
+    grid->addWidget(EditorCodePageLabel, 3, 0);
+    grid->addWidget(EditorCodePageCombo, 3, 1);
+    grid->addWidget(EditorLineNumbersCheck, 4, 0, 1, 2);
+    grid->setRowStretch(5, 1);
     grid->setColumnStretch(1, 1);
 }
 
@@ -247,6 +256,7 @@ void TOptionsForm::ShowSettings()
     FillFontNames();
     EditorFontSizeCombo->setCurrentText(QString::number(FSettings.FontSize));
     EditorLineNumbersCheck->setChecked(FSettings.ShowLineNumbers);
+    EditorCodePageCombo->setCurrentIndex(EditorCodePageCombo->findData(int(FSettings.CodePage)));
     const TLanguage language = FormManager->Language();
     const auto listed = std::find(std::begin(ShippedLanguages), std::end(ShippedLanguages), language);
     GeneralLanguageCombo->setCurrentIndex(listed == std::end(ShippedLanguages) ? -1
@@ -318,6 +328,8 @@ void TOptionsForm::ApplySettings()
     // A size without any digit keeps the previous one.
     FSettings.FontSize = DigitsValue(EditorFontSizeCombo->currentText()).value_or(FSettings.FontSize);
     FSettings.ShowLineNumbers = EditorLineNumbersCheck->isChecked();
+    if (const auto page = TextEncoding::FromCodePage(EditorCodePageCombo->currentData().toInt()))
+        FSettings.CodePage = *page;
     FSettings.CompareProgram = GeneralCompareEdit1->text();
     FSettings.CompilerProgram = GeneralCompilerEdit1->text();
     FSettings.CompilerConfig = GeneralCompilerCheck1->isChecked();

@@ -5,6 +5,8 @@
 // gets a message and the dialog stays open with nothing applied, except a
 // font size without any digit, which keeps the previous size.
 
+#include "TextFormat.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -35,6 +37,7 @@ struct TOptionsSettings {
     QString &CompilerProgram;
     bool &CompilerConfig;
     bool &RunInTerminal;
+    TTextEncoding &CodePage;
 };
 
 class TOptionsForm : public QDialog {
@@ -84,6 +87,10 @@ public:
     QLabel *EditorFontSizeLabel = nullptr;
     QComboBox *EditorFontSizeCombo = nullptr;
     QCheckBox *EditorLineNumbersCheck = nullptr;
+    QLabel *EditorCodePageLabel = nullptr;
+    // The code page of files without a mark that are not valid UTF-8; each
+    // entry's data is its code page number.
+    QComboBox *EditorCodePageCombo = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
     TFormManager *FormManager = nullptr;

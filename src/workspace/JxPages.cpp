@@ -149,14 +149,16 @@ void TMainForm::EditorChange()
 bool TMainForm::ReadFileIntoPage(TEditFrame *frame, const QString &path)
 {
     frame->FileName = path;
-    QString error;
-    if (!frame->ReadFile(path, error)) {
+    QString error, notice;
+    if (!frame->ReadFile(path, error, notice)) {
         // A page that carries the name of a file it could not read would
         // replace the file with nothing on the next save.
         DeletePage(PageIndexOfFrame(frame));
         Dialogs.ShowError(error);
         return false;
     }
+    if (!notice.isEmpty())
+        Dialogs.ShowInfo(notice);
     AddRecentFile(path);
     return true;
 }
@@ -291,9 +293,14 @@ bool TMainForm::WritePage(TEditFrame *frame)
 {
     if (!WriteEditorFile(*frame->Editor, frame->FileName, {Dialogs.AskYesNo, Dialogs.ShowError, Dialogs.ShowInfo}))
         return false;
+    PageWritten(frame);
+    return true;
+}
+
+void TMainForm::PageWritten(TEditFrame *frame)
+{
     frame->SetUnchanged();
     AddRecentFile(frame->FileName);
-    return true;
 }
 
 bool TMainForm::SavePage(TEditFrame *frame)
@@ -510,6 +517,8 @@ QString TMainForm::StatusText(int panel) const
         return ModeText(memo);
     case 3:
         return CurrentFrame->FileName;
+    case 4:
+        return EncodingText(memo.Lines().Format());
     default:
         return {};
     }
@@ -517,7 +526,7 @@ QString TMainForm::StatusText(int panel) const
 
 void TMainForm::UpdateStatusBar()
 {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         FStatusPanels[i]->setText(StatusText(i));
     // The tabs and the title mark changed pages; every change of a page's
     // flag ends here.

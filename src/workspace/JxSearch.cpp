@@ -161,6 +161,7 @@ void TMainForm::RunFindInFiles()
     const TFindInFilesSettings &settings = SearchSettings.FindInFiles;
     TWaitJob job;
     job.Options = {settings.Text, settings.LowerUpper, settings.WholeWords, 0, settings.Regex};
+    job.Options.CodePage = Settings.CodePage;
     job.Project = settings.SearchInProject;
     if (job.Project)
         job.Files = ProjectSearchFiles(ProjectTree);

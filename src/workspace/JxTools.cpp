@@ -121,6 +121,7 @@ void TMainForm::TabMenuPopup()
     Action(QStringLiteral("LeftDualFileAction1"))->setEnabled(pageFile);
     Action(QStringLiteral("RightDualFileAction1"))->setVisible(IsExistingFile(LeftDualFileName));
     Action(QStringLiteral("PopupFileAction1"))->setEnabled(pageFile);
+    FillEncodingMenus();
 }
 
 void TMainForm::LeftCompareFileActionExecute()

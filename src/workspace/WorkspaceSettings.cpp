@@ -2,11 +2,14 @@
 
 #include "FormManager.h"
 #include "JxOptions.h"
+#include "TextEncoding.h"
 #include "ViewHost.h"
+
+#include <algorithm>
 
 TEditorSettings TWorkspaceSettings::EditorSettings() const
 {
-    return {ReadOnlyLoad, HorzCharCount, FontName, FontSize};
+    return {ReadOnlyLoad, HorzCharCount, FontName, FontSize, CodePage};
 }
 
 void TWorkspaceSettings::ReadEditorOptions(const TFormManager &manager)
@@ -19,6 +22,11 @@ void TWorkspaceSettings::ReadEditorOptions(const TFormManager &manager)
     FontName = manager.ReadOption(QStringLiteral("FontName"), FontName);
     FontSize = manager.ReadOption(QStringLiteral("FontSize"), FontSize);
     ShowLineNumbers = manager.ReadOption(QStringLiteral("ShowLineNumbers"), false);
+    // A number that is no code page offered is damaged and reads as the default.
+    const int32_t page = manager.ReadOption(QStringLiteral("CodePage"), int32_t(TTextEncoding::Windows1252));
+    const std::span<const TTextEncoding> offered = TextEncoding::CodePages();
+    const auto found = std::find_if(offered.begin(), offered.end(), [page](TTextEncoding e) { return int(e) == page; });
+    CodePage = found == offered.end() ? TTextEncoding::Windows1252 : *found;
 }
 
 void TWorkspaceSettings::WriteEditorOptions(const TFormManager &manager) const
@@ -28,6 +36,7 @@ void TWorkspaceSettings::WriteEditorOptions(const TFormManager &manager) const
     manager.WriteOption(QStringLiteral("FontName"), FontName);
     manager.WriteOption(QStringLiteral("FontSize"), FontSize);
     manager.WriteOption(QStringLiteral("ShowLineNumbers"), ShowLineNumbers);
+    manager.WriteOption(QStringLiteral("CodePage"), int32_t(CodePage));
 }
 
 void TWorkspaceSettings::ReadToolOptions(const TFormManager &manager)

@@ -5,6 +5,8 @@
 // options dialog changes them directly. The main window owns the one object
 // and hands it to the pages, the view windows and the tools.
 
+#include "TextFormat.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +36,9 @@ struct TWorkspaceSettings {
     int32_t FontSize = 10;
     // The gutter shows line numbers, on every page.
     bool ShowLineNumbers = false;
+    // Files without a mark that are not valid UTF-8 are read in this code
+    // page, by the pages, the view windows and find in files.
+    TTextEncoding CodePage = TTextEncoding::Windows1252;
 
     // Full paths, oldest first.
     QStringList RecentFiles;

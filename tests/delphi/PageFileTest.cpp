@@ -23,7 +23,7 @@ TEST_F(PageFileTest, TheNameDecidesWhetherAFormIsConverted)
     for (const Case &c : {Case{"Form1.dfm", true}, Case{"Form1.DFM", true}, Case{"Form1.pas", false}}) {
         TEditList lines;
         TFileError error;
-        ASSERT_TRUE(ReadPageFile(lines, Write(c.name, form), error)) << c.name;
+        ASSERT_TRUE(ReadPageFile(lines, Write(c.name, form), {}, error)) << c.name;
         EXPECT_EQ(lines.Text() == QStringLiteral("object Form1: TForm1\r\nend\r\n"), c.converted) << c.name;
     }
 }
@@ -41,7 +41,7 @@ TEST_F(PageFileTest, AFailedReadLeavesTheLinesAndSaysWhy)
         lines.SetText(QStringLiteral("kept"));
         const QString before = lines.Text();
         TFileError error;
-        EXPECT_FALSE(ReadPageFile(lines, c.path, error));
+        EXPECT_FALSE(ReadPageFile(lines, c.path, {}, error));
         EXPECT_EQ(error.Kind, c.kind);
         EXPECT_EQ(error.Path, c.path);
         EXPECT_EQ(lines.Text(), before);
@@ -70,7 +70,7 @@ TEST_F(PageFileTest, AWriteAsksOnceAndGoesOnOnlyAfterYes)
         const QString path = Write(c.name, c.bytes);
         TEditDocument document;
         TFileError error;
-        ASSERT_TRUE(ReadPageFile(document.Lines(), path, error)) << c.name;
+        ASSERT_TRUE(ReadPageFile(document.Lines(), path, {}, error)) << c.name;
         document.Lines().SetText(document.Lines().Strings(0) + c.added);
         std::vector<TEncodingQuestion> asked;
         const TPageWrite write = WritePageFile(document, path, [&](const TEncodingQuestion &question) {

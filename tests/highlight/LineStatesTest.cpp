@@ -4,6 +4,7 @@
 #include "HighlighterFactory.h"
 #include "Lists.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -168,5 +169,37 @@ TEST(LineStates, OnlyCharactersThatOpenOrCloseAConstructAskForAPass)
             EXPECT_TRUE(highlighter->CanChangeLineState(ch)) << c.type << " " << char(ch.unicode());
         for (QChar ch : QStringView(c.no))
             EXPECT_FALSE(highlighter->CanChangeLineState(ch)) << c.type << " " << char(ch.unicode());
+    }
+}
+
+// Lines stored as Latin-1 are searched sixteen bytes at a time, lines stored
+// as UTF-16 one unit at a time: random lines with openers and closers at
+// every place around those windows get the same states either way (a line
+// with a wide character makes its whole block wide).
+TEST(LineStates, LatinAndWideLinesGetTheSameStates)
+{
+    QRandomGenerator random(17);
+    const char alphabet[] = "aaaaaaa {}(*)/'\"";
+    for (const TFormatType type : {ftPas, ftUni}) {
+        for (int round = 0; round < 40; ++round) {
+            std::vector<const char *> none;
+            TDoc latin(none), wide(none);
+            for (int n = 0; n < 60; ++n) {
+                QString line;
+                for (int k = random.bounded(70); k > 0; --k)
+                    line += QChar(alphabet[random.bounded(int(sizeof alphabet) - 1)]);
+                latin.Lines.Add(line);
+                wide.Lines.Add(line);
+            }
+            wide.Lines.Add(QString(QChar(0x2192)));
+            latin.LineBits.AllocBy(latin.Lines.Count());
+            wide.LineBits.AllocBy(wide.Lines.Count());
+            const auto highlighter = CreateFormatHighlighter(type, TPasTokenStyles());
+            highlighter->RecomputeLineStates(latin.Lines, latin.LineBits, 0, latin.Lines.Count() - 1, true);
+            highlighter->RecomputeLineStates(wide.Lines, wide.LineBits, 0, wide.Lines.Count() - 1, true);
+            std::vector<qint32> wideBits = wide.Bits();
+            wideBits.pop_back();
+            ASSERT_EQ(latin.Bits(), wideBits) << "round " << round;
+        }
     }
 }

@@ -133,6 +133,40 @@ QStringList RegexOverEditorLines(const TEditList &lines, const QString &pattern,
     return expected;
 }
 
+// Files without a mark that are not UTF-8 read in the code page chosen for
+// them, as the editor reads them: the hit's line shows that page's letters,
+// and an ASCII byte that is half of a double-byte character is no hit.
+TEST(FileMatcher, OtherFilesReadInTheChosenCodePage)
+{
+    struct TCase {
+        const char *what;
+        TTextEncoding page;
+        QByteArray bytes;
+        const char *text;
+        QStringList expected;
+    } const cases[] = {
+        {"Cyrillic letters of Windows-1251", TTextEncoding::Windows1251, "x := '\xcf\xf0\xe8\xe2\xe5\xf2';\r\n", "x",
+         L({"f\t0\t1\t<B>x</B> := '\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82';"})},
+        {"a Cyrillic search text", TTextEncoding::Windows1251, "a\r\nb \xef\xf0\xe8\r\n", "\xd0\xbf\xd1\x80\xd0\xb8",
+         L({"f\t1\t3\tb <B>\xd0\xbf\xd1\x80\xd0\xb8</B>"})},
+        {"the same bytes by the default page", TTextEncoding::Windows1252, "x \xcf\xf0\r\n", "x",
+         L({"f\t0\t1\t<B>x</B> \xc3\x8f\xc3\xb0"})},
+        {"Greek of Windows-1253", TTextEncoding::Windows1253, "x \xe1\xe2\xe3\n", "x",
+         L({"f\t0\t1\t<B>x</B> \xce\xb1\xce\xb2\xce\xb3"})},
+        {"a trail byte of Shift_JIS is no letter", TTextEncoding::ShiftJis, "\x82\x61\x93\xfa a\r\n", "a",
+         L({"f\t0\t4\t\xef\xbc\xa2\xe6\x97\xa5 <B>a</B>"})},
+        {"valid UTF-8 stays UTF-8", TTextEncoding::Windows1251, "x \xd0\x9f\n", "x",
+         L({"f\t0\t1\t<B>x</B> \xd0\x9f"})},
+    };
+    for (const TCase &c : cases) {
+        TFileMatcher matcher(QString::fromUtf8(c.text), false, false);
+        matcher.SetCodePage(c.page);
+        QStringList lines;
+        EXPECT_TRUE(matcher.SearchBytes(c.bytes, QStringLiteral("f"), lines, NotCancelled));
+        EXPECT_EQ(lines, c.expected) << c.what;
+    }
+}
+
 // Random files of troublesome bytes: the byte search gives exactly what a
 // search of the editor's decoded lines gives.
 TEST(FileMatcher, AgreesWithTheEditorsLines)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -34,7 +35,8 @@ TEST(IntegerList, AllocByGrowsWithZerosAndShrinks)
     EXPECT_EQ(list.Count(), 0);
 }
 
-// Ranges inserted and removed anywhere, across block boundaries, against a vector.
+// Ranges inserted and removed anywhere, across block boundaries, against a
+// vector, with values in the short form of a line word and beyond it.
 TEST(IntegerList, RangesMatchAPlainVector)
 {
     TIntegerList list;
@@ -54,9 +56,12 @@ TEST(IntegerList, RangesMatchAPlainVector)
         } else {
             list.InsertRange(at, n);
             model.insert(model.begin() + at, n, 0);
+            // Now and then a value outside the two-byte form of a block (bits
+            // 15 to 30, or negative ones other than bit 31), which widens it.
+            const int value = step % 7 == 3 ? -step : step % 5 == 1 ? step << 12 : step;
             for (int k = 0; k < n; ++k) {
-                list.SetValue(at + k, step);
-                model[at + k] = step;
+                list.SetValue(at + k, value);
+                model[at + k] = value;
             }
         }
         ASSERT_TRUE(list.Check()) << step;
@@ -65,6 +70,22 @@ TEST(IntegerList, RangesMatchAPlainVector)
         ASSERT_EQ(list.GetValue(probe), probe < int(model.size()) ? model[probe] : 0) << step;
     }
     EXPECT_EQ(Items(list), model);
+}
+
+// Items are held in two bytes while they use bits 0-14 and 31 only; every
+// value reads back as it was set, on either side of that line.
+TEST(IntegerList, EveryValueReadsBackAcrossTheShortForm)
+{
+    const int values[] = {0, 1, 0x7FFF, 0x8000, 0x10000, INT_MIN, INT_MIN | 0x7FFF, INT_MIN | 0x8000, -1, INT_MAX};
+    TIntegerList list;
+    list.AllocBy(3000);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < list.Count(); ++i)
+            list.SetValue(i, values[(i + round) % std::size(values)]);
+        for (int i = 0; i < list.Count(); ++i)
+            ASSERT_EQ(list.GetValue(i), values[(i + round) % std::size(values)]) << i;
+        ASSERT_TRUE(list.Check());
+    }
 }
 
 TEST(IntegerList, OutOfRangeIndexesAreIgnored)

@@ -1,6 +1,12 @@
 // Every file of a generated set comes back byte-identical through
 // `tolvane-cli resave`: each encoding, each line-end style, with and without
-// a final break, very long lines, every byte value in Windows-1252.
+// a final break, very long lines, every byte value in Windows-1252, each code
+// page read in it with --encoding. `cat` and `info` say what was read.
+#include "CliRun.h"
+#include "CodePageSamples.h"
+#include "TestFiles.h"
+#include "TextEncoding.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -85,6 +91,52 @@ TEST(RoundTrip, EveryGeneratedFileComesBackByteIdenticalThroughResave)
         ASSERT_TRUE(result.open(QIODevice::ReadOnly)) << name.toStdString();
         EXPECT_TRUE(result.readAll() == bytes) << name.toStdString();
     }
+}
+
+TEST(RoundTrip, EveryCodePageReadWithEncodingComesBackAndPrintsAsUtf8)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath("in.pas"), out = dir.filePath("out.pas");
+    for (const TSample &s : kSamples) {
+        const QString name = TextEncoding::Name(s.Encoding);
+        const QByteArray bytes = s.Bytes + "\r\n" + s.Bytes + "\n";
+        WriteFile(in, bytes);
+        for (const QString &spelling : {name, name.toLower(), QString::number(int(s.Encoding))}) {
+            const TCliRun resave = RunCli({"resave", in, out, "--encoding", spelling});
+            ASSERT_EQ(resave.status, 0) << spelling.toStdString() << resave.err.toStdString();
+            QFile saved(out);
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(saved.readAll() == bytes) << spelling.toStdString();
+        }
+        const TCliRun cat = RunCli({"cat", "--encoding", name, in});
+        EXPECT_EQ(cat.status, 0) << name.toStdString();
+        EXPECT_EQ(cat.out, QString::fromUtf8(s.Text) + "\r\n" + QString::fromUtf8(s.Text) + "\n") << name.toStdString();
+        const TCliRun info = RunCli({"info", in, "--encoding", name});
+        EXPECT_TRUE(info.out.startsWith("encoding: " + name + "\n")) << info.out.toStdString();
+        EXPECT_EQ(RunCli({"states", in, "--encoding", name}).out, "0\n0\n") << name.toStdString();
+    }
+}
+
+TEST(RoundTrip, AFileInvalidInItsCodePageIsNamedAndNotRewritten)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath("in.pas"), out = dir.filePath("out.pas");
+    WriteFile(in, "ok\r\nab\x82\r\n");
+    const TCliRun info = RunCli({"info", in, "--encoding", "shift_jis"});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_TRUE(info.out.contains("encoding: Shift_JIS\n")) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains("invalid byte: 6\n")) << info.out.toStdString();
+    const TCliRun resave = RunCli({"resave", in, out, "--encoding", "shift_jis"});
+    EXPECT_EQ(resave.status, 1);
+    EXPECT_TRUE(resave.err.contains("offset 6")) << resave.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+    const TCliRun cat = RunCli({"cat", "--encoding", "sjis", in});
+    EXPECT_EQ(cat.status, 0);
+    EXPECT_EQ(cat.out, QString("ok\r\nab") + QChar(QChar::ReplacementCharacter) + "\r\n");
+    EXPECT_TRUE(cat.err.contains("offset 6")) << cat.err.toStdString();
+    const TCliRun unknown = RunCli({"cat", "--encoding", "klingon", in});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.err.contains("klingon"));
 }
 
 TEST(RoundTrip, InfoReportsWhatTheLoaderFound)

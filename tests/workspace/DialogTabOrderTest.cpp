@@ -81,12 +81,13 @@ protected:
     QString CompilerProgram;
     bool CompilerConfig = false;
     bool RunInTerminal = false;
+    TTextEncoding CodePage = TTextEncoding::Windows1252;
 
     std::unique_ptr<TOptionsForm> Options(int page)
     {
         auto form = std::make_unique<TOptionsForm>(TOptionsSettings{ReadOnlyLoad, HorzCharCount, FontName, FontSize,
                                                                     ShowLineNumbers, CompareProgram,
-                                                                    CompilerProgram, CompilerConfig, RunInTerminal},
+                                                                    CompilerProgram, CompilerConfig, RunInTerminal, CodePage},
                                                    Context);
         form->OptionPages->setCurrentIndex(page);
         return form;
@@ -122,7 +123,7 @@ TEST_F(DialogTabOrderTest, TabFollowsTheVisualOrder)
           "GeneralCompilerEdit1", "GeneralCompilerSpeed1", "GeneralCompilerCheck1", "RunInTerminalCheck", "Button1", "Button2",
           "PageControl1"}},
         {"options, editor page", [&] { return Options(1); }, "PageControl1",
-         {"EditorCharCountUpDown", "EditorFontNameCombo", "EditorFontSizeCombo", "EditorLineNumbersCheck", "Button1",
+         {"EditorCharCountUpDown", "EditorFontNameCombo", "EditorFontSizeCombo", "EditorCodePageCombo", "EditorLineNumbersCheck", "Button1",
           "Button2", "PageControl1"}},
         {"new",
          [&] {

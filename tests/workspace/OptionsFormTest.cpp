@@ -37,7 +37,7 @@ protected:
     {
         auto form = std::make_unique<TOptionsForm>(TOptionsSettings{ReadOnlyLoad, HorzCharCount, FontName, FontSize,
                                                                     ShowLineNumbers, CompareProgram,
-                                                                    CompilerProgram, CompilerConfig, RunInTerminal},
+                                                                    CompilerProgram, CompilerConfig, RunInTerminal, CodePage},
                                                    Context);
         form->ShowError = [this](const QString &text) { Messages << text; };
         return form;
@@ -77,6 +77,7 @@ protected:
     QString CompilerProgram;
     bool CompilerConfig = false;
     bool RunInTerminal = false;
+    TTextEncoding CodePage = TTextEncoding::Windows1252;
 };
 
 TEST_F(OptionsFormTest, FontListOffersOnlyFixedPitchFamilies)
@@ -269,6 +270,29 @@ TEST_F(OptionsFormTest, LanguageItemsAndTheSwitch)
     form = Open();
     EXPECT_EQ(form->GeneralLanguageCombo->currentIndex(), 0);
     EXPECT_EQ(form->GeneralLanguageCombo->itemText(1), QStringLiteral("Englisch"));
+}
+
+TEST_F(OptionsFormTest, CodePageForOtherFilesOffersTheWindowsPagesAndOkStoresTheChoice)
+{
+    CodePage = TTextEncoding::Windows1251;
+    auto form = Open();
+    QComboBox *combo = form->EditorCodePageCombo;
+    QStringList numbers;
+    for (int i = 0; i < combo->count(); ++i)
+        numbers << combo->itemData(i).toString();
+    EXPECT_EQ(numbers.join(' '), "1250 1251 1252 1253 1254 1255 1256 1257 1258 874 932 936 949 950");
+    EXPECT_EQ(combo->currentText(), "Windows-1251");
+    EXPECT_EQ(combo->itemText(10), "Shift_JIS (932)");
+    EXPECT_EQ(form->EditorCodePageLabel->buddy(), combo);
+
+    combo->setCurrentIndex(combo->findData(936));
+    form->Button1->click();
+    EXPECT_EQ(CodePage, TTextEncoding::Gbk);
+
+    auto cancelled = Open();
+    cancelled->EditorCodePageCombo->setCurrentIndex(0);
+    cancelled->Button2->click();
+    EXPECT_EQ(CodePage, TTextEncoding::Gbk) << "Cancel keeps the page";
 }
 
 TEST_F(OptionsFormTest, CancelChangesNothing)

@@ -170,7 +170,7 @@ TEST_F(TPagesTest, SaveAsToAnotherKindRecomputesEveryLineState)
 
     TFormatEdit fresh;
     QString error;
-    ASSERT_TRUE(ReadEditorFile(fresh, Path("c.pas"), error)) << error.toStdString();
+    ASSERT_TRUE(ReadEditorFile(fresh, Path("c.pas"), {}, error)) << error.toStdString();
     ASSERT_EQ(fresh.Lines().Count(), frame->Editor->Lines().Count());
     for (int i = 0; i < fresh.Lines().Count(); ++i)
         EXPECT_EQ(frame->Editor->LineBits().GetValue(i), fresh.LineBits().GetValue(i)) << "line " << i;

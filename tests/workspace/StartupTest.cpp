@@ -56,6 +56,7 @@ TEST_F(StartupTest, FirstRunGivesTheBuiltInDefaults)
     EXPECT_TRUE(form.Settings.CompareProgram.isEmpty());
     EXPECT_TRUE(form.Settings.CompilerProgram.isEmpty());
     EXPECT_FALSE(form.Settings.CompilerConfig);
+    EXPECT_EQ(form.Settings.CodePage, TTextEncoding::Windows1252);
     EXPECT_TRUE(form.Settings.RecentFiles.isEmpty());
     EXPECT_EQ(context.Language(), laEnglish);
 }
@@ -72,6 +73,8 @@ TEST_F(StartupTest, StoredValuesAreReadAndDamagedOnesFallBack)
     store.setValue("1.0/Options/DockShow3", 0);
     store.setValue("1.0/Options/CompareProgram", "/usr/bin/meld");
     store.setValue("1.0/Options/CompilerConfig", 1);
+    // UTF-8 is no code page for files that are not UTF-8.
+    store.setValue("1.0/Options/CodePage", 65001);
     store.setValue("1.0/Language", 7);
     store.sync();
     TMainForm form(context);
@@ -86,6 +89,7 @@ TEST_F(StartupTest, StoredValuesAreReadAndDamagedOnesFallBack)
     EXPECT_FALSE(form.FindPanel->DockShowing());
     EXPECT_EQ(form.Settings.CompareProgram, QStringLiteral("/usr/bin/meld"));
     EXPECT_TRUE(form.Settings.CompilerConfig);
+    EXPECT_EQ(form.Settings.CodePage, TTextEncoding::Windows1252);
     EXPECT_EQ(context.Language(), laGerman);
 }
 
