@@ -4,7 +4,7 @@
 #   scripts/setup.sh release   -> build/release (optimised program)
 #   scripts/setup.sh test      -> build/test    (tests, sanitizers on)
 #   scripts/setup.sh bench     -> build/bench   (benchmarks)
-#   scripts/setup.sh fuzz      -> build/fuzz    (the form reader's fuzz target, built with clang)
+#   scripts/setup.sh fuzz      -> build/fuzz    (the form reader's and the symbol scanner's fuzz targets, built with clang)
 #   scripts/setup.sh packages  -> only the package step
 # After the kind, --werror makes compiler warnings errors (the CI build).
 #
@@ -76,7 +76,7 @@ dir=build/$kind
 # configure with nothing changed takes a moment only.
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" -DTOLVANE_WERROR="$werror" >/dev/null
 if [ "$kind" = fuzz ]; then
-  cmake --build "$dir" --target form_reader_fuzz
+  cmake --build "$dir" --target form_reader_fuzz symbol_scanner_fuzz
 else
   cmake --build "$dir"
 fi

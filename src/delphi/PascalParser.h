@@ -1,0 +1,146 @@
+#pragma once
+// The symbol scanner's parser over the tokens of a source and its include
+// files. It keeps one position in the token list and never goes back;
+// every rule consumes at least one token or returns, so it always ends.
+// Split by subject: PascalParser.cpp (files, sections, declarations),
+// PascalParserTypes.cpp (type expressions, class and record bodies) and
+// PascalParserRoutines.cpp (headings, bodies, statements).
+
+#include "PascalTokens.h"
+#include "SymbolScanner.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+class TPascalParser : private TDirectiveSink {
+public:
+    TPascalParser(const TSourceText &source, TIncludeReader *includes, TUnitSymbols &out);
+    void Run();
+
+private:
+    enum class TMode : uint8_t { None, Type, Const, ResourceString, Var, ThreadVar, Label, Field };
+    // Where a declaration part sits: at the top of the file or before a
+    // routine's body.
+    enum class TLevel : uint8_t { File, Routine };
+
+    // Tokens
+    // The token AHEAD tokens on; past the end, a symbol token with code 0.
+    const TToken &Peek(std::size_t ahead = 0) const
+    {
+        static constexpr TToken end{TTokenKind::Symbol, 0, 0, 0, 0, 0};
+        return FPos + ahead < FTokens.size() ? FTokens[FPos + ahead] : end;
+    }
+    const TToken &Next()
+    {
+        const TToken &token = Peek();
+        if (FPos < FTokens.size())
+            ++FPos;
+        return token;
+    }
+    bool AtEnd() const { return FPos >= FTokens.size(); }
+    std::string_view Text(const TToken &token) const;
+    bool WordIs(const TToken &token, std::string_view lower) const;
+    bool IsSymbol(uint8_t code, std::size_t ahead = 0) const { return Peek(ahead).IsSymbol(code); }
+    bool Accept(uint8_t code);
+    // Skips a bracket group that opens at the current token, to its close.
+    void SkipGroup();
+    // Skips to the ";" that ends the current declaration and past it, over
+    // nested brackets; stops before a closing bracket it did not open and
+    // before a word that starts a section, a routine or a block.
+    void SkipToSemicolon();
+    // SkipToSemicolon after a declaration, unless its body was left open.
+    void EndDeclaration();
+    // Skips "<...>" when it opens at the current token.
+    void SkipGenericArguments();
+    // Reads a type name: "A.B<T>.C" gives "A.B.C"; "string" and "file"
+    // count as names. Empty when the current token starts no name.
+    std::string ReadTypePath();
+    static bool IsStopWord(TKeyword keyword);
+
+    // The column of byte OFFSET on LINE of source FILE. Columns are asked
+    // for mostly in text order, so each source remembers the last answer
+    // and a long line is counted once, not once per symbol on it.
+    uint32_t Column(uint16_t file, uint32_t line, uint32_t offset);
+    std::string_view Bytes(uint16_t file) const;
+
+    // Symbols
+    int Add(TSymbolKind kind, uint8_t detail, const TToken &name, int parent);
+    void SetTypeName(int symbol, std::string_view name);
+    void CloseAt(int symbol, const TToken &last);
+    void SetFlag(int symbol, uint8_t flag) { FOut.Symbols[size_t(symbol)].Flags |= flag; }
+
+    // Files and declarations (PascalParser.cpp)
+    void Directive(const TDirective &directive) override;
+    void Include(const TDirective &directive, std::string_view name);
+    void ParseHeading();
+    void ParseUses();
+    void ParseDeclarations(int owner, TLevel level);
+    bool ParseModeItem(TMode mode, int owner);
+    void ParseVar(int owner, TSymbolKind kind);
+    void ParseConst(int owner, TSymbolKind kind);
+    void ParseLabels(int owner);
+    void ParseTypeDecl(int owner);
+    void ParseGenericParameters(int owner, const std::vector<const TToken *> &names);
+    std::vector<const TToken *> ReadGenericNames();
+    void MarkImplementations();
+    void FixEnds();
+
+    // Types (PascalParserTypes.cpp)
+    void ParseTypeExpr(int symbol, bool typeDecl);
+    void ParseClassType(int symbol, TTypeKind kind);
+    void ParseInterfaceType(int symbol);
+    void ParseRecordType(int symbol);
+    void ParseArrayType(int symbol, bool typeDecl);
+    void ParseProceduralType(int symbol);
+    void ParseEnum(int symbol);
+    void ParseStructBody(int owner);
+    bool ParseStructItem(int owner, TMode &mode);
+    void ParseProperty(int owner, bool classMember);
+    void ParseVariantPart(int owner);
+    void ParseParenFields(int owner);
+    bool LooksLikeMethodImpl() const;
+
+    // Routines (PascalParserRoutines.cpp)
+    bool StartsRoutine() const;
+    void ParseRoutine(int owner, bool inType);
+    int ParseRoutineHeading(int owner, bool inType, bool &forward);
+    bool ReadRoutineName(std::vector<const TToken *> &parts, std::vector<const TToken *> &generics);
+    void ParseParameters(int routine);
+    void ParseDirectives(int routine, bool inType, bool &forward);
+    bool ExpectsBody(int owner) const;
+    bool BodyFollows() const;
+    void ParseBody(int routine);
+    // Skips statements after "begin" or "asm" up to the matching "end",
+    // which it returns; null when a heading or section ends them first.
+    const TToken *SkipStatements(int owner);
+    // A "with" whose scope is still open: it closes with the statement
+    // after its "do", a block statement with its "end".
+    struct TOpenWith {
+        int Symbol;
+        int Depth;
+        bool Block;
+    };
+    void ParseWith(int owner, int depth, std::vector<TOpenWith> &withs);
+    template <typename TPredicate>
+    void CloseWiths(std::vector<TOpenWith> &withs, const TToken &at, TPredicate closes);
+    void ParseInlineDeclaration(int owner, TSymbolKind kind);
+    bool EndsStatements() const;
+
+    struct TColumnMemo {
+        uint32_t Line = UINT32_MAX, Offset = 0, Column = 0;
+    };
+    std::deque<TSourceText> FSources;
+    std::deque<TColumnMemo> FColumns;
+    std::vector<int> FIncludeStack;
+    TIncludeReader *FIncludes;
+    TUnitSymbols &FOut;
+    std::vector<TToken> FTokens;
+    std::size_t FPos = 0;
+    TSection FSection = TSection::None;
+    bool FStopped = false;
+    // Set when a class or record body ends without its "end" because a
+    // declaration starts: the declaration is then not skipped to its ";".
+    bool FUnclosed = false;
+    std::string FScratch;
+};
