@@ -5,13 +5,11 @@
 #include "ScopeLookup.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
 namespace {
-
-// At most this many guesses are offered.
-constexpr std::size_t MaxGuesses = 20;
 
 bool IsStructType(const TSymbol &symbol)
 {
@@ -59,11 +57,10 @@ private:
     bool UsesTarget();
     bool DeclarationTargets();
     void ChainTargets(int index);
-    void Guesses(bool member);
     std::vector<TSymbolRef> Implementations(const TSymbolRef &declaration);
     void RankBySignature(const TSymbolRef &reference, std::vector<TSymbolRef> &candidates);
     std::vector<QString> Signature(const TSymbolRef &routine);
-    void AddTarget(const TSymbolRef &ref, bool guess = false);
+    void AddTarget(const TSymbolRef &ref);
     void AddUnitTargets(const std::vector<int> &files);
 
     const TIndexTable &FTable;
@@ -157,8 +154,8 @@ bool TDeclQuery::IncludeTarget(int line, int column)
             continue;
         FAnswer.Name = entry.Name;
         if (entry.Included >= 0)
-            FAnswer.Targets.push_back({FUnit->Files.value(entry.Included), 0, 0, 0, entry.Name,
-                                       QStringLiteral("include"), false});
+            FAnswer.Targets.push_back(
+                {FUnit->Files.value(entry.Included), 0, 0, 0, entry.Name, QStringLiteral("include")});
         return true;
     }
     return false;
@@ -189,7 +186,7 @@ void TDeclQuery::AddUnitTargets(const std::vector<int> &files)
 {
     for (const int id : files) {
         const TUnitSymbols *unit = FLookup.Unit(id);
-        TDeclTarget target{FTable.File(id).Path, 0, 0, 0, {}, QStringLiteral("unit"), false};
+        TDeclTarget target{FTable.File(id).Path, 0, 0, 0, {}, QStringLiteral("unit")};
         if (unit && !unit->UnitName.isEmpty()) {
             target.Line = int(unit->UnitNameLine);
             target.Column = int(unit->UnitNameColumn);
@@ -370,52 +367,15 @@ void TDeclQuery::ChainTargets(int index)
     }
     for (const TSymbolRef &ref : found)
         AddTarget(ref);
-    if (FAnswer.Targets.empty())
-        Guesses(parts.size() > 1);
 }
 
-void TDeclQuery::Guesses(bool member)
-{
-    const std::string name = FAnswer.Name.toStdString();
-    for (int id = 0; id < FTable.FileCount(); ++id) {
-        const TIndexFileKind kind = FTable.File(id).Kind;
-        if (kind == TIndexFileKind::Unit || kind == TIndexFileKind::Program)
-            FLookup.Unit(id);
-    }
-    std::vector<TSymbolRef> all;
-    FTable.FindDeclarations(name, all);
-    std::vector<int> used;
-    for (const TUsesEntry &entry : FUnit->Uses) {
-        const std::vector<int> files = FLookup.UnitFilesFor(FPlace.File, entry);
-        if (!files.empty())
-            used.push_back(files.front());
-    }
-    std::vector<std::tuple<int, qsizetype, TSymbolRef>> ranked;
-    for (const TSymbolRef &ref : all) {
-        const TUnitSymbols &unit = *FLookup.Unit(ref.File);
-        const TSymbol &symbol = unit.Symbols[size_t(ref.Symbol)];
-        const bool isMember = symbol.Parent >= 0 && IsStructType(unit.Symbols[size_t(symbol.Parent)]);
-        const bool unitLevel = symbol.Depth == 0 || (symbol.Depth == 1 && symbol.Kind == TSymbolKind::EnumMember);
-        const bool body = (symbol.Flags & sfImplements) || symbol.Kind == TSymbolKind::MethodImpl;
-        if ((member ? !isMember : !unitLevel) || body)
-            continue;
-        const int near = ref.File == FPlace.File ? 0 : std::find(used.begin(), used.end(), ref.File) != used.end() ? 1 : 2;
-        ranked.emplace_back(near, FTable.File(ref.File).Path.size(), ref);
-    }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) {
-        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
-    });
-    for (std::size_t i = 0; i < ranked.size() && i < MaxGuesses; ++i)
-        AddTarget(std::get<2>(ranked[i]), true);
-}
-
-void TDeclQuery::AddTarget(const TSymbolRef &ref, bool guess)
+void TDeclQuery::AddTarget(const TSymbolRef &ref)
 {
     const TUnitSymbols &unit = *FLookup.Unit(ref.File);
     const TSymbol &symbol = unit.Symbols[size_t(ref.Symbol)];
     const QString name = unit.NameText(ref.Symbol);
     const TDeclTarget target{unit.Files.value(symbol.File), int(symbol.Line), int(symbol.Column), int(name.size()),
-                             name, KindName(symbol), guess};
+                             name, KindName(symbol)};
     const bool known = std::any_of(FAnswer.Targets.begin(), FAnswer.Targets.end(), [&target](const TDeclTarget &t) {
         return t.Path == target.Path && t.Line == target.Line && t.Column == target.Column;
     });
@@ -427,7 +387,7 @@ void TDeclQuery::AddTarget(const TSymbolRef &ref, bool guess)
 
 TDeclAnswer TDeclResolver::Resolve(const QString &path, const QString &text, int line, int column)
 {
-    const QString clean = QDir::cleanPath(path);
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     FIndex.SetText(clean, text);
     return ResolveSource(SourceFromText(clean, text), line, column);
 }
@@ -435,7 +395,7 @@ TDeclAnswer TDeclResolver::Resolve(const QString &path, const QString &text, int
 TDeclAnswer TDeclResolver::Resolve(const QString &path, int line, int column)
 {
     TSourceText source;
-    if (!ReadSourceFile(QDir::cleanPath(path), source))
+    if (!ReadSourceFile(QDir::cleanPath(QFileInfo(path).absoluteFilePath()), source))
         return {};
     if (FIndex.Snapshot()->FindFile(source.Path) < 0)
         FIndex.SetText(source.Path, DecodeBytes(source.Bytes.constData(), source.Bytes.size(), source.Utf8));

@@ -9,9 +9,9 @@
 // - On a name in code: the declaration by the rules of TScopeLookup, "A.B"
 //   as B in unit A or among the members of A's type.
 // - On an include directive: the include file.
-// When the rules find nothing, declarations of that name anywhere in the
-// index are offered as guesses: members of any type after a ".", else
-// anything declared at a unit's level.
+// Names the rules cannot follow (the compiler's own, such as Length or
+// Boolean, or members of a type the index does not know) get no answer
+// rather than a guess.
 
 #include "SymbolIndex.h"
 
@@ -21,7 +21,6 @@ struct TDeclTarget {
     int Length = 0;           // of the name there, to select it
     QString Name;
     QString Kind; // KindName(), or "unit" and "include" for files
-    bool Guess = false;
 };
 
 struct TDeclAnswer {

@@ -113,12 +113,12 @@ std::vector<TListedFile> ListIndexFiles(const TIndexSources &sources, const std:
     std::vector<TListedFile> files;
     TFileLister lister(files, cancel);
     for (const QString &file : sources.Files) {
-        const QFileInfo info(QDir::cleanPath(file));
+        const QFileInfo info(QDir::cleanPath(QFileInfo(file).absoluteFilePath()));
         if (info.isFile())
             lister.AddFile(info, 0);
     }
     for (std::size_t i = 0; i < sources.Folders.size(); ++i) {
-        const QString folder = FindFolderIgnoringCase(sources.Folders[i].Path);
+        const QString folder = FindFolderIgnoringCase(QFileInfo(sources.Folders[i].Path).absoluteFilePath());
         if (!folder.isEmpty())
             lister.AddFolder(folder, sources.Folders[i].WithSubfolders, uint16_t(std::min<std::size_t>(i + 1, 0xFFFF)));
     }

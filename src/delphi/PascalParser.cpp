@@ -272,8 +272,18 @@ void TPascalParser::MarkImplementations()
 void TPascalParser::Directive(const TDirective &directive)
 {
     std::string_view name;
+    const std::size_t next = FTokens.size();
     if (IsIncludeDirective(directive, name)) {
         Include(directive, name);
+    } else if (EqualsLowerAscii(directive.Name, "if") || EqualsLowerAscii(directive.Name, "ifdef")
+               || EqualsLowerAscii(directive.Name, "ifndef") || EqualsLowerAscii(directive.Name, "ifopt")) {
+        FOpenConditions.push_back(next);
+    } else if (EqualsLowerAscii(directive.Name, "else") || EqualsLowerAscii(directive.Name, "elseif")) {
+        if (!FOpenConditions.empty())
+            FElseStarts.emplace_back(next, FOpenConditions.back());
+    } else if (EqualsLowerAscii(directive.Name, "endif") || EqualsLowerAscii(directive.Name, "ifend")) {
+        if (!FOpenConditions.empty())
+            FOpenConditions.pop_back();
     } else if (EqualsLowerAscii(directive.Name, "mode") && FOut.Mode.isEmpty()) {
         FOut.Mode = QString::fromLatin1(directive.Argument.data(), qsizetype(directive.Argument.size())).toLower();
     }
@@ -574,5 +584,9 @@ void TPascalParser::ParseTypeDecl(int owner)
     const int symbol = Add(TSymbolKind::Type, uint8_t(TTypeKind::Alias), name, owner);
     ParseGenericParameters(symbol, generics);
     ParseTypeExpr(symbol, true);
+    // The declaration's range holds its type, so that a generic's T used
+    // there is found among its parameters.
+    if (FPos > 0)
+        CloseAt(symbol, FTokens[FPos - 1]);
     EndDeclaration();
 }

@@ -106,11 +106,14 @@ private:
     void ParseRoutine(int owner, bool inType);
     int ParseRoutineHeading(int owner, bool inType, bool &forward);
     bool ReadRoutineName(std::vector<const TToken *> &parts, std::vector<const TToken *> &generics);
-    void ParseParameters(int routine);
+    void ParseParameters(int owner);
     void ParseDirectives(int routine, bool inType, bool &forward);
     bool ExpectsBody(int owner) const;
     bool BodyFollows() const;
     void ParseBody(int routine);
+    // Whether the token at FPos starts the {$ELSE} branch of a conditional
+    // that opened after token HEADING: another version of a body.
+    bool StartsOtherBranch(std::size_t heading) const;
     // Skips statements after "begin" or "asm" up to the matching "end",
     // which it returns; null when a heading or section ends them first.
     const TToken *SkipStatements(int owner);
@@ -130,6 +133,11 @@ private:
     struct TColumnMemo {
         uint32_t Line = UINT32_MAX, Offset = 0, Column = 0;
     };
+    // Conditionals: the token index at which each open one started, and for
+    // each {$ELSE}/{$ELSEIF} the index of its first token with that of its
+    // {$IF...}, in text order.
+    std::vector<std::size_t> FOpenConditions;
+    std::vector<std::pair<std::size_t, std::size_t>> FElseStarts;
     std::deque<TSourceText> FSources;
     std::deque<TColumnMemo> FColumns;
     std::vector<int> FIncludeStack;

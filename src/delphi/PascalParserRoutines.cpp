@@ -49,9 +49,21 @@ bool TPascalParser::StartsRoutine() const
 void TPascalParser::ParseRoutine(int owner, bool inType)
 {
     bool forward = false;
+    const std::size_t heading = FPos;
     const int symbol = ParseRoutineHeading(owner, inType, forward);
-    if (symbol >= 0 && !inType && !forward && ExpectsBody(owner))
+    if (symbol < 0 || inType || forward || !ExpectsBody(owner))
+        return;
+    // "{$IFDEF X} var ... begin ... end; {$ELSE} var ... begin ... end;
+    // {$ENDIF}" after one heading: each branch is a body of the routine.
+    do
         ParseBody(symbol);
+    while (StartsOtherBranch(heading));
+}
+
+bool TPascalParser::StartsOtherBranch(std::size_t heading) const
+{
+    const auto at = std::lower_bound(FElseStarts.begin(), FElseStarts.end(), std::make_pair(FPos, std::size_t(0)));
+    return at != FElseStarts.end() && at->first == FPos && at->second > heading;
 }
 
 bool TPascalParser::ReadRoutineName(std::vector<const TToken *> &parts, std::vector<const TToken *> &generics)
@@ -117,12 +129,13 @@ int TPascalParser::ParseRoutineHeading(int owner, bool inType, bool &forward)
     return symbol;
 }
 
-void TPascalParser::ParseParameters(int routine)
+void TPascalParser::ParseParameters(int owner)
 {
-    Next();
+    // "(...)" of a routine, "[...]" of an array property.
+    const uint8_t close = Next().IsSymbol('[') ? ']' : ')';
     std::vector<const TToken *> names;
     while (!AtEnd()) {
-        if (Accept(')'))
+        if (Accept(close))
             return;
         const TToken &token = Peek();
         if (token.IsSymbol('[')) {
@@ -160,7 +173,7 @@ void TPascalParser::ParseParameters(int routine)
                 type = ReadTypePath();
         }
         for (const TToken *name : names) {
-            const int symbol = Add(TSymbolKind::Parameter, 0, *name, routine);
+            const int symbol = Add(TSymbolKind::Parameter, 0, *name, owner);
             SetTypeName(symbol, type);
             if (arrayOf)
                 SetFlag(symbol, sfArrayOf);
@@ -328,6 +341,12 @@ const TToken *TPascalParser::SkipStatements(int owner)
             ParseInlineDeclaration(owner, TSymbolKind::Const);
             break;
         default:
+            if (WordIs(token, "on") && Peek(1).IsName() && IsSymbol(':', 2)) {
+                // "on E: EError do": E is the handler's variable.
+                Next();
+                ParseInlineDeclaration(owner, TSymbolKind::Var);
+                break;
+            }
             if (EndsStatements()) {
                 CloseWiths(withs, FTokens[FPos - 1], [](const TOpenWith &) { return true; });
                 return nullptr;

@@ -151,7 +151,7 @@ void TPascalParser::ParseProceduralType(int symbol)
     const bool function = Next().Is(TKeyword::Function);
     SetTypeKind(FOut, symbol, TTypeKind::Procedural);
     if (IsSymbol('('))
-        SkipGroup();
+        ParseParameters(symbol);
     if (function && Accept(':'))
         SetTypeName(symbol, ReadTypePath());
     if (Peek().Is(TKeyword::Of) && Peek(1).Is(TKeyword::Object)) {
@@ -323,8 +323,10 @@ void TPascalParser::ParseProperty(int owner, bool classMember)
     const int symbol = Add(TSymbolKind::Property, 0, Next(), owner);
     if (classMember)
         SetFlag(symbol, sfClassMember);
-    if (IsSymbol('['))
-        SkipGroup();
+    if (IsSymbol('[')) {
+        ParseParameters(symbol);
+        SetFlag(symbol, sfArrayOf);
+    }
     if (Accept(':'))
         SetTypeName(symbol, ReadTypePath());
     SkipToSemicolon();

@@ -92,7 +92,7 @@ int TScopeLookup::Enclosing(const TPlace &place)
     int best = -1;
     for (std::size_t i = 0; i < unit->Symbols.size(); ++i) {
         const TSymbol &symbol = unit->Symbols[i];
-        const bool scope = (IsRoutine(symbol) && (symbol.Flags & sfHasBody)) || IsStructType(symbol);
+        const bool scope = (IsRoutine(symbol) && (symbol.Flags & sfHasBody)) || symbol.Kind == TSymbolKind::Type;
         if (scope && Contains(symbol, place) && (best < 0 || symbol.Depth >= unit->Symbols[size_t(best)].Depth))
             best = int(i);
     }
@@ -144,6 +144,13 @@ std::vector<TSymbolRef> TScopeLookup::LookupInScopes(int file, int start, const 
                 found = LookupInClasses(ClassOfMethod({file, scope}), name, filter);
         } else if (IsStructType(symbol)) {
             found = LookupInClasses(TSymbolRef{file, scope}, name, filter);
+        } else if (symbol.Kind == TSymbolKind::Type) {
+            // The type parameters of a generic alias or procedural type.
+            children.clear();
+            unit.FindChildren(scope, name, children);
+            for (const int child : children)
+                if (accept(child))
+                    found.push_back({file, child});
         }
     }
     if (found.empty())
@@ -384,6 +391,8 @@ std::vector<TSymbolRef> TScopeLookup::LookupPath(const TPlace &place, const std:
     for (; next < parts.size() && !found.empty(); ++next) {
         const TSymbolRef value = found.front();
         std::optional<TSymbolRef> type;
+        // An array property or variable gives its element type; anything
+        // else indexed gives what its type's default property holds.
         if (parts[next - 1].Indexed && !(Symbol(value).Flags & sfArrayOf)) {
             type = TypeOf(value);
             type = type ? IndexedType(*type) : std::nullopt;
@@ -415,22 +424,49 @@ std::vector<TSymbolRef> TScopeLookup::LookupMember(const TSymbolRef &type, std::
     return found;
 }
 
+std::vector<TSymbolRef> TScopeLookup::Alternatives(const TSymbolRef &type)
+{
+    // Both branches of a conditional may declare the type: each full
+    // declaration of the name beside TYPE counts, TYPE first.
+    const TUnitSymbols &unit = *Unit(type.File);
+    const TSymbol &symbol = unit.Symbols[size_t(type.Symbol)];
+    std::vector<int> same;
+    if (symbol.Parent >= 0)
+        unit.FindChildren(symbol.Parent, unit.Name(symbol), same);
+    else
+        unit.FindUnitLevel(unit.Name(symbol), same);
+    std::vector<TSymbolRef> types{type};
+    for (const int other : same) {
+        const TSymbol &candidate = unit.Symbols[size_t(other)];
+        if (other != type.Symbol && candidate.Kind == TSymbolKind::Type && !(candidate.Flags & sfForward))
+            types.push_back({type.File, other});
+    }
+    return types;
+}
+
 void TScopeLookup::MembersOf(const TSymbolRef &type, std::string_view name, bool ancestorsOnly,
                              std::vector<TSymbolRef> &out, int depth)
 {
     if (depth > MaxNesting)
         return;
-    const TSymbolRef target = FollowAlias(type);
+    const std::vector<TSymbolRef> types = Alternatives(FollowAlias(type));
     if (!ancestorsOnly) {
         std::vector<int> children;
-        Unit(target.File)->FindChildren(target.Symbol, name, children);
-        for (const int child : children)
-            out.push_back({target.File, child});
+        for (const TSymbolRef &target : types) {
+            children.clear();
+            Unit(target.File)->FindChildren(target.Symbol, name, children);
+            for (const int child : children)
+                out.push_back({target.File, child});
+        }
         if (!out.empty())
             return;
     }
-    if (const std::optional<TSymbolRef> ancestor = AncestorOf(target))
-        MembersOf(*ancestor, name, false, out, depth + 1);
+    for (const TSymbolRef &target : types) {
+        if (const std::optional<TSymbolRef> ancestor = AncestorOf(target))
+            MembersOf(*ancestor, name, false, out, depth + 1);
+        if (!out.empty())
+            return;
+    }
 }
 
 std::optional<TSymbolRef> TScopeLookup::AncestorOf(const TSymbolRef &type)

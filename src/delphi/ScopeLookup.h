@@ -106,6 +106,7 @@ private:
     void MembersOf(const TSymbolRef &type, std::string_view name, bool ancestorsOnly, std::vector<TSymbolRef> &out,
                    int depth);
     std::optional<TSymbolRef> AncestorOf(const TSymbolRef &type);
+    std::vector<TSymbolRef> Alternatives(const TSymbolRef &type);
     std::optional<TSymbolRef> BestType(const std::vector<TSymbolRef> &candidates);
     std::vector<QString> ImplicitUnits(int file);
 

@@ -4,6 +4,7 @@
 #include "PathUtils.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <thread>
@@ -255,7 +256,7 @@ void TSymbolIndex::ScanAll(int threads, const std::atomic<bool> *cancel, const T
 
 void TSymbolIndex::SetText(const QString &path, const QString &text)
 {
-    const QString clean = QDir::cleanPath(path);
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     const size_t hash = qHash(text);
     {
         const std::lock_guard<std::mutex> guard(FLock);
@@ -283,7 +284,7 @@ void TSymbolIndex::SetText(const QString &path, const QString &text)
 
 void TSymbolIndex::DropText(const QString &path)
 {
-    const QString clean = QDir::cleanPath(path);
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     const std::lock_guard<std::mutex> guard(FLock);
     if (!FOpen.remove(clean))
         return;

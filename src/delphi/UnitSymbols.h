@@ -61,7 +61,7 @@ enum TSymbolFlag : uint8_t {
     sfHasBody = 1,     // a routine with its statements
     sfForward = 2,     // "TFoo = class;" or a routine marked "forward" or "external"
     sfImplements = 4,  // a body whose heading was declared before (interface or forward)
-    sfArrayOf = 8,     // TypeName is the element type of an inline "array of"
+    sfArrayOf = 8,     // indexing gives TypeName: an inline "array of", an array property
     sfDefault = 16,    // the default array property of its type
     sfClassMember = 32, // "class procedure", "class var", ...
 };

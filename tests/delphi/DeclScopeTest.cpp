@@ -104,7 +104,7 @@ begin
   inherited {^inherited}Run;
   with FRec^ do {^with}X := 2;
   {^overloads}Over(1);
-  Unknown.{^guess}FBaseField;
+  Unknown.{^unknown-type}FBaseField;
   {^nothing}Nothing;
   // {^comment}Local
 end;
@@ -118,7 +118,6 @@ struct TScopeCase {
     const char *Rule;
     const char *Caret;
     std::vector<const char *> Targets; // best first
-    bool Guess = false;
 };
 
 const TScopeCase ScopeCases[] = {
@@ -155,7 +154,7 @@ const TScopeCase ScopeCases[] = {
     {"an interface routine goes to its body", "iface-to-body", {"ImplIface"}},
     {"a routine body goes to its interface declaration", "body-to-iface", {"Iface"}},
     {"several candidates, text order", "overloads", {"Over1", "Over2"}},
-    {"an unknown type's member is a guess", "guess", {"BaseField"}, true},
+    {"no guess for a member of an unknown type", "unknown-type", {}},
     {"no declaration at all", "nothing", {}},
     {"nothing in a comment", "comment", {}},
 };
@@ -208,10 +207,8 @@ TEST_P(DeclScope, ResolverFindsTheDeclaration)
     const TDeclAnswer answer =
         TDeclResolver(index).Resolve(caret.Path, QString::fromUtf8(file.readAll()), caret.Line, caret.Column);
     QStringList found;
-    for (const TDeclTarget &target : answer.Targets) {
+    for (const TDeclTarget &target : answer.Targets)
         found.append(QStringLiteral("%1:%2:%3").arg(target.Path).arg(target.Line + 1).arg(target.Column + 1));
-        EXPECT_EQ(target.Guess, scopeCase.Guess) << target.Name.toStdString();
-    }
     EXPECT_EQ(found, Expected(scopeCase)) << scopeCase.Rule;
 }
 
