@@ -2,6 +2,7 @@
 // declaration of a name, quick open, and the index of a project or folder.
 #include "CliCommands.h"
 #include "DeclResolver.h"
+#include "IndexIncludes.h"
 #include "PathLookup.h"
 #include "ProjectReader.h"
 #include "QuickMatch.h"
@@ -99,15 +100,12 @@ int RunSymbols(const QStringList &args)
     TSourceText source;
     if (!ReadSourceFile(file, source))
         return Fail(name, QStringLiteral("%1: cannot be read").arg(args[0]));
+    // The index of the file's folder finds its include files.
     TSymbolIndex index(PathFinder());
     index.SetSources({{file}, {{QFileInfo(file).absolutePath(), false}}});
-    if (index.Snapshot()->FindFile(file) < 0)
-        index.SetText(file, DecodeBytes(source.Bytes.constData(), source.Bytes.size(), source.Utf8));
     const TSymbolIndex::TTable table = index.Snapshot();
-    const TSymbolIndex::TSymbols symbols = table->Symbols(table->FindFile(file));
-    if (!symbols)
-        return Fail(name, QStringLiteral("%1: cannot be read").arg(args[0]));
-    const TUnitSymbols &unit = *symbols;
+    TIndexIncludes includes(*table);
+    const TUnitSymbols unit = ScanSymbols(source, &includes);
     QTextStream &out = CliCommands::Out();
     // Declarations of include files have positions in those files: only the
     // file's own are listed.

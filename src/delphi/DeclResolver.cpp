@@ -1,5 +1,6 @@
 #include "DeclResolver.h"
 
+#include "IndexIncludes.h"
 #include "PascalTokens.h"
 #include "PathUtils.h"
 #include "ScopeLookup.h"
@@ -87,7 +88,7 @@ TDeclAnswer TDeclQuery::Run(int line, int column)
         return {};
     const TToken &token = FTokens[size_t(index)];
     FAnswer.Name = TextOf(token);
-    FPlace.Line = token.Line;
+    FPlace.Line = uint32_t(line);
     FPlace.Column = ColumnOf(FBytes, token.Offset, FSource.Utf8);
     if (!UsesTarget() && !DeclarationTargets())
         ChainTargets(index);
@@ -122,6 +123,18 @@ bool TDeclQuery::Locate()
         }
     }
     FUnit = FLookup.Unit(FPlace.File);
+    if (FUnit && !FUnit->Complete()) {
+        // Locals, parameters and bodies of the file being read count.
+        TSourceText whole;
+        const QString &path = FTable.File(FPlace.File).Path;
+        if (path == FSource.Path)
+            whole = FSource;
+        else if (!ReadSourceFile(path, whole))
+            return false;
+        TIndexIncludes includes(FTable);
+        FLookup.UseSymbols(FPlace.File, std::make_shared<const TUnitSymbols>(ScanSymbols(whole, &includes)));
+        FUnit = FLookup.Unit(FPlace.File);
+    }
     return FUnit != nullptr;
 }
 

@@ -23,11 +23,14 @@ bool EqualsLowerAscii(std::string_view text, std::string_view lower)
 
 } // namespace
 
-TPascalParser::TPascalParser(const TSourceText &source, TIncludeReader *includes, TUnitSymbols &out)
-    : FIncludes(includes), FOut(out)
+TPascalParser::TPascalParser(const TSourceText &source, TIncludeReader *includes, std::vector<TToken> &tokens,
+                             TUnitSymbols &out)
+    : FIncludes(includes), FOut(out), FTokens(tokens)
 {
     FSources.push_back(source);
     FColumns.emplace_back();
+    FStarts.push_back(0);
+    FLineStarts.emplace_back();
     FOut.Files.append(source.Path);
 }
 
@@ -35,21 +38,37 @@ void TPascalParser::Run()
 {
     FTokens.reserve(std::size_t(FSources.front().Bytes.size() / 5));
     FIncludeStack.push_back(0);
-    TokenizePascal(Bytes(0), 0, FTokens, this);
+    TokenizePascal(Bytes(0), 0, FTokens, this, &FLineStarts.front());
     FIncludeStack.pop_back();
     ParseHeading();
     while (!AtEnd() && !FStopped)
         ParseDeclarations(-1, TLevel::File);
-    FixEnds();
     FOut.Finish();
     MarkImplementations();
 }
 
 // ---- tokens
 
+uint16_t TPascalParser::FileOf(const TToken &token) const
+{
+    if (FStarts.size() == 1)
+        return 0;
+    return uint16_t(std::upper_bound(FStarts.begin(), FStarts.end(), token.Offset) - FStarts.begin() - 1);
+}
+
 std::string_view TPascalParser::Text(const TToken &token) const
 {
-    return Bytes(token.File).substr(token.Offset, token.Length);
+    const uint16_t file = FileOf(token);
+    return Bytes(file).substr(LocalOffset(token, file), token.Length);
+}
+
+TPascalParser::TTokenPlace TPascalParser::PlaceOf(const TToken &token, bool end)
+{
+    const uint16_t file = FileOf(token);
+    const uint32_t offset = LocalOffset(token, file) + (end ? token.Length : 0);
+    const std::vector<uint32_t> &lines = FLineStarts[file];
+    const uint32_t line = uint32_t(std::upper_bound(lines.begin(), lines.end(), offset) - lines.begin() - 1);
+    return {file, line, Column(file, line, offset)};
 }
 
 bool TPascalParser::WordIs(const TToken &token, std::string_view lower) const
@@ -199,8 +218,9 @@ uint32_t TPascalParser::Column(uint16_t file, uint32_t line, uint32_t offset)
 
 int TPascalParser::Add(TSymbolKind kind, uint8_t detail, const TToken &name, int parent)
 {
+    const TTokenPlace place = PlaceOf(name);
     std::string_view text = Text(name);
-    if (!FSources[name.File].Utf8 && std::any_of(text.begin(), text.end(), [](char c) { return uint8_t(c) >= 0x80; })) {
+    if (!FSources[place.File].Utf8 && std::any_of(text.begin(), text.end(), [](char c) { return uint8_t(c) >= 0x80; })) {
         FScratch = DecodeBytes(text.data(), qsizetype(text.size()), false).toUtf8().toStdString();
         text = FScratch;
     }
@@ -208,13 +228,13 @@ int TPascalParser::Add(TSymbolKind kind, uint8_t detail, const TToken &name, int
     symbol.Kind = kind;
     symbol.Detail = detail;
     symbol.Section = FSection;
-    symbol.File = name.File;
+    symbol.File = place.File;
     symbol.NameLength = uint16_t(std::min<std::size_t>(text.size(), 0xFFFF));
     symbol.NameAt = FOut.AddName(text.substr(0, symbol.NameLength));
     symbol.Parent = parent;
     symbol.Depth = parent >= 0 ? uint16_t(FOut.Symbols[size_t(parent)].Depth + 1) : 0;
-    symbol.Line = symbol.EndLine = name.Line;
-    symbol.Column = Column(name.File, name.Line, name.Offset);
+    symbol.Line = symbol.EndLine = place.Line;
+    symbol.Column = place.Column;
     symbol.EndColumn = symbol.Column + uint32_t(text.size());
     FOut.Symbols.push_back(symbol);
     return int(FOut.Symbols.size() - 1);
@@ -231,21 +251,10 @@ void TPascalParser::CloseAt(int symbol, const TToken &last)
 {
     if (symbol < 0 || last.Length == 0)
         return;
+    const TTokenPlace place = PlaceOf(last, true);
     TSymbol &target = FOut.Symbols[size_t(symbol)];
-    target.EndLine = last.Line;
-    target.EndColumn = Column(last.File, last.Line, last.Offset + last.Length);
-}
-
-void TPascalParser::FixEnds()
-{
-    auto &symbols = FOut.Symbols;
-    for (std::size_t i = 0; i < symbols.size(); ++i)
-        symbols[i].End = int32_t(i + 1);
-    for (std::size_t i = symbols.size(); i-- > 0;) {
-        const int parent = symbols[i].Parent;
-        if (parent >= 0)
-            symbols[size_t(parent)].End = std::max(symbols[size_t(parent)].End, symbols[i].End);
-    }
+    target.EndLine = place.Line;
+    target.EndColumn = place.Column;
 }
 
 void TPascalParser::MarkImplementations()
@@ -311,15 +320,28 @@ void TPascalParser::Include(const TDirective &directive, std::string_view name)
     if (index < 0) {
         index = FOut.Files.size();
         FOut.Files.append(path);
+        // Offsets stay below 4 GiB: a file that would pass that is not read.
+        const uint64_t start = uint64_t(FStarts.back()) + uint64_t(FSources.back().Bytes.size());
+        if (start + uint64_t(included.Bytes.size()) > UINT32_MAX) {
+            FOut.Files.removeLast();
+            entry.Included = -1;
+            FOut.Includes.push_back(entry);
+            return;
+        }
         FSources.push_back(included);
         FColumns.emplace_back();
+        FStarts.push_back(uint32_t(start));
+        FLineStarts.emplace_back();
     }
     entry.Included = int16_t(index);
     FOut.Includes.push_back(entry);
     if (open)
         return;
     FIncludeStack.push_back(int(index));
-    TokenizePascal(Bytes(uint16_t(index)), uint16_t(index), FTokens, this);
+    // A file read again (both branches include it) adds its tokens again;
+    // its line starts are known already.
+    std::vector<uint32_t> *lines = FLineStarts[size_t(index)].empty() ? &FLineStarts[size_t(index)] : nullptr;
+    TokenizePascal(Bytes(uint16_t(index)), FStarts[size_t(index)], FTokens, this, lines);
     FIncludeStack.pop_back();
 }
 
@@ -338,10 +360,11 @@ void TPascalParser::ParseHeading()
     Next();
     const TToken &name = Peek();
     if (name.Kind == TTokenKind::Word) {
-        FOut.UnitNameLine = name.Line;
-        FOut.UnitNameColumn = Column(name.File, name.Line, name.Offset);
+        const TTokenPlace place = PlaceOf(name);
+        FOut.UnitNameLine = place.Line;
+        FOut.UnitNameColumn = place.Column;
         const std::string path = ReadTypePath();
-        FOut.UnitName = DecodeBytes(path.data(), qsizetype(path.size()), FSources[name.File].Utf8);
+        FOut.UnitName = DecodeBytes(path.data(), qsizetype(path.size()), FSources[place.File].Utf8);
     }
     SkipToSemicolon();
 }
@@ -353,8 +376,9 @@ void TPascalParser::ParseUses()
         const TToken &first = Peek();
         if (first.Kind != TTokenKind::Word || IsStopWord(first.Keyword()))
             return;
-        const bool utf8 = FSources[first.File].Utf8;
-        TUsesEntry entry{{}, {}, FSection, first.File, first.Line, Column(first.File, first.Line, first.Offset), 0, 0};
+        const TTokenPlace place = PlaceOf(first);
+        const bool utf8 = FSources[place.File].Utf8;
+        TUsesEntry entry{{}, {}, FSection, place.File, place.Line, place.Column, 0, 0};
         const TToken *last = &first;
         std::string name(Text(Next()));
         while (IsSymbol('.') && Peek(1).Kind == TTokenKind::Word) {
@@ -364,8 +388,9 @@ void TPascalParser::ParseUses()
             name += Text(*last);
         }
         entry.Name = DecodeBytes(name.data(), qsizetype(name.size()), utf8);
-        entry.EndLine = last->Line;
-        entry.EndColumn = Column(last->File, last->Line, last->Offset + last->Length);
+        const TTokenPlace end = PlaceOf(*last, true);
+        entry.EndLine = end.Line;
+        entry.EndColumn = end.Column;
         if (Peek().Is(TKeyword::In) && Peek(1).Kind == TTokenKind::String) {
             Next();
             const std::string_view quoted = Text(Next());

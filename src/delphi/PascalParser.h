@@ -15,7 +15,8 @@
 
 class TPascalParser : private TDirectiveSink {
 public:
-    TPascalParser(const TSourceText &source, TIncludeReader *includes, TUnitSymbols &out);
+    // TOKENS is empty; the parser fills it.
+    TPascalParser(const TSourceText &source, TIncludeReader *includes, std::vector<TToken> &tokens, TUnitSymbols &out);
     void Run();
 
 private:
@@ -28,7 +29,7 @@ private:
     // The token AHEAD tokens on; past the end, a symbol token with code 0.
     const TToken &Peek(std::size_t ahead = 0) const
     {
-        static constexpr TToken end{TTokenKind::Symbol, 0, 0, 0, 0, 0};
+        static constexpr TToken end{0, 0, TTokenKind::Symbol, 0};
         return FPos + ahead < FTokens.size() ? FTokens[FPos + ahead] : end;
     }
     const TToken &Next()
@@ -40,6 +41,15 @@ private:
     }
     bool AtEnd() const { return FPos >= FTokens.size(); }
     std::string_view Text(const TToken &token) const;
+    // The source a token came from, and its offset in that source.
+    uint16_t FileOf(const TToken &token) const;
+    uint32_t LocalOffset(const TToken &token, uint16_t file) const { return token.Offset - FStarts[file]; }
+    struct TTokenPlace {
+        uint16_t File;
+        uint32_t Line, Column;
+    };
+    // Where TOKEN starts, or with END where it ends.
+    TTokenPlace PlaceOf(const TToken &token, bool end = false);
     bool WordIs(const TToken &token, std::string_view lower) const;
     bool IsSymbol(uint8_t code, std::size_t ahead = 0) const { return Peek(ahead).IsSymbol(code); }
     bool Accept(uint8_t code);
@@ -84,7 +94,6 @@ private:
     void ParseGenericParameters(int owner, const std::vector<const TToken *> &names);
     std::vector<const TToken *> ReadGenericNames();
     void MarkImplementations();
-    void FixEnds();
 
     // Types (PascalParserTypes.cpp)
     void ParseTypeExpr(int symbol, bool typeDecl);
@@ -140,10 +149,14 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> FElseStarts;
     std::deque<TSourceText> FSources;
     std::deque<TColumnMemo> FColumns;
+    // Per source: where its token offsets start (sources follow each other
+    // in one range of offsets) and where its lines start.
+    std::vector<uint32_t> FStarts;
+    std::deque<std::vector<uint32_t>> FLineStarts;
     std::vector<int> FIncludeStack;
     TIncludeReader *FIncludes;
     TUnitSymbols &FOut;
-    std::vector<TToken> FTokens;
+    std::vector<TToken> &FTokens;
     std::size_t FPos = 0;
     TSection FSection = TSection::None;
     bool FStopped = false;

@@ -1,5 +1,6 @@
 #include "PascalTokens.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -53,9 +54,12 @@ inline bool IsHexDigit(char c)
 
 class TTokenizer {
 public:
-    TTokenizer(std::string_view text, uint16_t file, std::vector<TToken> &out, TDirectiveSink *sink)
-        : FText(text.data()), FSize(text.size()), FFile(file), FOut(out), FSink(sink)
+    TTokenizer(std::string_view text, uint32_t base, std::vector<TToken> &out, TDirectiveSink *sink,
+               std::vector<uint32_t> *lineStarts)
+        : FText(text.data()), FSize(text.size()), FBase(base), FOut(out), FSink(sink), FLineStarts(lineStarts)
     {
+        if (FLineStarts)
+            FLineStarts->push_back(0);
     }
 
     void Run();
@@ -63,7 +67,7 @@ public:
 private:
     void Push(TTokenKind kind, uint8_t code, std::size_t from, std::size_t to)
     {
-        FOut.push_back({kind, code, FFile, uint32_t(from), uint32_t(to - from), FLine});
+        FOut.push_back({FBase + uint32_t(from), uint16_t(std::min<std::size_t>(to - from, 0xFFFF)), kind, code});
     }
     char At(std::size_t i) const { return i < FSize ? FText[i] : '\0'; }
     void Word();
@@ -72,6 +76,13 @@ private:
     void String();
     void Symbol();
     std::size_t LineEnd(std::size_t from) const;
+    // A line starts at byte AT.
+    void NewLine(std::size_t at)
+    {
+        ++FLine;
+        if (FLineStarts)
+            FLineStarts->push_back(uint32_t(at));
+    }
     // Counts the line breaks of [FROM, TO) into FLine.
     void CountBreaks(std::size_t from, std::size_t to);
     // Skips a comment or directive opened at FPOS with OPENLENGTH bytes and
@@ -83,9 +94,10 @@ private:
     std::size_t FSize;
     std::size_t FPos = 0;
     uint32_t FLine = 0;
-    uint16_t FFile;
+    uint32_t FBase;
     std::vector<TToken> &FOut;
     TDirectiveSink *FSink;
+    std::vector<uint32_t> *FLineStarts;
     // From these offsets on, no "}" and no "*)" follow: a second unclosed
     // comment needs no second search to the end.
     std::size_t FNoBraceFrom = std::string_view::npos;
@@ -101,12 +113,11 @@ void TTokenizer::Run()
             ++FPos;
             break;
         case ccLf:
-            ++FLine;
-            ++FPos;
+            NewLine(++FPos);
             break;
         case ccCr:
-            ++FLine;
             FPos += At(FPos + 1) == '\n' ? 2 : 1;
+            NewLine(FPos);
             break;
         case ccLetter:
             Word();
@@ -210,7 +221,7 @@ void TTokenizer::CountBreaks(std::size_t from, std::size_t to)
     for (std::size_t i = from; i < to; ++i) {
         const char c = FText[i];
         if (c == '\n' || (c == '\r' && (i + 1 >= to || FText[i + 1] != '\n')))
-            ++FLine;
+            NewLine(i + 1);
     }
 }
 
@@ -346,9 +357,10 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 
 } // namespace
 
-void TokenizePascal(std::string_view text, uint16_t file, std::vector<TToken> &out, TDirectiveSink *sink)
+void TokenizePascal(std::string_view text, uint32_t base, std::vector<TToken> &out, TDirectiveSink *sink,
+                    std::vector<uint32_t> *lineStarts)
 {
-    TTokenizer(text, file, out, sink).Run();
+    TTokenizer(text, base, out, sink, lineStarts).Run();
 }
 
 uint32_t ColumnOf(std::string_view text, uint32_t offset, bool utf8)

@@ -29,13 +29,13 @@ enum TSymbolCode : uint8_t {
     symNotEqual = 5, // <>
 };
 
+// Eight bytes, since a scan holds the tokens of a unit and its include
+// files at once: a table of data can run to millions of them.
 struct TToken {
+    uint32_t Offset;  // of the first byte ("&" of an escaped name excluded), plus the base of its source
+    uint16_t Length;  // in bytes, at most 65535
     TTokenKind Kind;
     uint8_t Code;     // the TKeyword of a word, the symbol code of a symbol
-    uint16_t File;    // which source the token came from (0: the scanned file)
-    uint32_t Offset;  // of the first byte in its source ("&" of an escaped name excluded)
-    uint32_t Length;  // in bytes
-    uint32_t Line;    // 0-based
 
     TKeyword Keyword() const { return Kind == TTokenKind::Word ? TKeyword(Code) : TKeyword::None; }
     bool Is(TKeyword k) const { return Kind == TTokenKind::Word && TKeyword(Code) == k; }
@@ -61,8 +61,11 @@ public:
     virtual void Directive(const TDirective &directive) = 0;
 };
 
-// Appends the tokens of TEXT to OUT, each marked with FILE. SINK may be null.
-void TokenizePascal(std::string_view text, uint16_t file, std::vector<TToken> &out, TDirectiveSink *sink);
+// Appends the tokens of TEXT to OUT, their offsets counted from BASE. SINK
+// may be null. LINESTARTS, when given, receives the offset in TEXT of every
+// line's first byte, in order, starting with 0.
+void TokenizePascal(std::string_view text, uint32_t base, std::vector<TToken> &out, TDirectiveSink *sink,
+                    std::vector<uint32_t> *lineStarts = nullptr);
 
 // The column (0-based, in UTF-16 units) of byte OFFSET of TEXT: the units
 // from the start of its line, with UTF8 telling how bytes become units.

@@ -47,6 +47,9 @@ public:
 
     // The symbols of file ID, or null.
     const TUnitSymbols *Unit(int id);
+    // From now on SYMBOLS stand for file ID: the whole scan of the file
+    // being read, where the index keeps it compact.
+    void UseSymbols(int id, TSymbolIndex::TSymbols symbols) { FUnits.insert(id, std::move(symbols)); }
     const TSymbol &Symbol(const TSymbolRef &ref) { return Unit(ref.File)->Symbols[size_t(ref.Symbol)]; }
 
     // NAME at PLACE, by the four steps; only symbols FILTER accepts count.

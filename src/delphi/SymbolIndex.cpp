@@ -96,23 +96,31 @@ std::vector<int> TIndexTable::FilesNamed(QStringView name) const
     return FByFileName.value(FoldedKey(name));
 }
 
-TSymbolIndex::TSymbols TIndexTable::ScanFile(const TEntry &entry) const
+TSymbolIndex::TSymbols TIndexTable::ScanFile(const TEntry &entry, TScanBuffer &buffer) const
 {
     TSourceText source;
     if (entry.Info.Kind == TIndexFileKind::Form || !ReadSourceFile(entry.Info.Path, source))
         return nullptr;
     TIndexIncludes includes(*this);
-    return std::make_shared<const TUnitSymbols>(ScanSymbols(source, &includes));
+    auto symbols = std::make_shared<TUnitSymbols>(ScanSymbols(source, &includes, buffer));
+    symbols->Compact();
+    return symbols;
 }
 
 TSymbolIndex::TSymbols TIndexTable::Symbols(int id) const
+{
+    TScanBuffer buffer;
+    return Symbols(id, buffer);
+}
+
+TSymbolIndex::TSymbols TIndexTable::Symbols(int id, TScanBuffer &buffer) const
 {
     if (id < 0 || id >= FileCount())
         return nullptr;
     const TEntry &entry = *FFiles[size_t(id)];
     const std::lock_guard<std::mutex> guard(entry.Lock);
     if (!entry.Symbols)
-        entry.Symbols = ScanFile(entry);
+        entry.Symbols = ScanFile(entry, buffer);
     return entry.Symbols;
 }
 
@@ -237,10 +245,11 @@ void TSymbolIndex::ScanAll(int threads, const std::atomic<bool> *cancel, const T
     std::atomic<std::size_t> next{0};
     std::atomic<int> done{0};
     const auto work = [&] {
+        TScanBuffer buffer;
         for (std::size_t i = next++; i < pending.size(); i = next++) {
             if (cancel && cancel->load(std::memory_order_relaxed))
                 return;
-            table->Symbols(pending[i]);
+            table->Symbols(pending[i], buffer);
             const int count = ++done;
             if (progress)
                 progress(count, int(pending.size()));

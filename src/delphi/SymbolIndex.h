@@ -100,8 +100,11 @@ public:
     std::vector<int> FilesNamed(QStringView name) const;
 
     // The symbols of file ID, scanned now when they were not yet; null when
-    // the file cannot be read or is a form.
+    // the file cannot be read or is a form. A file read from disk is kept
+    // compact (TUnitSymbols::Compact), an open page whole.
     TSymbolIndex::TSymbols Symbols(int id) const;
+    // The same, scanning with BUFFER.
+    TSymbolIndex::TSymbols Symbols(int id, TScanBuffer &buffer) const;
     // The symbols of ID if scanned already, else null; never scans.
     TSymbolIndex::TSymbols ScannedSymbols(int id) const;
     // The scanned units and programs that read the include file PATH.
@@ -128,7 +131,7 @@ private:
         mutable TSymbolIndex::TSymbols Symbols;
     };
 
-    TSymbolIndex::TSymbols ScanFile(const TEntry &entry) const;
+    TSymbolIndex::TSymbols ScanFile(const TEntry &entry, TScanBuffer &buffer) const;
     void AddEntry(std::shared_ptr<TEntry> entry);
     // Adds an entry for the open page PATH and returns its id.
     int AddPage(const QString &path);

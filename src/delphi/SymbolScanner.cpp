@@ -4,7 +4,14 @@
 
 TUnitSymbols ScanSymbols(const TSourceText &source, TIncludeReader *includes)
 {
+    TScanBuffer buffer;
+    return ScanSymbols(source, includes, buffer);
+}
+
+TUnitSymbols ScanSymbols(const TSourceText &source, TIncludeReader *includes, TScanBuffer &buffer)
+{
     TUnitSymbols symbols;
-    TPascalParser(source, includes, symbols).Run();
+    buffer.Tokens.clear();
+    TPascalParser(source, includes, buffer.Tokens, symbols).Run();
     return symbols;
 }

@@ -9,6 +9,7 @@
 // never costs the rest of the file. Include directives read the named file
 // in place through an include reader.
 
+#include "PascalTokens.h"
 #include "SourceText.h"
 #include "UnitSymbols.h"
 
@@ -25,6 +26,13 @@ public:
 // or not, is read once.
 inline constexpr int MaxIncludeDepth = 16;
 
+// What one scan after another reuses: a worker that scans many files keeps
+// its large buffers instead of asking the allocator for them each time.
+struct TScanBuffer {
+    std::vector<TToken> Tokens;
+};
+
 // Scans SOURCE. INCLUDES may be null: include directives are then recorded
 // but not followed.
 TUnitSymbols ScanSymbols(const TSourceText &source, TIncludeReader *includes);
+TUnitSymbols ScanSymbols(const TSourceText &source, TIncludeReader *includes, TScanBuffer &buffer);

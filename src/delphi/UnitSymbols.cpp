@@ -106,7 +106,8 @@ void TUnitSymbols::FindUnitLevel(std::string_view name, std::vector<int> &out) c
     FindDeclared(name, out);
     const auto hidden = [this](int index) {
         const TSymbol &symbol = Symbols[size_t(index)];
-        return symbol.Depth > 1 || (symbol.Depth == 1 && symbol.Kind != TSymbolKind::EnumMember);
+        return symbol.Depth > 1 || (symbol.Depth == 1 && symbol.Kind != TSymbolKind::EnumMember)
+               || symbol.Kind == TSymbolKind::MethodImpl;
     };
     out.erase(std::remove_if(out.begin() + std::ptrdiff_t(from), out.end(), hidden), out.end());
 }
@@ -129,6 +130,13 @@ uint32_t TUnitSymbols::AddName(std::string_view name)
 
 void TUnitSymbols::Finish()
 {
+    for (std::size_t i = 0; i < Symbols.size(); ++i)
+        Symbols[i].End = int32_t(i + 1);
+    for (std::size_t i = Symbols.size(); i-- > 0;) {
+        const int parent = Symbols[i].Parent;
+        if (parent >= 0)
+            Symbols[size_t(parent)].End = std::max(Symbols[size_t(parent)].End, Symbols[i].End);
+    }
     FNameTable.clear();
     FDeclared.assign(Symbols.size(), false);
     for (std::size_t i = 0; i < Symbols.size(); ++i) {
@@ -148,6 +156,32 @@ void TUnitSymbols::Finish()
     FNames.shrink_to_fit();
     Symbols.shrink_to_fit();
     FNameTable.shrink_to_fit();
+}
+
+void TUnitSymbols::Compact()
+{
+    std::vector<int> moved(Symbols.size(), -1);
+    std::vector<TSymbol> kept;
+    std::string names;
+    for (std::size_t i = 0; i < Symbols.size(); ++i) {
+        TSymbol symbol = Symbols[i];
+        const bool body = symbol.Kind == TSymbolKind::MethodImpl || (symbol.Flags & sfImplements);
+        if (!FDeclared[i] || body)
+            continue;
+        const std::string_view name = Name(symbol), type = TypeName(symbol);
+        symbol.NameAt = uint32_t(names.size());
+        names.append(name);
+        symbol.TypeAt = uint32_t(names.size());
+        names.append(type);
+        // A declared symbol's parent is declared and no body: it was kept.
+        symbol.Parent = symbol.Parent >= 0 ? moved[size_t(symbol.Parent)] : -1;
+        moved[i] = int(kept.size());
+        kept.push_back(symbol);
+    }
+    Symbols = std::move(kept);
+    FNames = std::move(names);
+    FComplete = false;
+    Finish();
 }
 
 std::size_t TUnitSymbols::MemoryUse() const

@@ -141,8 +141,9 @@ public:
     QString FullName(int index) const;
 
     // Every symbol visible at unit level named NAME (ASCII case ignored, the
-    // other letters by Unicode case folding): unit-level declarations and
-    // the members of unit-level enumerations, in text order.
+    // other letters by Unicode case folding): unit-level declarations (no
+    // method implementations) and the members of unit-level enumerations,
+    // in text order.
     void FindUnitLevel(std::string_view name, std::vector<int> &out) const;
     // Every symbol named NAME that is declared outside routines: the
     // unit-level ones and the members of types, in text order.
@@ -154,12 +155,21 @@ public:
 
     // For the scanner: adds NAME to the pool and returns where it starts.
     uint32_t AddName(std::string_view name);
-    // For the scanner: builds the lookup tables.
+    // For the scanner: links each symbol to the end of its descendants
+    // (End) and builds the lookup tables.
     void Finish();
+    // Keeps only what other units can see or look for: the declared
+    // symbols (FindDeclared) without method implementations and routine
+    // bodies, whose headings are declared elsewhere. An index keeps its
+    // units so; the file being read is scanned whole.
+    void Compact();
+    // False after Compact: locals, parameters and bodies are gone.
+    bool Complete() const { return FComplete; }
     // The bytes held, for the index's memory figures.
     std::size_t MemoryUse() const;
 
 private:
+    bool FComplete = true;
     std::string FNames;
     // (hash of folded name, symbol index) of the declared symbols, sorted.
     std::vector<std::pair<uint32_t, uint32_t>> FNameTable;
