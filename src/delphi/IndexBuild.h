@@ -1,7 +1,7 @@
 #pragma once
 // Builds an index in the background: lists the files and scans them on a
 // thread of its own (with worker threads under it), so that a window goes
-// on while it runs. The window asks Progress() and Finished() from its
+// on while it runs. The window asks Done(), Total() and Finished() from its
 // timer; nothing here touches an object of the window's thread. The index
 // can be asked at any time meanwhile: files not scanned yet are scanned
 // when asked for.

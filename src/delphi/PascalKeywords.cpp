@@ -103,10 +103,41 @@ constexpr std::array<int16_t, Slots> BuildTable()
 
 constexpr auto Table = BuildTable();
 
+// The bit of a word's character in the masks below: letters, digits, "_".
+constexpr int CharBit(char lower)
+{
+    if (lower >= 'a' && lower <= 'z')
+        return lower - 'a';
+    if (lower >= '0' && lower <= '9')
+        return 26 + lower - '0';
+    return lower == '_' ? 36 : 63;
+}
+
+// Per word length, the characters a word of the table starts and ends with:
+// most names fail this test and are never hashed.
+struct TEdges {
+    std::array<uint64_t, MaxWord + 1> First{}, Last{};
+};
+
+constexpr TEdges BuildEdges()
+{
+    TEdges edges;
+    for (const TWord &word : Words) {
+        edges.First[word.Text.size()] |= uint64_t(1) << CharBit(word.Text.front());
+        edges.Last[word.Text.size()] |= uint64_t(1) << CharBit(word.Text.back());
+    }
+    return edges;
+}
+
+constexpr TEdges Edges = BuildEdges();
+
 // The entry WORD spells in any ASCII case, else null.
 const TWord *Find(std::string_view word)
 {
     if (word.size() < 2 || word.size() > MaxWord)
+        return nullptr;
+    if (!(Edges.First[word.size()] & (uint64_t(1) << CharBit(Lower(word.front()))))
+        || !(Edges.Last[word.size()] & (uint64_t(1) << CharBit(Lower(word.back())))))
         return nullptr;
     char lower[MaxWord];
     for (std::size_t i = 0; i < word.size(); ++i)

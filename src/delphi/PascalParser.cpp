@@ -24,8 +24,8 @@ bool EqualsLowerAscii(std::string_view text, std::string_view lower)
 } // namespace
 
 TPascalParser::TPascalParser(const TSourceText &source, TIncludeReader *includes, std::vector<TToken> &tokens,
-                             TUnitSymbols &out)
-    : FIncludes(includes), FOut(out), FTokens(tokens)
+                             bool compact, TUnitSymbols &out)
+    : FIncludes(includes), FOut(out), FTokens(tokens), FCompact(compact)
 {
     FSources.push_back(source);
     FColumns.emplace_back();
@@ -43,8 +43,8 @@ void TPascalParser::Run()
     ParseHeading();
     while (!AtEnd() && !FStopped)
         ParseDeclarations(-1, TLevel::File);
-    FOut.Finish();
     MarkImplementations();
+    FOut.Finish(FCompact);
 }
 
 // ---- tokens
@@ -67,7 +67,12 @@ TPascalParser::TTokenPlace TPascalParser::PlaceOf(const TToken &token, bool end)
     const uint16_t file = FileOf(token);
     const uint32_t offset = LocalOffset(token, file) + (end ? token.Length : 0);
     const std::vector<uint32_t> &lines = FLineStarts[file];
-    const uint32_t line = uint32_t(std::upper_bound(lines.begin(), lines.end(), offset) - lines.begin() - 1);
+    // Places are asked for mostly in text order: the line of the last one
+    // usually holds this one too.
+    uint32_t line = FColumns[file].Line;
+    const bool same = line < lines.size() && lines[line] <= offset && (line + 1 == lines.size() || offset < lines[line + 1]);
+    if (!same)
+        line = uint32_t(std::upper_bound(lines.begin(), lines.end(), offset) - lines.begin() - 1);
     return {file, line, Column(file, line, offset)};
 }
 
@@ -259,16 +264,23 @@ void TPascalParser::CloseAt(int symbol, const TToken &last)
 
 void TPascalParser::MarkImplementations()
 {
-    std::vector<int> same;
+    // Unit-level routine headings without a body, by name: a body after
+    // one of its name implements it.
+    std::vector<std::pair<uint32_t, int>> headings;
+    for (std::size_t i = 0; i < FOut.Symbols.size(); ++i) {
+        const TSymbol &symbol = FOut.Symbols[i];
+        if (symbol.Kind == TSymbolKind::Routine && symbol.Depth == 0 && !(symbol.Flags & sfHasBody))
+            headings.emplace_back(NameHash(FOut.Name(symbol)), int(i));
+    }
+    std::sort(headings.begin(), headings.end());
     for (std::size_t i = 0; i < FOut.Symbols.size(); ++i) {
         TSymbol &body = FOut.Symbols[i];
         if (body.Kind != TSymbolKind::Routine || body.Depth != 0 || !(body.Flags & sfHasBody))
             continue;
-        same.clear();
-        FOut.FindUnitLevel(FOut.Name(body), same);
-        for (const int other : same) {
-            const TSymbol &heading = FOut.Symbols[size_t(other)];
-            if (size_t(other) < i && heading.Kind == TSymbolKind::Routine && !(heading.Flags & sfHasBody)) {
+        const std::string_view name = FOut.Name(body);
+        auto at = std::lower_bound(headings.begin(), headings.end(), std::make_pair(NameHash(name), 0));
+        for (; at != headings.end() && at->first == NameHash(name) && at->second < int(i); ++at) {
+            if (SameName(FOut.Name(at->second), name)) {
                 body.Flags |= sfImplements;
                 break;
             }

@@ -15,8 +15,9 @@
 
 class TPascalParser : private TDirectiveSink {
 public:
-    // TOKENS is empty; the parser fills it.
-    TPascalParser(const TSourceText &source, TIncludeReader *includes, std::vector<TToken> &tokens, TUnitSymbols &out);
+    // TOKENS is empty; the parser fills it. COMPACT: see TUnitSymbols::Finish.
+    TPascalParser(const TSourceText &source, TIncludeReader *includes, std::vector<TToken> &tokens, bool compact,
+                  TUnitSymbols &out);
     void Run();
 
 private:
@@ -157,6 +158,7 @@ private:
     TIncludeReader *FIncludes;
     TUnitSymbols &FOut;
     std::vector<TToken> &FTokens;
+    bool FCompact;
     std::size_t FPos = 0;
     TSection FSection = TSection::None;
     bool FStopped = false;

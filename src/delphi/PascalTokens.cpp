@@ -218,10 +218,24 @@ std::size_t TTokenizer::LineEnd(std::size_t from) const
 
 void TTokenizer::CountBreaks(std::size_t from, std::size_t to)
 {
-    for (std::size_t i = from; i < to; ++i) {
-        const char c = FText[i];
-        if (c == '\n' || (c == '\r' && (i + 1 >= to || FText[i + 1] != '\n')))
-            NewLine(i + 1);
+    // Line feeds and lone carriage returns, found with memchr: comments
+    // are long and their breaks few. A carriage return and a line feed
+    // after it end one line.
+    const char *text = FText;
+    const auto next = [text, to](char c, std::size_t at) {
+        const void *found = at < to ? std::memchr(text + at, c, to - at) : nullptr;
+        return found ? std::size_t(static_cast<const char *>(found) - text) : to;
+    };
+    std::size_t lf = next('\n', from), cr = next('\r', from);
+    while (lf < to || cr < to) {
+        if (cr < lf) {
+            if (cr + 1 >= to || text[cr + 1] != '\n')
+                NewLine(cr + 1);
+            cr = next('\r', cr + 1);
+        } else {
+            NewLine(lf + 1);
+            lf = next('\n', lf + 1);
+        }
     }
 }
 

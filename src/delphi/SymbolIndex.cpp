@@ -102,9 +102,7 @@ TSymbolIndex::TSymbols TIndexTable::ScanFile(const TEntry &entry, TScanBuffer &b
     if (entry.Info.Kind == TIndexFileKind::Form || !ReadSourceFile(entry.Info.Path, source))
         return nullptr;
     TIndexIncludes includes(*this);
-    auto symbols = std::make_shared<TUnitSymbols>(ScanSymbols(source, &includes, buffer));
-    symbols->Compact();
-    return symbols;
+    return std::make_shared<const TUnitSymbols>(ScanSymbols(source, &includes, buffer, true));
 }
 
 TSymbolIndex::TSymbols TIndexTable::Symbols(int id) const

@@ -101,7 +101,7 @@ public:
 
     // The symbols of file ID, scanned now when they were not yet; null when
     // the file cannot be read or is a form. A file read from disk is kept
-    // compact (TUnitSymbols::Compact), an open page whole.
+    // compact (TUnitSymbols::Finish), an open page whole.
     TSymbolIndex::TSymbols Symbols(int id) const;
     // The same, scanning with BUFFER.
     TSymbolIndex::TSymbols Symbols(int id, TScanBuffer &buffer) const;

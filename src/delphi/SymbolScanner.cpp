@@ -5,13 +5,13 @@
 TUnitSymbols ScanSymbols(const TSourceText &source, TIncludeReader *includes)
 {
     TScanBuffer buffer;
-    return ScanSymbols(source, includes, buffer);
+    return ScanSymbols(source, includes, buffer, false);
 }
 
-TUnitSymbols ScanSymbols(const TSourceText &source, TIncludeReader *includes, TScanBuffer &buffer)
+TUnitSymbols ScanSymbols(const TSourceText &source, TIncludeReader *includes, TScanBuffer &buffer, bool compact)
 {
     TUnitSymbols symbols;
     buffer.Tokens.clear();
-    TPascalParser(source, includes, buffer.Tokens, symbols).Run();
+    TPascalParser(source, includes, buffer.Tokens, compact, symbols).Run();
     return symbols;
 }

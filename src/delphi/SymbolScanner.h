@@ -35,4 +35,5 @@ struct TScanBuffer {
 // Scans SOURCE. INCLUDES may be null: include directives are then recorded
 // but not followed.
 TUnitSymbols ScanSymbols(const TSourceText &source, TIncludeReader *includes);
-TUnitSymbols ScanSymbols(const TSourceText &source, TIncludeReader *includes, TScanBuffer &buffer);
+// With COMPACT, only what other units can see (see TUnitSymbols::Finish).
+TUnitSymbols ScanSymbols(const TSourceText &source, TIncludeReader *includes, TScanBuffer &buffer, bool compact);

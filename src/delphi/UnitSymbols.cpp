@@ -128,7 +128,7 @@ uint32_t TUnitSymbols::AddName(std::string_view name)
     return at;
 }
 
-void TUnitSymbols::Finish()
+void TUnitSymbols::Link()
 {
     for (std::size_t i = 0; i < Symbols.size(); ++i)
         Symbols[i].End = int32_t(i + 1);
@@ -137,7 +137,6 @@ void TUnitSymbols::Finish()
         if (parent >= 0)
             Symbols[size_t(parent)].End = std::max(Symbols[size_t(parent)].End, Symbols[i].End);
     }
-    FNameTable.clear();
     FDeclared.assign(Symbols.size(), false);
     for (std::size_t i = 0; i < Symbols.size(); ++i) {
         const TSymbol &symbol = Symbols[i];
@@ -147,10 +146,19 @@ void TUnitSymbols::Finish()
             if (inRoutine || !FDeclared[size_t(symbol.Parent)])
                 continue;
         }
-        if (symbol.Kind == TSymbolKind::WithScope)
-            continue;
-        FDeclared[i] = true;
-        FNameTable.emplace_back(NameHash(Name(symbol)), uint32_t(i));
+        FDeclared[i] = symbol.Kind != TSymbolKind::WithScope;
+    }
+}
+
+void TUnitSymbols::Finish(bool compact)
+{
+    Link();
+    if (compact)
+        Compact();
+    FNameTable.clear();
+    for (std::size_t i = 0; i < Symbols.size(); ++i) {
+        if (FDeclared[i])
+            FNameTable.emplace_back(NameHash(Name(Symbols[i])), uint32_t(i));
     }
     std::sort(FNameTable.begin(), FNameTable.end());
     FNames.shrink_to_fit();
@@ -181,7 +189,7 @@ void TUnitSymbols::Compact()
     Symbols = std::move(kept);
     FNames = std::move(names);
     FComplete = false;
-    Finish();
+    Link();
 }
 
 std::size_t TUnitSymbols::MemoryUse() const

@@ -156,19 +156,21 @@ public:
     // For the scanner: adds NAME to the pool and returns where it starts.
     uint32_t AddName(std::string_view name);
     // For the scanner: links each symbol to the end of its descendants
-    // (End) and builds the lookup tables.
-    void Finish();
-    // Keeps only what other units can see or look for: the declared
-    // symbols (FindDeclared) without method implementations and routine
-    // bodies, whose headings are declared elsewhere. An index keeps its
-    // units so; the file being read is scanned whole.
-    void Compact();
-    // False after Compact: locals, parameters and bodies are gone.
+    // (End) and builds the lookup tables. With COMPACT it keeps only what
+    // other units can see or look for: the declared symbols (FindDeclared)
+    // without method implementations and routine bodies, whose headings
+    // are declared elsewhere. An index keeps its units so; the file being
+    // read is scanned whole.
+    void Finish(bool compact);
+    // False when compact: locals, parameters and bodies are gone.
     bool Complete() const { return FComplete; }
     // The bytes held, for the index's memory figures.
     std::size_t MemoryUse() const;
 
 private:
+    void Link();
+    void Compact();
+
     bool FComplete = true;
     std::string FNames;
     // (hash of folded name, symbol index) of the declared symbols, sorted.
