@@ -70,6 +70,24 @@ TEST(CliNavigate, IndexReportsItsFigures)
     EXPECT_TRUE(lines[3].startsWith(S("peak-memory-mb\t")));
 }
 
+TEST(CliNavigate, DeclFollowsTheProjectsSearchPath)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    WriteFile(root + S("/Lib/ULib.pas"), "unit ULib;\ninterface\nconst LibValue = 1;\nimplementation\nend.\n");
+    WriteFile(root + S("/P/P.dpr"), "program P;\nuses UMain in 'UMain.pas';\nbegin\nend.\n");
+    WriteFile(root + S("/P/P.dof"), "[Directories]\nSearchPath=..\\LIB;$(BDS)\\Lib\n");
+    WriteFile(root + S("/P/UMain.pas"), "unit UMain;\ninterface\nuses ULib;\nconst Mine = LibValue;\nimplementation\nend.\n");
+    const TCliRun withProject =
+        RunCli({S("decl"), root + S("/P/UMain.pas"), S("4"), S("15"), S("--project"), root + S("/P/P.dpr")});
+    EXPECT_EQ(withProject.status, 0) << withProject.err.toStdString();
+    EXPECT_EQ(withProject.out, root + S("/Lib/ULib.pas:3:7\n"));
+    // Without the project the unit's own folder holds no ULib; --path adds one.
+    EXPECT_EQ(RunCli({S("decl"), root + S("/P/UMain.pas"), S("4"), S("15")}).status, 1);
+    const TCliRun withPath = RunCli({S("decl"), root + S("/P/UMain.pas"), S("4"), S("15"), S("--path"), root});
+    EXPECT_EQ(withPath.out, root + S("/Lib/ULib.pas:3:7\n"));
+}
+
 TEST(CliNavigate, UsageErrorsAndMissingInput)
 {
     QTemporaryDir dir;

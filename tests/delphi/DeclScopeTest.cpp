@@ -3,6 +3,7 @@
 #include "CliRun.h"
 #include "DeclResolver.h"
 #include "MarkedFiles.h"
+#include "TestFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -114,6 +115,23 @@ procedure TMain.{@ImplOver1}Over(A: Integer); begin end;
 end.
 )";
 
+const char *const IncludingUnit = R"(unit UInc;
+interface
+uses UBase;
+const {@IncUnitConst}IncUnitConst = 1;
+{$I part.inc}
+implementation
+procedure Q;
+begin
+  {^into-include}PartConst;
+end;
+end.
+)";
+
+const char *const IncludedPart = R"(const {@PartConst}PartConst = {^from-include}IncUnitConst;
+const PartBase = {^include-uses}Shared;
+)";
+
 struct TScopeCase {
     const char *Rule;
     const char *Caret;
@@ -148,6 +166,9 @@ const TScopeCase ScopeCases[] = {
     {"Self.B: the enclosing class", "self", {"MainField"}},
     {"inherited: the ancestors only", "inherited", {"BaseRun"}},
     {"with: the members of its expression", "with", {"RecX"}},
+    {"a declaration in an include file", "into-include", {"PartConst"}},
+    {"from an include file, its unit's declarations", "from-include", {"IncUnitConst"}},
+    {"from an include file, its unit's uses", "include-uses", {"BaseShared"}},
     {"a method implementation goes to its declaration", "impl-to-decl", {"DeclRun"}},
     {"a method declaration goes to its implementation", "decl-to-impl", {"ImplRun"}},
     {"the same parameters first among overloads", "impl-overload", {"Over2", "Over1"}},
@@ -171,6 +192,8 @@ protected:
         FFiles->Add(QStringLiteral("System.pas"), QString::fromUtf8(SystemUnit));
         FFiles->Add(QStringLiteral("UPlain.pas"), QString::fromUtf8(PlainUnit));
         FFiles->Add(QStringLiteral("UMain.pas"), QString::fromUtf8(MainUnit));
+        FFiles->Add(QStringLiteral("UInc.pas"), QString::fromUtf8(IncludingUnit));
+        FFiles->Add(QStringLiteral("part.inc"), QString::fromUtf8(IncludedPart));
     }
     static void TearDownTestSuite()
     {
@@ -221,6 +244,29 @@ TEST_P(DeclScope, CommandLineFindsTheSame)
     const QStringList expected = Expected(scopeCase);
     EXPECT_EQ(run.status, expected.isEmpty() ? 1 : 0) << run.err.toStdString();
     EXPECT_EQ(run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected) << scopeCase.Rule;
+}
+
+TEST(DeclResolver, AnIncludeDirectiveLeadsToItsFile)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.path() + QStringLiteral("/Sub/Part.INC"), "const X = 1;");
+    const QString unit = dir.path() + QStringLiteral("/U.pas");
+    const QString text = QStringLiteral("unit U;\ninterface\n  {$I sub\\Part.inc}\nimplementation\nend.\n");
+    WriteFile(unit, text.toUtf8());
+    TSymbolIndex index([&dir](const QString &path) {
+        return path.compare(dir.path() + QStringLiteral("/sub/Part.inc"), Qt::CaseInsensitive) == 0
+                   ? dir.path() + QStringLiteral("/Sub/Part.INC")
+                   : QString();
+    });
+    index.SetSources({{}, {{dir.path(), true}}});
+    TDeclResolver resolver(index);
+    for (const int column : {2, 10, 18}) {
+        const TDeclAnswer answer = resolver.Resolve(unit, text, 2, column);
+        ASSERT_EQ(answer.Targets.size(), 1u) << column;
+        EXPECT_EQ(answer.Targets[0].Path, dir.path() + QStringLiteral("/Sub/Part.INC"));
+        EXPECT_EQ(answer.Targets[0].Kind, QStringLiteral("include"));
+    }
+    EXPECT_TRUE(resolver.Resolve(unit, text, 2, 19).Targets.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, DeclScope, ::testing::ValuesIn(ScopeCases),

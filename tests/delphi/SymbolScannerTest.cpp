@@ -314,6 +314,30 @@ const TScanCase ScanCases[] = {
      "end;\n",
      {"procedure DoRun TFoo", "function Get TFoo", "field FLater TFoo", "field Static TFoo"},
      {"procedure Run TFoo"}},
+    {"a body in each branch of a conditional after one heading",
+     "implementation\n"
+     "function F(S: string): string;\n"
+     "{$IFDEF A}\n"
+     "var J: Integer;\n"
+     "begin\n"
+     "end;\n"
+     "{$ELSE}\n"
+     "  function Inner: Integer; begin end;\n"
+     "var I: Integer;\n"
+     "begin\n"
+     "end;\n"
+     "{$ENDIF}\n"
+     "procedure After; begin end;\n",
+     {"var J F", "function Inner F", "var I F", "13:11 procedure After"},
+     {"var I", "function Inner"}},
+    {"the variable of an exception handler",
+     "implementation\n"
+     "procedure P;\n"
+     "begin\n"
+     "  try except on E: Exception do Log(E.Message); end;\n"
+     "end;\n",
+     {"4:17 var E P"},
+     {}},
     {"a package's requires and contains lists",
      "package Pkg;\nrequires rtl, vcl;\ncontains UnitA in 'UnitA.pas', UnitB;\nend.\n",
      {},
