@@ -312,6 +312,8 @@ void TPascalParser::Directive(const TDirective &directive)
 
 void TPascalParser::Include(const TDirective &directive, std::string_view name)
 {
+    if (FIncludeReads >= MaxIncludeReads)
+        return;
     const int from = FIncludeStack.back();
     const TSourceText &source = FSources[size_t(from)];
     const std::string_view bytes = Bytes(uint16_t(from));
@@ -349,6 +351,7 @@ void TPascalParser::Include(const TDirective &directive, std::string_view name)
     FOut.Includes.push_back(entry);
     if (open)
         return;
+    ++FIncludeReads;
     FIncludeStack.push_back(int(index));
     // A file read again (both branches include it) adds its tokens again;
     // its line starts are known already.

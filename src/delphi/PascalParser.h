@@ -155,6 +155,7 @@ private:
     std::vector<uint32_t> FStarts;
     std::deque<std::vector<uint32_t>> FLineStarts;
     std::vector<int> FIncludeStack;
+    int FIncludeReads = 0;
     TIncludeReader *FIncludes;
     TUnitSymbols &FOut;
     std::vector<TToken> &FTokens;

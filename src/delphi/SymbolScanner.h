@@ -23,8 +23,11 @@ public:
 };
 
 // Include files nest at most this deep; a file that includes itself, directly
-// or not, is read once.
+// or not, is read once. One scan reads include files at most MaxIncludeReads
+// times in all, so that files including each other many times over cannot
+// make it grow without bound; later include directives are not followed.
 inline constexpr int MaxIncludeDepth = 16;
+inline constexpr int MaxIncludeReads = 4096;
 
 // What one scan after another reuses: a worker that scans many files keeps
 // its large buffers instead of asking the allocator for them each time.

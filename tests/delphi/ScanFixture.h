@@ -1,6 +1,7 @@
 #pragma once
-// Scanning small texts in the tests: a scan rendered as one line per
-// declaration, and an include reader that serves files from a table.
+// Scanning small texts in the tests and the fuzz target: a scan rendered
+// as one line per declaration, and include readers that serve files from a
+// table or the same text again.
 
 #include "SymbolScanner.h"
 
@@ -52,6 +53,21 @@ public:
 
 private:
     QHash<QString, QByteArray> FFiles;
+};
+
+// Reads every include file as the same text again: the fuzz target's
+// reader, and the worst case of include files that include each other.
+class TEchoIncludes : public TIncludeReader {
+public:
+    explicit TEchoIncludes(const QByteArray &bytes) : FBytes(bytes) {}
+    bool ReadInclude(const QString &, const QString &name, TSourceText &source) override
+    {
+        source = SourceFromBytes(QStringLiteral("/echo/") + name, FBytes);
+        return true;
+    }
+
+private:
+    QByteArray FBytes;
 };
 
 inline TUnitSymbols ScanText(const QByteArray &text, TIncludeReader *includes = nullptr)

@@ -4,25 +4,12 @@
 // together: parents before children, descendants inside their parent's
 // range, positions inside the text. Built on demand only (clang): see the
 // TOLVANE_FUZZ block in tests/delphi/CMakeLists.txt.
-#include "SymbolScanner.h"
+#include "ScanFixture.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-class TEchoIncludes : public TIncludeReader {
-public:
-    explicit TEchoIncludes(const QByteArray &bytes) : FBytes(bytes) {}
-    bool ReadInclude(const QString &, const QString &name, TSourceText &source) override
-    {
-        source = SourceFromBytes(QStringLiteral("/fuzz/") + name, FBytes);
-        return true;
-    }
-
-private:
-    QByteArray FBytes;
-};
 
 uint32_t LineCount(const QByteArray &bytes)
 {
@@ -60,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     TEchoIncludes includes(bytes);
     for (const bool utf8 : {true, false}) {
-        TSourceText source{QStringLiteral("/fuzz/source.pas"), bytes, utf8};
+        const TSourceText source{QStringLiteral("/fuzz/source.pas"), bytes, utf8};
         Check(ScanSymbols(source, &includes), LineCount(bytes));
     }
     return 0;

@@ -3,6 +3,7 @@
 // not) yield.
 #include "ScanFixture.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -418,6 +419,19 @@ TEST(Scanner, IncludeDirectivesAskOnlyForFileNames)
     EXPECT_EQ(unit.Includes[2].Name, QStringLiteral("missing.inc"));
     EXPECT_EQ(unit.Includes[2].Included, -1);
     EXPECT_EQ(unit.Files, QStringList({QStringLiteral("/src/Test.pas"), QStringLiteral("/inc/a.inc")}));
+}
+
+TEST(Scanner, IncludeFilesThatIncludeEachOtherAreReadABoundedNumberOfTimes)
+{
+    // A fuzz finding: twelve names, each file including the eleven others,
+    // grew as 12 * 11 * 10 ... and ran out of memory.
+    QFile fixture(QStringLiteral(DELPHI_FIXTURES "/include-fanout.pas"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fixture.readAll();
+    TEchoIncludes includes(bytes);
+    const TUnitSymbols unit = ScanText(bytes, &includes);
+    EXPECT_EQ(unit.Files.size(), 13);
+    EXPECT_LE(unit.Includes.size(), std::size_t(MaxIncludeReads) * 12 + 12);
 }
 
 TEST(Scanner, TypeNamesFollowWhatTheResolverNeeds)
