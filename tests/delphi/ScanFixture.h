@@ -6,6 +6,8 @@
 #include "SymbolScanner.h"
 
 #include <QHash>
+
+#include <climits>
 #include <QStringList>
 
 // "LINE:COLUMN KIND NAME PARENT" (1-based, PARENT may be empty) for every
@@ -57,17 +59,22 @@ private:
 
 // Reads every include file as the same text again: the fuzz target's
 // reader, and the worst case of include files that include each other.
+// LIMIT reads, then no more files are found.
 class TEchoIncludes : public TIncludeReader {
 public:
-    explicit TEchoIncludes(const QByteArray &bytes) : FBytes(bytes) {}
+    explicit TEchoIncludes(const QByteArray &bytes, int limit = INT_MAX) : FBytes(bytes), FLeft(limit) {}
     bool ReadInclude(const QString &, const QString &name, TSourceText &source) override
     {
+        if (FLeft <= 0)
+            return false;
+        --FLeft;
         source = SourceFromBytes(QStringLiteral("/echo/") + name, FBytes);
         return true;
     }
 
 private:
     QByteArray FBytes;
+    int FLeft;
 };
 
 inline TUnitSymbols ScanText(const QByteArray &text, TIncludeReader *includes = nullptr)
