@@ -6,9 +6,9 @@
 #include "SymbolScanner.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <climits>
-#include <QStringList>
 
 // "LINE:COLUMN KIND NAME PARENT" (1-based, PARENT may be empty) for every
 // declaration kind; a declaration from an include file starts with the

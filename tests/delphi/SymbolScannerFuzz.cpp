@@ -1,6 +1,6 @@
 // libFuzzer entry for the symbol scanner: any bytes, read as UTF-8 and as a
-// single-byte code page, with every include directive answered by the same
-// bytes again, must scan without a crash, and the declarations must hold
+// single-byte code page, with the first 64 include directives answered by
+// the same bytes again, must scan without a crash, and the declarations must hold
 // together: parents before children, descendants inside their parent's
 // range, positions inside the text. Built on demand only (clang): see the
 // TOLVANE_FUZZ block in tests/delphi/CMakeLists.txt.
@@ -45,8 +45,10 @@ void Check(const TUnitSymbols &unit, uint32_t lines)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    TEchoIncludes includes(bytes);
     for (const bool utf8 : {true, false}) {
+        // A few include reads show the include paths; the scanner's own
+        // bound is pinned by a unit test and would slow every run down.
+        TEchoIncludes includes(bytes, 64);
         const TSourceText source{QStringLiteral("/fuzz/source.pas"), bytes, utf8};
         Check(ScanSymbols(source, &includes), LineCount(bytes));
     }
