@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the optimised build and checks it with
-# lintian, which must report no errors. The package lands in
-# build/release/package/.
+# Builds the Debian package from a build tree and checks it with lintian,
+# which must report no errors. The package lands in TREE/package/.
+#   scripts/package.sh [--werror]   from the optimised tree build/release, built first
+#   scripts/package.sh --tree TREE  from a tree built already (the test command's)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh release "$@"
-out=build/release/package
+lintian=(lintian --fail-on error)
+if [ "${1:-}" = --tree ]; then
+  tree=${2:?usage: $0 [--werror] | --tree TREE}
+  # With sanitizers on, the language libraries (a string table each) need
+  # the sanitizer runtimes where an optimised build needs no library at all.
+  if grep -q '^TOLVANE_SANITIZE:BOOL=ON' "$tree/CMakeCache.txt"; then
+    lintian+=(--suppress-tags library-not-linked-against-libc)
+  fi
+else
+  scripts/setup.sh package "$@"
+  tree=build/release
+fi
+out=$tree/package
 rm -f "$out"/*.deb
-cpack --config build/release/CPackConfig.cmake -B "$out"
+cpack --config "$tree/CPackConfig.cmake" -B "$out"
 debs=("$out"/*.deb)
-lintian --fail-on error "${debs[@]}"
+"${lintian[@]}" "${debs[@]}"
 echo "Package: ${debs[*]}"

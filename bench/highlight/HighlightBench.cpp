@@ -105,7 +105,7 @@ void BM_LineOptionsFullPass(benchmark::State &state, TCorpus corpus, TFormatType
         state.SkipWithError(why.c_str());
         return;
     }
-    const auto highlighter = CreateFormatHighlighter(type);
+    const auto highlighter = CreateFormatHighlighter(type, TPasTokenStyles());
     TIntegerList marks;
     for (auto _ : state) {
         state.PauseTiming();
@@ -152,7 +152,7 @@ const bool registeredLineOptions = [] {
 // One screen of ROWS rows by 160 columns from line FIRST on, scrolled to COLUMN.
 void PaintScreen(benchmark::State &state, TEditList &all, TFormatType type, int first, int rows, int column)
 {
-    const auto highlighter = CreateFormatHighlighter(type);
+    const auto highlighter = CreateFormatHighlighter(type, TPasTokenStyles());
     TIntegerList marks;
     marks.AllocBy(all.Count());
     highlighter->LineOptions(all, marks, std::max(0, first - 5000), first + rows, true);

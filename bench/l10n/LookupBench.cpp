@@ -35,8 +35,9 @@ BENCHMARK(BM_GetLangStrMiss);
 void RunLanguageChanges(benchmark::State &state, bool switchLanguage)
 {
     TLanguageManager languages;
+    TFormContext context(QString(), &languages);
     QDialog form;
-    auto *manager = new TFormManager(&form);
+    auto *manager = new TFormManager(&form, context);
     QStringList lines;
     for (int i = 0; i < state.range(0); ++i) {
         auto *label = new QLabel(&form);

@@ -18,16 +18,16 @@ QString Source()
     return lines.join(QStringLiteral("\r\n"));
 }
 
-void ReplaceAll(TFormatEdit &Memo)
+void ReplaceAll(TFormatEdit &Editor)
 {
     const TSearchPrompts prompts{[](const QString &) {}, [](const QString &) { return QMessageBox::Yes; }};
-    ReplaceInEditor(Memo, QStringLiteral("OldName"), QStringLiteral("Renamed_"),
+    ReplaceInEditor(Editor, QStringLiteral("OldName"), QStringLiteral("Renamed_"),
                     fmForward | fmMatchCase | fmReplaceAll, prompts);
 }
 
-bool AllReplaced(const TFormatEdit &Memo)
+bool AllReplaced(const TFormatEdit &Editor)
 {
-    return Memo.Text().count(QStringLiteral("Renamed_")) == 10000 && !Memo.Text().contains(QStringLiteral("OldName"));
+    return Editor.Text().count(QStringLiteral("Renamed_")) == 10000 && !Editor.Text().contains(QStringLiteral("OldName"));
 }
 
 // Times replacing all hits in TEXT, set anew before each run.

@@ -2,6 +2,8 @@
 // The companion's command table. A subcommand registers itself from its own
 // file with a namespace-scope `const bool` initialised by CliCommands::Add.
 
+#include "FormatStyles.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -26,5 +28,9 @@ int UsageError(const QString &name);
 
 // The value after FLAG in ARGS (removing both), or FALLBACK when FLAG is absent.
 QString TakeOption(QStringList &args, const QString &flag, const QString &fallback = {});
+
+// The styles of the style file where provided files are found; the built-in
+// styles when there is none.
+TPasTokenStyles ProvidedTokenStyles();
 
 } // namespace CliCommands

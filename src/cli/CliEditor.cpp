@@ -2,6 +2,7 @@
 // found in a file, and replaying an editing script in an editor window.
 #include "CliCommands.h"
 #include "BlockClipboard.h"
+#include "CellMouse.h"
 #include "EditList.h"
 #include "FileKinds.h"
 #include "FormatEdit.h"
@@ -164,6 +165,15 @@ QKeyEvent KeyEventOf(const QString &Spec)
     return QKeyEvent(QEvent::KeyPress, key, mods, text);
 }
 
+// The script's commands; lines Y and columns X count from 0, a column past
+// a line's end is virtual space:
+//   caret Y X | select Y1 X1 Y2 X2 | block Y1 X1 Y2 X2 | insert TEXT |
+//   blockinsert TEXT | delete | key NAME | undo | redo |
+//   click Y X [left|right] [shift|alt|ctrl] | drag Y1 X1 Y2 X2 [alt] |
+//   dblclick Y X | tripleclick Y X
+// The mouse commands are mouse events on the editor's window: a click hits
+// the left or right half of the cell, a drag presses and releases on left
+// halves, and the view scrolls to the first cell as a person would.
 class TReplay {
 public:
     explicit TReplay(TFormatEdit &Edit)
@@ -201,13 +211,70 @@ public:
             FEdit.Undo();
         } else if (word == QLatin1String("redo") && rest.isEmpty()) {
             FEdit.Redo();
-        } else {
+        } else if (!RunMouse(word, rest)) {
             throw TScriptError{QStringLiteral("unknown command or arguments: %1").arg(Line)};
         }
         return word;
     }
 
 private:
+    // The mouse commands, at 0-based lines and columns like the others; false for another word.
+    bool RunMouse(const QString &Word, const QString &Rest)
+    {
+        using CellMouse::THalf;
+        if (Word == QLatin1String("click")) {
+            const QStringList options = Options(Rest, 2, {{"left", "right"}, {"shift", "alt", "ctrl"}});
+            const THalf half = options[0] == QLatin1String("right") ? THalf::Right : THalf::Left;
+            CellMouse::Click(FEdit, CellPixel(Point(LeadingNumbers(Rest, 2), 0), half), Modifier(options[1]));
+        } else if (Word == QLatin1String("drag")) {
+            const QStringList options = Options(Rest, 4, {{"alt"}});
+            const QList<int> n = LeadingNumbers(Rest, 4);
+            const TPoint to = Point(n, 2);
+            const QPoint from = CellPixel(Point(n, 0), THalf::Left);
+            // The view follows the first cell; the mouse moves within it.
+            if (!CellMouse::InView(FEdit, to))
+                throw TScriptError{QStringLiteral("line %1 column %2 is out of view").arg(to.Y).arg(to.X)};
+            CellMouse::Drag(FEdit, from, CellMouse::Pixel(FEdit, to, THalf::Left), Modifier(options[0]));
+        } else if (Word == QLatin1String("dblclick") || Word == QLatin1String("tripleclick")) {
+            Options(Rest, 2, {});
+            const int count = Word == QLatin1String("dblclick") ? 2 : 3;
+            CellMouse::Click(FEdit, CellPixel(Point(LeadingNumbers(Rest, 2), 0), THalf::Left), Qt::NoModifier, count);
+        } else {
+            return false;
+        }
+        return true;
+    }
+    // The cell's pixel after scrolling it into view.
+    QPoint CellPixel(TPoint Cell, CellMouse::THalf Half)
+    {
+        CellMouse::ScrollIntoView(FEdit, Cell);
+        return CellMouse::Pixel(FEdit, Cell, Half);
+    }
+    static Qt::KeyboardModifiers Modifier(const QString &Name)
+    {
+        if (Name == QLatin1String("shift"))
+            return Qt::ShiftModifier;
+        if (Name == QLatin1String("alt"))
+            return Qt::AltModifier;
+        return Name == QLatin1String("ctrl") ? Qt::ControlModifier : Qt::NoModifier;
+    }
+    // The words after the first COUNT of TEXT: at most one of each list, in
+    // the lists' order; an empty string for each list not used.
+    static QStringList Options(const QString &Text, int Count, std::initializer_list<QStringList> Lists)
+    {
+        QStringList words = Text.split(u' ', Qt::SkipEmptyParts).mid(Count);
+        QStringList chosen;
+        for (const QStringList &list : Lists)
+            chosen.append(!words.isEmpty() && list.contains(words.first()) ? words.takeFirst() : QString());
+        if (!words.isEmpty())
+            throw TScriptError{QStringLiteral("unknown word '%1'").arg(words.first())};
+        return chosen;
+    }
+    // The first COUNT words of TEXT, which must be numbers.
+    static QList<int> LeadingNumbers(const QString &Text, int Count)
+    {
+        return Numbers(Text.split(u' ', Qt::SkipEmptyParts).mid(0, Count).join(u' '), Count);
+    }
     static QList<int> Numbers(const QString &Text, int Count)
     {
         const QStringList parts = Text.split(u' ', Qt::SkipEmptyParts);

@@ -4,7 +4,6 @@
 
 #include "EditList.h"
 #include "FileKinds.h"
-#include "FormatStyles.h"
 #include "FormatUtils.h"
 #include "HighlighterFactory.h"
 #include "Lists.h"
@@ -60,8 +59,7 @@ int Load(const QString &command, QStringList &args, TDocument &doc)
                            << doc.Lines.ErrorString() << Qt::endl;
         return 1;
     }
-    LoadProvidedFormatStyles();
-    doc.Highlighter = CreateFormatHighlighter(type);
+    doc.Highlighter = CreateFormatHighlighter(type, CliCommands::ProvidedTokenStyles());
     doc.Marks.AllocBy(doc.Lines.Count());
     doc.Highlighter->LineOptions(doc.Lines, doc.Marks, 0, doc.Lines.Count() - 1, true);
     return 0;

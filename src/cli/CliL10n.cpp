@@ -9,14 +9,29 @@
 
 namespace {
 
+// The code of LANGUAGE in its library's name ("de" of "libwordsde.so").
+QString CodeOf(TLanguage language)
+{
+    return TLanguageManager::LibraryName(language).mid(8).chopped(3);
+}
+
+// Only the languages a library is shipped for: asking for any other could
+// only ever fail.
 std::optional<TLanguage> LanguageOfCode(const QString &code)
 {
-    for (int index = 0; index < LanguageCount; ++index) {
-        const auto language = static_cast<TLanguage>(index);
-        if (TLanguageManager::LibraryName(language) == QStringLiteral("libwords%1.so").arg(code))
+    for (const TLanguage language : ShippedLanguages) {
+        if (CodeOf(language) == code)
             return language;
     }
     return std::nullopt;
+}
+
+QString Usage()
+{
+    QStringList codes;
+    for (const TLanguage language : ShippedLanguages)
+        codes << CodeOf(language);
+    return QStringLiteral("ID [--lang %1]").arg(codes.join(QLatin1Char('|')));
 }
 
 int RunString(const QStringList &arguments)
@@ -44,6 +59,6 @@ int RunString(const QStringList &arguments)
     return 0;
 }
 
-const bool registered = CliCommands::Add({QStringLiteral("string"), QStringLiteral("ID [--lang en|de|fr|it|es|ru|ja|zh]"), &RunString});
+const bool registered = CliCommands::Add({QStringLiteral("string"), Usage(), &RunString});
 
 } // namespace

@@ -45,7 +45,7 @@ int RunOnProject(const QString &name, const QStringList &args,
     const QString projectFile = QFileInfo(args[0]).absoluteFilePath();
     const TProjectRead read = ReadProjectUnits(projectFile);
     if (!read.Ok)
-        return Fail(read.Error);
+        return Fail(read.Error.Text());
     return print(projectFile, read);
 }
 
@@ -68,7 +68,7 @@ int PrintCount(const QString &projectFile, const TProjectRead &read)
 {
     const TLineCount count = CountSourceLines(ExistingProjectFiles(projectFile, read));
     if (!count.Ok)
-        return Fail(count.Error);
+        return Fail(count.Error.Text());
     CliCommands::Out() << count.Total << '\n';
     CliCommands::Out().flush();
     return 0;

@@ -1,8 +1,12 @@
-// Find in files for scripts and measurements: the result lines exactly as
-// the find list holds them, one per line, without escaping.
+// Find in files for scripts and measurements. Each hit is one line as grep
+// -n and rg --vimgrep print it, PATH:LINE:COLUMN:TEXT; with --list the
+// result lines exactly as the find list holds them, markup included. The
+// exit status is grep's: 0 with hits, 1 without, 2 for wrong arguments or
+// anything that could not be read.
 #include "CliCommands.h"
 #include "FindInFiles.h"
 #include "ProjectReader.h"
+#include "ResultLine.h"
 
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -20,6 +24,7 @@ struct TFindArguments {
     bool SubFolders = false;
     bool MatchCase = false;
     bool WholeWords = false;
+    bool List = false;
 };
 
 // False on anything but exactly one text and one of --project and --dir.
@@ -45,6 +50,8 @@ bool ParseFindArguments(QStringList args, TFindArguments &parsed)
             parsed.MatchCase = true;
         else if (arg == QLatin1String("--words"))
             parsed.WholeWords = true;
+        else if (arg == QLatin1String("--list"))
+            parsed.List = true;
         else if (arg == QLatin1String("--") && !args.isEmpty() && !haveText) {
             parsed.Text = args.takeFirst();
             haveText = true;
@@ -66,33 +73,47 @@ bool ProjectFiles(const QString &projectArgument, QStringList &files, QString &e
     const QString projectFile = QFileInfo(projectArgument).absoluteFilePath();
     const TProjectRead read = ReadProjectUnits(projectFile);
     if (!read.Ok) {
-        error = read.Error;
+        error = read.Error.Text();
         return false;
     }
     files = ExistingProjectFiles(projectFile, read);
     return true;
 }
 
-// Writes the result lines as UTF-8 through one growing buffer.
-void WriteOutcomes(const std::vector<TFileOutcome> &outcomes, QByteArray &buffer)
+// What the search wrote so far.
+struct TFindOutput {
+    bool List = false; // the find list's lines rather than PATH:LINE:COLUMN:TEXT
+    QByteArray Buffer;
+    qsizetype Hits = 0;
+    bool Skipped = false;
+};
+
+void Append(QByteArray &buffer, QStringEncoder &encoder, const QString &line)
+{
+    const qsizetype used = buffer.size();
+    buffer.resize(used + encoder.requiredSpace(line.size()) + 1);
+    char *end = encoder.appendToBuffer(buffer.data() + used, line);
+    *end++ = '\n';
+    buffer.resize(end - buffer.constData());
+}
+
+// Writes the hits as UTF-8 through one growing buffer.
+void WriteOutcomes(const std::vector<TFileOutcome> &outcomes, TFindOutput &output)
 {
     QStringEncoder encoder(QStringEncoder::Utf8);
     for (const TFileOutcome &outcome : outcomes) {
         if (outcome.Skipped) {
             CliCommands::Err() << "tolvane-cli: skipped " << outcome.FileName << ": " << outcome.Reason << Qt::endl;
+            output.Skipped = true;
             continue;
         }
-        for (const QString &line : outcome.Lines) {
-            const qsizetype used = buffer.size();
-            buffer.resize(used + encoder.requiredSpace(line.size()) + 1);
-            char *end = encoder.appendToBuffer(buffer.data() + used, line);
-            *end++ = '\n';
-            buffer.resize(end - buffer.constData());
-        }
+        for (const QString &line : outcome.Lines)
+            Append(output.Buffer, encoder, output.List ? line : HitLine(line));
+        output.Hits += outcome.Lines.size();
     }
-    if (buffer.size() > (1 << 20)) {
-        fwrite(buffer.constData(), 1, buffer.size(), stdout);
-        buffer.clear();
+    if (output.Buffer.size() > (1 << 20)) {
+        fwrite(output.Buffer.constData(), 1, output.Buffer.size(), stdout);
+        output.Buffer.clear();
     }
 }
 
@@ -107,31 +128,35 @@ int RunFind(const QStringList &args)
         QString error;
         if (!ProjectFiles(parsed.Project, files, error)) {
             CliCommands::Err() << "tolvane-cli: " << error << Qt::endl;
-            return 1;
+            return 2;
         }
         search.StartFiles(files);
     } else {
         if (!QFileInfo(parsed.Folder).isDir()) {
             CliCommands::Err() << "tolvane-cli: no such folder: " << parsed.Folder << Qt::endl;
-            return 1;
+            return 2;
         }
         search.StartFolder(parsed.Folder, parsed.Filters, parsed.SubFolders);
     }
-    QByteArray buffer;
+    TFindOutput output;
+    output.List = parsed.List;
     for (;;) {
         const TFindBatch batch = search.Take(true);
-        WriteOutcomes(batch.Files, buffer);
+        WriteOutcomes(batch.Files, output);
         if (batch.Finished)
             break;
     }
-    fwrite(buffer.constData(), 1, buffer.size(), stdout);
+    fwrite(output.Buffer.constData(), 1, output.Buffer.size(), stdout);
     fflush(stdout);
-    return 0;
+    if (output.Skipped)
+        return 2;
+    return output.Hits > 0 ? 0 : 1;
 }
 
 const bool registered = CliCommands::Add(
     {QStringLiteral("find"),
-     QStringLiteral("TEXT (--project FILE | --dir DIR [--filter \"*.pas;*.dfm\"] [--subdirs]) [--case] [--words]"),
+     QStringLiteral("TEXT (--project FILE | --dir DIR [--filter \"*.pas;*.dfm\"] [--subdirs]) [--case] [--words] "
+                    "[--list]"),
      &RunFind});
 
 } // namespace

@@ -4,7 +4,6 @@
 
 #include "FileKinds.h"
 #include "FormatEdit.h"
-#include "FormatStyles.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -36,8 +35,8 @@ int RunShot(const QStringList &arguments)
         CliCommands::Err() << "tolvane-cli shot: --line takes a line number from 1, --size WIDTHxHEIGHT" << Qt::endl;
         return 2;
     }
-    LoadProvidedFormatStyles();
     TFormatEdit edit;
+    edit.SetTokenStyles(CliCommands::ProvidedTokenStyles());
     edit.SetShowLineNumbers(true);
     edit.SetEditChars(120);
     edit.SetFormatType(FormatTypeOf(args.at(0)));

@@ -2,6 +2,8 @@
 // measurements. It shares every library with the program.
 #include "CliCommands.h"
 
+#include "AppPaths.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -63,6 +65,11 @@ QString TakeOption(QStringList &args, const QString &flag, const QString &fallba
     return value;
 }
 
+TPasTokenStyles ProvidedTokenStyles()
+{
+    return ReadFormatStyles(AppPaths::FindProvidedFile(StyleFileName));
+}
+
 } // namespace CliCommands
 
 // Qt warns on standard error when the session has no runtime folder, which
@@ -88,7 +95,7 @@ static int PrintHelp(QTextStream &stream)
 
 int main(int argc, char **argv)
 {
-    // Headless by design: never needs a display.
+    // Headless: never needs a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     EnsureRuntimeFolder();

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int ArrowWidth = 16;
-bool DropDownPressTracked = false;
 
 } // namespace
 
@@ -28,11 +27,6 @@ void TFlatDropDown::SetDropDownPopup(QMenu *Value)
     if (Value)
         connect(Value, &QObject::destroyed, this, qOverload<>(&QWidget::update));
     update();
-}
-
-bool &TFlatDropDown::PressTracked()
-{
-    return DropDownPressTracked;
 }
 
 QRect TFlatDropDown::MainPart() const

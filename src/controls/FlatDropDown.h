@@ -27,7 +27,6 @@ protected:
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseMoveEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
-    bool &PressTracked() override;
 
 private:
     void OpenPopup();

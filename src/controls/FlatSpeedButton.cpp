@@ -8,12 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool SpeedButtonPressTracked = false;
-
-} // namespace
-
 TFlatSpeedButton::TFlatSpeedButton(QWidget *parent) : QWidget(parent)
 {
     resize(42, 36);
@@ -181,11 +175,6 @@ void TFlatSpeedButton::Click()
 }
 
 // --- States --------------------------------------------------------------------------------
-
-bool &TFlatSpeedButton::PressTracked()
-{
-    return SpeedButtonPressTracked;
-}
 
 void TFlatSpeedButton::SetModus(int Value)
 {

@@ -78,9 +78,10 @@ protected:
     void moveEvent(QMoveEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
 
-    // Whether a left press is being tracked; one flag for every button of a
-    // kind, so a press on one keeps the others from turning hot.
-    virtual bool &PressTracked();
+    // Whether a left press on this button is being tracked. While it is, the
+    // mouse belongs to this button (Qt grabs it until the release), so no
+    // other button turns hot meanwhile.
+    bool &PressTracked() { return FPressTracked; }
     void SetModus(int Value);
     void Click();
     // Paints caption and picture inside (0, 0, FACEWIDTH, height) shifted
@@ -94,6 +95,7 @@ private:
     QSize PictureSize() const;
     void PaintPicture(QPainter &Painter, const QRect &Area, int Offset);
 
+    bool FPressTracked = false;
     TButtonLayout FLayout = blGlyphLeft;
     bool FShowCaption = false;
     QString FCaption;

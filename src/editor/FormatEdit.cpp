@@ -14,7 +14,7 @@ TFormatEdit::TFormatEdit(QWidget *parent)
     : QAbstractScrollArea(parent),
       FHorzBar(new TEditScrollBar(Qt::Horizontal)),
       FVertBar(new TEditScrollBar(Qt::Vertical)),
-      FFormatHighlighter(CreateFormatHighlighter(ftTxt))
+      FFormatHighlighter(CreateFormatHighlighter(FFormatType, FTokenStyles))
 {
     // The scroll area owns them from here on.
     setHorizontalScrollBar(FHorzBar);

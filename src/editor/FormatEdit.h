@@ -10,15 +10,18 @@
 #include "EditDocument.h"
 #include "FormatColor.h"
 #include "FormatHighlighter.h"
+#include "FormatStyles.h"
 #include "FormatType.h"
 #include "FormatUtils.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QDeadlineTimer>
 
 #include <functional>
 #include <memory>
 
+class QFontMetrics;
 class QPainter;
 class QPrinter;
 class TEditScrollBar;
@@ -126,6 +129,10 @@ public:
     // Appearance.
     TFormatType FormatType() const { return FFormatType; }
     void SetFormatType(TFormatType Value);
+    // The styles the Pascal highlighter paints and prints with; the built-in
+    // ones until set.
+    const TPasTokenStyles &TokenStyles() const { return FTokenStyles; }
+    void SetTokenStyles(const TPasTokenStyles &Value);
     TFormatHighlighter &Highlighter() { return *FFormatHighlighter; }
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle Value);
@@ -168,6 +175,12 @@ public:
     int LeftFrame() const { return FLeftFrame; }
     // Scrolls the caret into view.
     void ScrollCaret();
+    // Shows line LINE in the middle of the view (as near as the text's ends
+    // allow) when it lay outside the rows the view showed from line TOP on,
+    // and at TOP otherwise. Callers pass the first line shown before they
+    // moved the caret to LINE, since that move already scrolled it to an
+    // edge of the view.
+    void ShowLineCentred(int Line, int Top);
     // The caret rectangle in viewport pixels (x is -5 while its column is scrolled out).
     QRect CaretRect() const;
     bool CaretVisible() const { return FCaretShown; }
@@ -310,7 +323,17 @@ private:
     void CloseKey(int RepaintLine);
     // Mouse (FormatEditMouse.cpp).
     void PressInText(QMouseEvent *Event);
+    // Whether the character cell CELL is part of the stream selection; a
+    // press there may start dragging it.
+    bool CellInSelection(TPoint Cell) const;
+    // The caret to CARET, any selection gone.
+    void PlaceCaretAt(TPoint Caret);
     void SelectWordAt(int X, int Y);
+    void SelectLineAt(int Y);
+    // A stream selection from FROM to TO with the caret at TO, made by a click.
+    void SelectByMouse(TPoint From, TPoint To);
+    // The end of a drag of the selection: moved or, with COPY, copied to the caret.
+    void DropSelection(bool Copy);
     bool DragPass(int X, int Y);
     void ExtendMouseSelection();
     void TrackMouse(int X, int Y);
@@ -327,6 +350,10 @@ private:
     // Undo (Forward false) or Redo of one group, with the view brought up to date.
     void Replay(bool Forward);
     void RecomputeLeftFrame();
+    // Where the line numbers end, right-aligned after the marks' column.
+    int LineNumbersRight(const QFontMetrics &Metrics) const;
+    // The face of the gutter and the margin line, from the editor's colours.
+    QColor GutterColor() const;
     void RecomputeWorkChars();
     int LineCount() const { return FDoc.Lines().Count(); }
     int MaxLeftIndex() const;
@@ -342,7 +369,15 @@ private:
     struct TMouseState {
         bool LeftButtonDown = false;
         bool DoubleClicked = false;
+        // The button went down on the selection; it is dragged once the
+        // mouse has moved the platform's drag distance from PressAt.
+        bool PressedInSelection = false;
         bool DraggingSelection = false;
+        QPoint PressAt;
+        TPoint CaretBeforeDrag;
+        // A press near DoubleClickAt before TripleClickUntil is a triple click.
+        QPoint DoubleClickAt;
+        QDeadlineTimer TripleClickUntil;
         bool BlockSelecting = false;
         TPoint SelAnchor;
         TPoint SelEnd;
@@ -362,6 +397,7 @@ private:
     bool FStatesChanged = false;
     TBorderStyle FBorderStyle = bsSingle;
     TFormatType FFormatType = ftTxt;
+    TPasTokenStyles FTokenStyles;
     std::unique_ptr<TFormatHighlighter> FFormatHighlighter;
     bool FCanMark = false;
     TColor FColor = 0xFFFFFF;

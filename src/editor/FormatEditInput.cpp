@@ -202,8 +202,15 @@ bool TFormatEdit::CtrlShiftKey(int Key)
     switch (Key) {
     case Qt::Key_I:
     case Qt::Key_U:
-        if (Sel().Selected && !Sel().Block)
-            IndentLines(Key == Qt::Key_I);
+        // Without a stream selection there is nothing to indent, and the
+        // caret comes back as after any other key.
+        if (!Sel().Selected || Sel().Block)
+            return false;
+        IndentLines(Key == Qt::Key_I);
+        return true;
+    case Qt::Key_Z:
+        Redo();
+        CloseKey(RepaintNone);
         return true;
     case Qt::Key_Home:
     case Qt::Key_End: CtrlKey(Key); break;

@@ -1,13 +1,15 @@
 // The mouse of TFormatEdit: selecting in stream and block mode (Alt),
-// double-click word selection, gutter clicks that toggle marks, dragging the
-// selection to move or copy it (Ctrl), automatic scrolling while the button
-// is held at an edge, and the cursor shapes.
+// double-click word selection, triple-click line selection, gutter clicks
+// that toggle marks, dragging the selection to move or copy it (Ctrl),
+// automatic scrolling while the button is held at an edge, and the cursor
+// shapes.
 #include "FormatEdit.h"
 
 #include "WordMoves.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 
 #include <algorithm>
 #include <array>
@@ -39,6 +41,17 @@ TPoint TFormatEdit::MouseToDropPoint(int X, int Y) const
     const int line = std::min(std::max(0, Y / FItemHeight + FTopIndex), LineCount() - 1);
     const int column = std::min(std::max(0, (X - FLeftFrame) / FCharWidth + FLeftIndex), FWorkChars);
     return TPoint{column, line};
+}
+
+bool TFormatEdit::CellInSelection(TPoint Cell) const
+{
+    if (!Sel().Selected || Sel().Block)
+        return false;
+    const TPoint start = FirstPoint(Sel().From, Sel().To);
+    const TPoint stop = LastPoint(Sel().From, Sel().To);
+    if (Cell.Y < start.Y || Cell.Y > stop.Y)
+        return false;
+    return (Cell.Y > start.Y || Cell.X >= start.X) && (Cell.Y < stop.Y || Cell.X < stop.X);
 }
 
 // --- Press --------------------------------------------------------------------------------
@@ -75,10 +88,18 @@ void TFormatEdit::PressInText(QMouseEvent *event)
 {
     const QPoint at = PixelOf(event);
     // A double-click counts for the press that follows it only, wherever
-    // that press lands.
+    // that press lands; a third press soon after it and near it selects the line.
     const bool wordSelect = FMouse.DoubleClicked;
+    const bool lineSelect = !wordSelect && !FMouse.TripleClickUntil.hasExpired()
+        && (at - FMouse.DoubleClickAt).manhattanLength() < QApplication::startDragDistance();
     FMouse.DoubleClicked = false;
+    FMouse.TripleClickUntil = QDeadlineTimer();
+    FMouse.PressedInSelection = false;
     FMouse.DraggingSelection = false;
+    if (lineSelect) {
+        SelectLineAt(MouseToPoint(at.x(), at.y()).Y);
+        return;
+    }
     if (Sel().Selected && !Sel().Block) {
         if (event->modifiers().testFlag(Qt::ShiftModifier)) {
             Sel().Caret = MouseToPoint(at.x(), at.y());
@@ -90,22 +111,22 @@ void TFormatEdit::PressInText(QMouseEvent *event)
             FMouse.LeftButtonDown = false;
             return;
         }
-        FMouse.DraggingSelection = PointInRange(FirstPoint(Sel().From, Sel().To), LastPoint(Sel().From, Sel().To),
-                                               MouseToDropPoint(at.x(), at.y()));
+        // A press on a selected cell may start dragging the selection; it
+        // only does once the mouse moves far enough (TrackMouse).
+        if (CellInSelection(MouseToDropPoint(at.x(), at.y()))) {
+            FMouse.PressedInSelection = true;
+            FMouse.PressAt = at;
+            FMouse.CaretBeforeDrag = Sel().Caret;
+            return;
+        }
     }
-    if (FMouse.DraggingSelection)
-        return;
     if (wordSelect) {
+        FMouse.DoubleClickAt = at;
+        FMouse.TripleClickUntil = QDeadlineTimer(QGuiApplication::styleHints()->mouseDoubleClickInterval());
         SelectWordAt(at.x(), at.y());
         return;
     }
-    Sel().Caret = MouseToPoint(at.x(), at.y());
-    PlaceCaret();
-    if (Sel().Selected) {
-        Sel().Clear();
-        RepaintAll();
-    }
-    FireSelectionChange();
+    PlaceCaretAt(MouseToPoint(at.x(), at.y()));
     FMouse.SelAnchor = FMouse.SelEnd = Sel().Caret;
     FMouse.BlockSelecting = event->modifiers().testFlag(Qt::AltModifier);
     if (!FMouse.BlockSelecting) {
@@ -114,27 +135,48 @@ void TFormatEdit::PressInText(QMouseEvent *event)
     }
 }
 
+void TFormatEdit::PlaceCaretAt(TPoint Caret)
+{
+    Sel().Caret = Caret;
+    PlaceCaret();
+    if (Sel().Selected) {
+        Sel().Clear();
+        RepaintAll();
+    }
+    FireSelectionChange();
+}
+
 void TFormatEdit::SelectWordAt(int X, int Y)
 {
-    StopCaret();
-    Sel().Caret = MouseToPoint(X, Y);
+    const TPoint caret = MouseToPoint(X, Y);
     int a = 0, b = 0;
-    WordBounds(FDoc.Lines().Strings(Sel().Caret.Y), Sel().Caret.X, a, b);
-    if (a != b) {
-        Sel().From = TPoint{a, Sel().Caret.Y};
-        Sel().To = TPoint{b, Sel().Caret.Y};
-        Sel().Caret.X = b;
-    } else {
-        // No word here; an older, cleared selection must not come back.
-        Sel().From = Sel().To = Sel().Caret;
-    }
+    WordBounds(FDoc.Lines().Strings(caret.Y), caret.X, a, b);
+    // No word here: an older, cleared selection must not come back.
+    if (a == b)
+        SelectByMouse(caret, caret);
+    else
+        SelectByMouse(TPoint{a, caret.Y}, TPoint{b, caret.Y});
+}
+
+void TFormatEdit::SelectLineAt(int Y)
+{
+    // The line with its line break; the last line has none.
+    const TPoint stop = Y + 1 < LineCount() ? TPoint{0, Y + 1} : TPoint{FDoc.Lines().LineLength(Y), Y};
+    SelectByMouse(TPoint{0, Y}, stop);
+}
+
+void TFormatEdit::SelectByMouse(TPoint From, TPoint To)
+{
+    StopCaret();
     const bool hadSelection = Sel().Selected;
-    Sel().Selected = !SamePoint(Sel().From, Sel().To);
+    Sel().From = From;
+    Sel().To = Sel().Caret = To;
+    Sel().Selected = !SamePoint(From, To);
     Sel().Block = false;
-    if (hadSelection)
+    if (hadSelection || From.Y != To.Y)
         RepaintAll();
     else
-        RepaintLines(Sel().Caret.Y, Sel().Caret.Y);
+        RepaintLines(To.Y, To.Y);
     FireSelectionChange();
     PlaceCaret();
     FMouse.LeftButtonDown = false;
@@ -150,9 +192,7 @@ void TFormatEdit::mouseMoveEvent(QMouseEvent *event)
 
 void TFormatEdit::SetMouseCursor(int X, int Y)
 {
-    bool arrow = X < FLeftFrame;
-    if (!arrow && Sel().Selected && !Sel().Block)
-        arrow = PointInRange(FirstPoint(Sel().From, Sel().To), LastPoint(Sel().From, Sel().To), MouseToDropPoint(X, Y));
+    const bool arrow = X < FLeftFrame || CellInSelection(MouseToDropPoint(X, Y));
     viewport()->setCursor(arrow ? Qt::ArrowCursor : Qt::IBeamCursor);
 }
 
@@ -213,6 +253,11 @@ void TFormatEdit::TrackMouse(int X, int Y)
         return;
     }
     FMouse.LastPos = QPoint(X, Y);
+    if (FMouse.PressedInSelection && !FMouse.DraggingSelection) {
+        if ((FMouse.LastPos - FMouse.PressAt).manhattanLength() < QApplication::startDragDistance())
+            return;
+        FMouse.DraggingSelection = true;
+    }
     // At an edge the view goes on scrolling while the button is held, at
     // the pace of the timer rather than of the events.
     if (DragPass(X, Y))
@@ -240,28 +285,43 @@ void TFormatEdit::mouseReleaseEvent(QMouseEvent *event)
         return;
     FMouse.LeftButtonDown = false;
     FAutoScrollTimer.stop();
-    if (FMouse.DraggingSelection) {
-        viewport()->setCursor(Qt::IBeamCursor);
-        const QPoint at = PixelOf(event);
-        const TPoint p = MouseToPoint(at.x(), at.y());
-        if (PointInRange(FirstPoint(Sel().From, Sel().To), LastPoint(Sel().From, Sel().To), p)) {
-            // A click into the selection removes it and leaves the caret where it was.
-            Sel().Selected = false;
-            Sel().Block = false;
-        } else {
-            if (event->modifiers() == Qt::ControlModifier)
-                CopySelText(Sel().Caret);
-            else
-                MoveSelText(Sel().Caret);
-            FMouse.DraggingSelection = false;
-        }
+    const bool clickInSelection = FMouse.PressedInSelection && !FMouse.DraggingSelection;
+    const bool dropped = FMouse.DraggingSelection;
+    FMouse.PressedInSelection = false;
+    FMouse.DraggingSelection = false;
+    if (clickInSelection) {
+        PlaceCaretAt(MouseToPoint(FMouse.PressAt.x(), FMouse.PressAt.y()));
+        return;
     }
-    if (MakeCaretVisible() || FMouse.DraggingSelection) {
+    if (dropped) {
+        viewport()->setCursor(Qt::IBeamCursor);
+        DropSelection(event->modifiers() == Qt::ControlModifier);
+        return;
+    }
+    if (MakeCaretVisible()) {
         StopCaret();
         RepaintAll();
         SetScrollRanges();
         PlaceCaret();
         FireSelectionChange();
     }
-    FMouse.DraggingSelection = false;
+}
+
+void TFormatEdit::DropSelection(bool Copy)
+{
+    TPoint cp = Sel().Caret, start, stop;
+    // A drop that would change nothing (onto the selection itself, or
+    // read-only) leaves the caret where it was before the drag.
+    if (!SelectionDropRange(cp, start, stop))
+        Sel().Caret = FMouse.CaretBeforeDrag;
+    else if (Copy)
+        CopySelText(cp);
+    else
+        MoveSelText(cp);
+    StopCaret();
+    MakeCaretVisible();
+    RepaintAll();
+    SetScrollRanges();
+    PlaceCaret();
+    FireSelectionChange();
 }

@@ -19,20 +19,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QColor ButtonFace(const QWidget &widget)
-{
-    return widget.palette().color(QPalette::Button);
-}
-
-QColor WindowColor(const QWidget &widget)
-{
-    return widget.palette().color(QPalette::Base);
-}
-
-} // namespace
-
 // --- Properties that change the look ------------------------------------------
 
 void TFormatEdit::SetFormatType(TFormatType Value)
@@ -40,7 +26,23 @@ void TFormatEdit::SetFormatType(TFormatType Value)
     if (Value == FFormatType)
         return;
     FFormatType = Value;
-    FFormatHighlighter = CreateFormatHighlighter(Value);
+    FFormatHighlighter = CreateFormatHighlighter(Value, FTokenStyles);
+    // The old highlighter's states mean nothing to the new one: every line
+    // starts over from the word a fresh load gives it, marks kept.
+    TIntegerList &words = FDoc.Words();
+    for (int i = 0; i < words.Count(); ++i)
+        words.SetValue(i, SetBit(words.GetValue(i) & ~LineWord::StateMask, LineWord::ContinuedBit, false));
+    FFormatHighlighter->LineOptions(FDoc.Lines(), words, 0, FDoc.Lines().Count() - 1, true);
+    RepaintAll();
+}
+
+void TFormatEdit::SetTokenStyles(const TPasTokenStyles &Value)
+{
+    if (Value == FTokenStyles)
+        return;
+    FTokenStyles = Value;
+    // A highlighter of the same type: the line states stay valid.
+    FFormatHighlighter = CreateFormatHighlighter(FFormatType, FTokenStyles);
     RepaintAll();
 }
 
@@ -120,9 +122,29 @@ void TFormatEdit::SetCharCount(int Value)
 
 void TFormatEdit::RecomputeLeftFrame()
 {
-    FLeftFrame = FShowLineNumbers
-                     ? QFontMetrics(font()).horizontalAdvance(QString::number(FDoc.Lines().Count())) + 30
-                     : MarkWidth;
+    if (!FShowLineNumbers) {
+        FLeftFrame = MarkWidth;
+        return;
+    }
+    // Half a character and the separator line between the numbers and the text.
+    const QFontMetrics metrics(font());
+    FLeftFrame = LineNumbersRight(metrics) + metrics.horizontalAdvance(QLatin1Char('W')) / 2 + 3;
+}
+
+int TFormatEdit::LineNumbersRight(const QFontMetrics &Metrics) const
+{
+    return MarkWidth + 5 + Metrics.horizontalAdvance(QString::number(LineCount()));
+}
+
+QColor TFormatEdit::GutterColor() const
+{
+    // The editor's background a little towards its text colour: the gutter
+    // stands apart from the text and its numbers stay readable whatever the
+    // desktop's palette.
+    const QColor back = ColorFromTColor(FColor);
+    const QColor ink = ColorFromTColor(FFontColor);
+    const auto mix = [](int Back, int Ink) { return Back + (Ink - Back) * 6 / 100; };
+    return QColor(mix(back.red(), ink.red()), mix(back.green(), ink.green()), mix(back.blue(), ink.blue()));
 }
 
 // --- Geometry ----------------------------------------------------------------------
@@ -170,7 +192,8 @@ void TFormatEdit::FontChanged()
     FFontChanging = false;
     RecomputeLeftFrame();
     ResizeHandling();
-    PlaceCaret();
+    // Fewer rows and columns fit a larger font: the caret may have left the view.
+    ScrollCaret();
 }
 
 bool TFormatEdit::MakeCaretVisible()
@@ -202,6 +225,12 @@ void TFormatEdit::ScrollCaret()
         RepaintAll();
     SetScrollRanges();
     PlaceCaret();
+}
+
+void TFormatEdit::ShowLineCentred(int Line, int Top)
+{
+    const bool wasShown = Line >= Top && Line < Top + FShowItems;
+    ScrollVertically(wasShown ? Top : Line - (FShowItems - 1) / 2);
 }
 
 void TFormatEdit::UpdateScrollBars()
@@ -482,7 +511,7 @@ void TFormatEdit::PaintLine(QPainter &Painter, int Index)
     }
     const int margin = (FEditChars - FLeftIndex) * FCharWidth + FLeftFrame;
     if (margin >= FLeftFrame && margin <= row.right() + 1) {
-        Painter.setPen(ButtonFace(*this));
+        Painter.setPen(GutterColor());
         Painter.drawLine(margin, row.top(), margin, row.top() + FItemHeight - 1);
     }
 }
@@ -492,7 +521,7 @@ void TFormatEdit::PaintGutter(QPainter &Painter, int Index, bool Erase)
     if (Index < 0 || Index < FTopIndex || Index > FTopIndex + FShowItems)
         return;
     const int top = (Index - FTopIndex) * FItemHeight;
-    const QColor face = ButtonFace(*this);
+    const QColor face = GutterColor();
     if (Index < FDoc.Words().Count() && Index < LineCount()) {
         if (Erase)
             Painter.fillRect(QRect(0, top, MarkWidth, FItemHeight), face);
@@ -501,7 +530,7 @@ void TFormatEdit::PaintGutter(QPainter &Painter, int Index, bool Erase)
         if (FShowLineNumbers) {
             const QFontMetrics metrics(font());
             const QString number = QString::number(Index + 1);
-            const int right = metrics.horizontalAdvance(QString::number(FDoc.Words().Count())) + 25;
+            const int right = LineNumbersRight(metrics);
             Painter.fillRect(QRect(MarkWidth, top, std::max(0, FLeftFrame - MarkWidth), FItemHeight), face);
             Painter.setPen(ColorFromTColor(FFontColor));
             Painter.drawText(right - metrics.horizontalAdvance(number), top + metrics.ascent(), number);
@@ -509,7 +538,7 @@ void TFormatEdit::PaintGutter(QPainter &Painter, int Index, bool Erase)
     } else {
         Painter.fillRect(QRect(0, top, FLeftFrame, FItemHeight), face);
     }
-    Painter.setPen(WindowColor(*this));
+    Painter.setPen(ColorFromTColor(FColor));
     Painter.drawLine(FLeftFrame - 2, top, FLeftFrame - 2, top + FItemHeight - 1);
 }
 

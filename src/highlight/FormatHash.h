@@ -10,23 +10,14 @@ struct TFormatHashItem {
     std::unique_ptr<TFormatHashItem> Next;
 };
 
-class TFormatHashList {
+class TFormatHashList : public TKeyTable<TFormatHashItem> {
 public:
-    explicit TFormatHashList(int count) : FChains(count) {}
+    using TKeyTable::TKeyTable;
 
-    // The bucket count (not the number of keys).
-    int Count() const { return FChains.Count(); }
-    void Clear() { FChains.Clear(); }
-    // The bucket of AKEY when it is in the list, else -1.
-    int GetKey(QStringView aKey) const;
     // True when AKEY is in the list afterwards; False for the empty key.
     bool Add(const QString &aKey) { return FChains.Insert(aKey) != nullptr; }
-    void Delete(QStringView aKey) { FChains.Remove(aKey); }
     // Whether the ASCII upper-case form of CANDIDATE is a key; builds no copy.
     bool ContainsUpper(QStringView candidate) const { return FChains.FindUpper(candidate) != nullptr; }
-
-private:
-    THashChains<TFormatHashItem> FChains;
 };
 
 } // namespace FormatHash

@@ -2,11 +2,6 @@
 
 namespace FormatHashEx {
 
-int TFormatHashList::GetKey(QStringView aKey) const
-{
-    return FChains.Find(aKey) ? HashOf(aKey, Count()) : -1;
-}
-
 bool TFormatHashList::Add(const QString &aKey, std::unique_ptr<TKeyObject> aObj)
 {
     TFormatHashItem *item = FChains.Insert(aKey);

@@ -25,24 +25,17 @@ struct TFormatHashItem {
     std::unique_ptr<TFormatHashItem> Next;
 };
 
-class TFormatHashList {
+class TFormatHashList : public TKeyTable<TFormatHashItem> {
 public:
-    explicit TFormatHashList(int count) : FChains(count) {}
+    using TKeyTable::TKeyTable;
 
-    int Count() const { return FChains.Count(); }
-    void Clear() { FChains.Clear(); }
-    int GetKey(QStringView aKey) const;
     // Stores AOBJ with AKEY, the list taking ownership (also of a replaced
     // object); False for the empty key, whose object is released at once.
     bool Add(const QString &aKey, std::unique_ptr<TKeyObject> aObj);
-    void Delete(QStringView aKey) { FChains.Remove(aKey); }
     // The object of AKEY, or nullptr.
     const TKeyObject *GetObj(QStringView aKey) const;
     // The object of the ASCII upper-case form of CANDIDATE, or nullptr.
     const TKeyObject *GetObjUpper(QStringView candidate) const;
-
-private:
-    THashChains<TFormatHashItem> FChains;
 };
 
 // Adds each of KEYS that LIST does not hold yet, in order, with its own

@@ -3,11 +3,13 @@
 // plain text; brace and parenthesis-star comments carry across lines.
 
 #include "FormatHash.h"
+#include "FormatStyles.h"
 #include "ScanningHighlighter.h"
 
 class TFormatPASHighlighter final : public TScanningHighlighter {
 public:
-    TFormatPASHighlighter();
+    // Paints and prints with STYLES.
+    explicit TFormatPASHighlighter(const TPasTokenStyles &styles);
 
     void ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const override;
 
@@ -16,4 +18,5 @@ protected:
 
 private:
     FormatHash::TFormatHashList FFormatHashList;
+    TPasTokenStyles FStyles;
 };

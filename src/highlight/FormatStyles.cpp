@@ -1,18 +1,11 @@
 #include "FormatStyles.h"
 
-#include "AppPaths.h"
 #include "IniFile.h"
 
 #include <array>
 #include <utility>
 
 namespace {
-
-TPasTokenStyles &CurrentStyles()
-{
-    static TPasTokenStyles styles;
-    return styles;
-}
 
 bool IsHexDigits(const QString &s)
 {
@@ -37,16 +30,6 @@ void ReadStyle(const TIniFile &ini, const char *key, TFontStyles &style)
 }
 
 } // namespace
-
-const TPasTokenStyles &PasTokenStyles()
-{
-    return CurrentStyles();
-}
-
-void SetPasTokenStyles(const TPasTokenStyles &styles)
-{
-    CurrentStyles() = styles;
-}
 
 bool ReadColorValue(const QString &value, TColor &out)
 {
@@ -91,14 +74,4 @@ TPasTokenStyles ReadFormatStyles(const QString &fileName)
     ReadStyle(ini, "TEXTSTYLE", styles.Text.Style);
     ReadStyle(ini, "KEYSTYLE", styles.Key.Style);
     return styles;
-}
-
-void LoadFormatStyles(const QString &fileName)
-{
-    SetPasTokenStyles(ReadFormatStyles(fileName));
-}
-
-void LoadProvidedFormatStyles()
-{
-    LoadFormatStyles(AppPaths::FindProvidedFile(QStringLiteral("Format.ini")));
 }

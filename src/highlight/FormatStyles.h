@@ -1,7 +1,8 @@
 #pragma once
-// The colours and font styles of the Pascal highlighter's four token classes,
-// shared by every Pascal highlighter, and the style file that sets them once
-// at start-up.
+// The colours and font styles of the Pascal highlighter's four token
+// classes, and how the style file sets them. The program finds the style
+// file and reads it once; each editor holds the styles and hands them to its
+// Pascal highlighter.
 
 #include "TokenSink.h"
 
@@ -15,9 +16,8 @@ struct TPasTokenStyles {
     friend bool operator==(const TPasTokenStyles &, const TPasTokenStyles &) = default;
 };
 
-// The styles every Pascal highlighter paints with.
-const TPasTokenStyles &PasTokenStyles();
-void SetPasTokenStyles(const TPasTokenStyles &styles);
+// The name of the style file, looked up where provided files are found.
+inline constexpr QLatin1String StyleFileName("Format.ini");
 
 // A colour value of the style file: hex digits ($BBGGRR) or one of sixteen
 // upper-case colour names. False (OUT untouched) for anything else, including
@@ -27,10 +27,6 @@ bool ReadColorValue(const QString &value, TColor &out);
 bool ReadStyleValue(const QString &value, TFontStyles &out);
 
 // The styles the style file FILENAME gives; a missing file or key, or a
-// damaged value, gives that value's default.
+// damaged value, gives that value's default, so an empty name gives the
+// built-in styles.
 TPasTokenStyles ReadFormatStyles(const QString &fileName);
-// Reads FILENAME and makes its styles the ones every Pascal highlighter uses.
-void LoadFormatStyles(const QString &fileName);
-// The start-up call: loads "Format.ini" from where provided files are found,
-// or keeps the built-in styles when there is none.
-void LoadProvidedFormatStyles();

@@ -119,3 +119,21 @@ private:
 
     std::vector<std::unique_ptr<Item>> FItems;
 };
+
+// The part every keyword table shares: the buckets of ITEM chains, looked up
+// by key. The tables add what they store with a key.
+template <typename Item>
+class TKeyTable {
+public:
+    explicit TKeyTable(int count) : FChains(count) {}
+
+    // The bucket count (not the number of keys).
+    int Count() const { return FChains.Count(); }
+    void Clear() { FChains.Clear(); }
+    // The bucket of AKEY when it is in the table, else -1.
+    int GetKey(QStringView aKey) const { return FChains.Find(aKey) ? HashOf(aKey, Count()) : -1; }
+    void Delete(QStringView aKey) { FChains.Remove(aKey); }
+
+protected:
+    THashChains<Item> FChains;
+};

@@ -6,13 +6,13 @@
 #include "FormatUNIHighlighter.h"
 #include "FormatWEBHighlighter.h"
 
-std::unique_ptr<TFormatHighlighter> CreateFormatHighlighter(TFormatType type)
+std::unique_ptr<TFormatHighlighter> CreateFormatHighlighter(TFormatType type, const TPasTokenStyles &styles)
 {
     switch (type) {
     case ftHtml:
         return std::make_unique<TFormatHTMLHighlighter>();
     case ftPas:
-        return std::make_unique<TFormatPASHighlighter>();
+        return std::make_unique<TFormatPASHighlighter>(styles);
     case ftUni:
         return std::make_unique<TFormatUNIHighlighter>();
     case ftWeb:

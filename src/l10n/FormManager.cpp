@@ -2,7 +2,6 @@
 
 #include "FormTexts.h"
 #include "LangStr.h"
-#include "LanguageManager.h"
 #include "WindowPlacement.h"
 
 #include <QMenu>
@@ -13,9 +12,6 @@
 #include <vector>
 
 namespace {
-
-// The head of the chain of all managers, in creation order.
-TFormManager *g_firstManager = nullptr;
 
 bool CarriesOwnManager(const QObject *object)
 {
@@ -38,75 +34,21 @@ void CollectComponents(const QObject *parent, QObjectList &components)
 
 } // namespace
 
-TFormManager::TFormManager(QWidget *form)
-    : QObject(form), FForm(form)
+TFormManager::TFormManager(QWidget *form, TFormContext &context)
+    : QObject(form), FForm(form), FContext(&context)
 {
-    TFormManager **link = &g_firstManager;
-    while (*link)
-        link = &(*link)->Next;
-    *link = this;
+    context.Join(this);
 }
 
 TFormManager::~TFormManager()
 {
-    for (TFormManager **link = &g_firstManager; *link; link = &(*link)->Next) {
-        if (*link == this) {
-            *link = Next;
-            break;
-        }
-    }
+    if (FContext)
+        FContext->Leave(this);
 }
 
 QWidget *TFormManager::Form() const
 {
     return FForm;
-}
-
-QString TFormManager::RegistryKey()
-{
-    return SettingsStore::RegistryKey();
-}
-
-void TFormManager::SetRegistryKey(const QString &key)
-{
-    if (key == RegistryKey())
-        return;
-    SettingsStore::SetRegistryKey(key);
-    NotifyAll(fcRegistryKey);
-}
-
-TLanguage TFormManager::GetLanguage()
-{
-    return TLanguageManager::Language();
-}
-
-void TFormManager::SetLanguage(TLanguage language)
-{
-    TLanguageManager::Select(language);
-    NotifyAll(fcLanguage);
-}
-
-TUser TFormManager::User()
-{
-    return UserManager().User();
-}
-
-void TFormManager::SetUser(const TUser &user)
-{
-    UserManager().SetUser(user);
-    NotifyAll(fcUser);
-}
-
-void TFormManager::NotifyAll(int changeId)
-{
-    // A handler may close windows: only managers still alive are served.
-    std::vector<QPointer<TFormManager>> chain;
-    for (TFormManager *manager = g_firstManager; manager; manager = manager->Next)
-        chain.emplace_back(manager);
-    for (const QPointer<TFormManager> &manager : chain) {
-        if (manager)
-            manager->Change(changeId);
-    }
 }
 
 void TFormManager::Change(int changeId)
@@ -116,10 +58,6 @@ void TFormManager::Change(int changeId)
         if (FAutoRes)
             SetStringResources();
         emit LanguageChange();
-    } else if (changeId == fcUser) {
-        if (FAutoLevel)
-            SetCtrlLevels();
-        emit UserChange();
     }
 }
 
@@ -169,7 +107,6 @@ void TFormManager::SetStringResources()
 
 void TFormManager::SetCtrlLevels()
 {
-    const int userLevel = UserManager().UserLevel();
     const bool reported = isSignalConnected(QMetaMethod::fromSignal(&TFormManager::LevelChange));
     for (QObject *component : OwnedComponents()) {
         auto *control = qobject_cast<QWidget *>(component);
@@ -179,7 +116,7 @@ void TFormManager::SetCtrlLevels()
         const TFormItem *item = FStrings.Find(control->objectName());
         if (!item)
             continue;
-        const bool enabled = item->LevelID >= userLevel;
+        const bool enabled = item->LevelID >= CurrentUserLevel;
         if (reported)
             emit LevelChange(control, enabled);
         else
@@ -216,7 +153,7 @@ TUserLevel TFormManager::GetCtrlUserLevel(const QString &name) const
 bool TFormManager::IsCtrlEnabled(const QString &name) const
 {
     const TFormItem *item = FStrings.Find(name);
-    return item && item->LevelID >= UserManager().UserLevel();
+    return item && item->LevelID >= CurrentUserLevel;
 }
 
 TLanguage TFormManager::ReadLanguage() const
@@ -262,7 +199,7 @@ void TFormManager::ReadPlacementEx(const QString &key, QWidget *form) const
 {
     if (!form)
         return;
-    const TRegistryKey subKey(TRegistryRoot::CurrentUser, SettingsStore::SubKey(key));
+    const TRegistryKey subKey(TRegistryRoot::CurrentUser, FContext->SubKey(key));
     if (!subKey.Exists())
         return;
     // A value missing from a subkey written whole can only come from a hand
@@ -276,7 +213,7 @@ void TFormManager::WritePlacementEx(const QString &key, QWidget *form) const
 {
     if (!form)
         return;
-    WindowPlacement::Write(*WriteKey(TRegistryRoot::CurrentUser, SettingsStore::SubKey(key)),
+    WindowPlacement::Write(*WriteKey(TRegistryRoot::CurrentUser, FContext->SubKey(key)),
                            WindowPlacement::Take(*form));
 }
 
@@ -307,22 +244,22 @@ QString TFormManager::ReadOption(const QString &valueName, const char *defaultVa
 
 bool TFormManager::ReadOptionEx(TRegistryRoot root, const QString &valueName, bool defaultValue) const
 {
-    return TRegistryKey(root, SettingsStore::OptionsKey()).ReadBool(valueName).value_or(defaultValue);
+    return TRegistryKey(root, FContext->OptionsKey()).ReadBool(valueName).value_or(defaultValue);
 }
 
 int32_t TFormManager::ReadOptionEx(TRegistryRoot root, const QString &valueName, int32_t defaultValue) const
 {
-    return TRegistryKey(root, SettingsStore::OptionsKey()).ReadInteger(valueName).value_or(defaultValue);
+    return TRegistryKey(root, FContext->OptionsKey()).ReadInteger(valueName).value_or(defaultValue);
 }
 
 double TFormManager::ReadOptionEx(TRegistryRoot root, const QString &valueName, double defaultValue) const
 {
-    return TRegistryKey(root, SettingsStore::OptionsKey()).ReadFloat(valueName).value_or(defaultValue);
+    return TRegistryKey(root, FContext->OptionsKey()).ReadFloat(valueName).value_or(defaultValue);
 }
 
 QString TFormManager::ReadOptionEx(TRegistryRoot root, const QString &valueName, const QString &defaultValue) const
 {
-    return TRegistryKey(root, SettingsStore::OptionsKey()).ReadString(valueName).value_or(defaultValue);
+    return TRegistryKey(root, FContext->OptionsKey()).ReadString(valueName).value_or(defaultValue);
 }
 
 void TFormManager::WriteOption(const QString &valueName, bool value) const
@@ -352,22 +289,22 @@ void TFormManager::WriteOption(const QString &valueName, const char *value) cons
 
 void TFormManager::WriteOptionEx(TRegistryRoot root, const QString &valueName, bool value) const
 {
-    WriteKey(root, SettingsStore::OptionsKey())->WriteBool(valueName, value);
+    WriteKey(root, FContext->OptionsKey())->WriteBool(valueName, value);
 }
 
 void TFormManager::WriteOptionEx(TRegistryRoot root, const QString &valueName, int32_t value) const
 {
-    WriteKey(root, SettingsStore::OptionsKey())->WriteInteger(valueName, value);
+    WriteKey(root, FContext->OptionsKey())->WriteInteger(valueName, value);
 }
 
 void TFormManager::WriteOptionEx(TRegistryRoot root, const QString &valueName, double value) const
 {
-    WriteKey(root, SettingsStore::OptionsKey())->WriteFloat(valueName, value);
+    WriteKey(root, FContext->OptionsKey())->WriteFloat(valueName, value);
 }
 
 void TFormManager::WriteOptionEx(TRegistryRoot root, const QString &valueName, const QString &value) const
 {
-    WriteKey(root, SettingsStore::OptionsKey())->WriteString(valueName, value);
+    WriteKey(root, FContext->OptionsKey())->WriteString(valueName, value);
 }
 
 std::unique_ptr<TRegistryKey> TFormManager::WriteKey(TRegistryRoot root, const QString &keyPath) const

@@ -1,15 +1,16 @@
 #pragma once
 // TFormManager: the non-visual companion every window carries. It reads and
-// writes the window's settings through the shared application key; it holds
+// writes the window's settings under its context's settings key; it holds
 // the window's Data table and writes the current language's texts into the
-// listed components and enables them by user level; and it passes language
-// and user changes on to every manager alive, in creation order, so that all
-// open windows follow a change at once.
+// listed components and enables them by user level; and it joins its
+// context's list of managers, so that a language change reaches every open
+// window at once.
 
+#include "FormContext.h"
 #include "FormTable.h"
 #include "Language.h"
 #include "SettingsStore.h"
-#include "UserManager.h"
+#include "UserLevel.h"
 
 #include <QObject>
 #include <QString>
@@ -20,21 +21,16 @@
 
 class QWidget;
 
-// What a change notification is about.
-enum TFormChange : int {
-    fcRegistryKey = 0,
-    fcLanguage = 1,
-    fcUser = 2,
-};
-
 class TFormManager : public QObject {
     Q_OBJECT
 public:
-    // The manager belongs to FORM and is destroyed with it.
-    explicit TFormManager(QWidget *form);
+    // The manager belongs to FORM and is destroyed with it; CONTEXT must
+    // outlive it.
+    TFormManager(QWidget *form, TFormContext &context);
     ~TFormManager() override;
 
     QWidget *Form() const;
+    TFormContext &Context() const { return *FContext; }
 
     // The Data table lines ("Name\tStringId\tUserLevel"), set while the
     // window is built, before Loaded; later assignments are ignored.
@@ -65,25 +61,16 @@ public:
     // False when NAME has no entry.
     bool IsCtrlEnabled(const QString &name) const;
 
-    // The current user, shared by all managers. Setting it notifies every
-    // manager, changed or not.
-    static TUser User();
-    static void SetUser(const TUser &user);
-
-    // The default change handler; every notification of the chain ends here.
+    // The default change handler; every notification of the context ends here.
     void Change(int changeId);
-    // Sends CHANGEID to every manager alive, the first created first.
-    static void NotifyAll(int changeId);
 
-    // The application key shared by all managers.
-    static QString RegistryKey();
-    static void SetRegistryKey(const QString &key);
+    // The context's settings key.
+    QString RegistryKey() const { return FContext->RegistryKey(); }
 
-    // The language in use, shared by all managers. Setting it selects the
-    // language's library and makes every manager re-apply its texts and
-    // raise LanguageChange, even when the language stays the same.
-    static TLanguage GetLanguage();
-    void SetLanguage(TLanguage language);
+    // The context's language; setting it re-texts every window of the
+    // context (see TFormContext::SetLanguage).
+    TLanguage Language() const { return FContext->Language(); }
+    void SetLanguage(TLanguage language) { FContext->SetLanguage(language); }
 
     // Settings store. While BATCH is set, this manager's writes to the
     // current user's settings gather in it and reach the disk when it ends.
@@ -120,7 +107,6 @@ public:
 
 signals:
     void LanguageChange();
-    void UserChange();
     // Every notification, before the default handling.
     void Changed(int changeId);
     // When connected, SetCtrlLevels reports each control here instead of
@@ -135,8 +121,10 @@ private:
     // one and ROOT is the current user's.
     std::unique_ptr<TRegistryKey> WriteKey(TRegistryRoot root, const QString &keyPath) const;
 
+    friend class TFormContext;
+
     QWidget *FForm;
-    TFormManager *Next = nullptr; // the next manager of the chain
+    TFormContext *FContext; // none once the context is gone
     QStringList FLines;
     TFormTable FStrings;
     bool FLoaded = false;

@@ -60,14 +60,7 @@ int32_t TFormTable::ParseStringId(const QString &field)
 
 TUserLevel TFormTable::ParseUserLevel(const QString &name)
 {
-    static const QHash<QString, TUserLevel> levels = {
-        {QStringLiteral("Admin"), ulAdmin},
-        {QStringLiteral("LocalAdmin"), ulLocalAdmin},
-        {QStringLiteral("AdminUser"), ulAdminUser},
-        {QStringLiteral("StandardUser"), ulStandardUser},
-        {QStringLiteral("SimpleUser"), ulSimpleUser},
-    };
-    return levels.value(name, ulAdmin);
+    return name == QLatin1String("SimpleUser") ? ulSimpleUser : ulAdmin;
 }
 
 void TFormTable::Add(const QString &name, const TFormItem &item)

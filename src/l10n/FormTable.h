@@ -4,7 +4,7 @@
 // Name <tab> StringId <tab> UserLevel, for example "Button1\t1001\tSimpleUser".
 // Names are matched without regard to case; the first entry of a name wins.
 
-#include "UserManager.h"
+#include "UserLevel.h"
 
 #include <QHash>
 #include <QString>
@@ -37,7 +37,8 @@ public:
     // Trims blanks, keeps the digits and a leading sign; empty, a lone sign
     // or a number outside 32 bits reads as 0 (no text).
     static int32_t ParseStringId(const QString &field);
-    // Exact, case-sensitive level names; any other text gives ulAdmin.
+    // "SimpleUser" (exact, case-sensitive) gives ulSimpleUser; any other
+    // text gives ulAdmin.
     static TUserLevel ParseUserLevel(const QString &name);
 
     void Add(const QString &name, const TFormItem &item);

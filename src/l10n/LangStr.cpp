@@ -1,11 +1,12 @@
 #include "LangStr.h"
 
-#include "LanguageManager.h"
+#include "LibraryTexts.h"
+
+#include <QCoreApplication>
 
 QString GetLangStr(int32_t resId, const QString &defaultText)
 {
-    const TLanguageManager *manager = TLanguageManager::Instance();
-    const QString text = manager ? manager->GetResString(resId) : QString();
+    const QString text = QCoreApplication::translate(TLibraryTexts::Context, "", QByteArray::number(resId).constData());
     if (text.isEmpty())
         return defaultText;
     if (!defaultText.isEmpty() && LangStrPlaceholders(text) != LangStrPlaceholders(defaultText))

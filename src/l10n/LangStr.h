@@ -1,7 +1,10 @@
 #pragma once
 // The one text lookup of the program, and the safe way to fill the
-// placeholders of a looked-up text. A library text is never handed to a
-// printf-style formatter: FormatLangStr only replaces "%s", "%d" and "%%".
+// placeholders of a looked-up text. The texts come from the language library
+// a language manager installed among the application's translators (see
+// TLibraryTexts); with none installed every lookup gives its default. A
+// library text is never handed to a printf-style formatter: FormatLangStr
+// only replaces "%s", "%d" and "%%".
 
 #include <QString>
 #include <QStringList>

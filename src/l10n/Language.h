@@ -1,6 +1,6 @@
 #pragma once
 // The languages the program can show, and the codes under which the settings
-// store keeps them (the primary language ids of the original platform).
+// store keeps them (numeric ids: 9 English, 7 German, 12 French and so on).
 
 #include <cstdint>
 
@@ -16,6 +16,10 @@ enum TLanguage : int {
 };
 
 inline constexpr int LanguageCount = 8;
+
+// The languages a library is shipped for, German first, as the options
+// dialog lists them; the others fall back to the built-in texts.
+inline constexpr TLanguage ShippedLanguages[] = {laGerman, laEnglish};
 
 // The stored code of a language (9 English, 7 German, ...).
 int32_t LanguageToCode(TLanguage language);

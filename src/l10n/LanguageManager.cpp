@@ -7,9 +7,6 @@
 
 namespace {
 
-TLanguage g_language = laEnglish;
-TLanguageManager *g_instance = nullptr;
-
 // Indexed by TLanguage.
 constexpr const char *LibrarySuffixes[LanguageCount] = {"en", "de", "fr", "it", "es", "ru", "ja", "zh"};
 constexpr QLocale::Language QtLanguages[LanguageCount] = {
@@ -18,42 +15,24 @@ constexpr QLocale::Language QtLanguages[LanguageCount] = {
 
 } // namespace
 
-TLanguageManager::TLanguageManager()
+TLanguageManager::TLanguageManager(TLanguage language) : FLanguage(language)
 {
-    g_instance = this;
-    FResourceManager.OpenResourceDll(LibraryName(g_language));
-    LoadQtTranslation(g_language);
+    FResourceManager.OpenResourceDll(LibraryName(language));
+    // The library stays installed while the manager lives; a switch changes
+    // the library behind it.
+    if (QCoreApplication::instance())
+        QCoreApplication::installTranslator(&FLibraryTexts);
+    LoadQtTranslation(language);
 }
 
-TLanguageManager::~TLanguageManager()
-{
-    if (g_instance == this)
-        g_instance = nullptr;
-}
-
-TLanguageManager *TLanguageManager::Instance()
-{
-    return g_instance;
-}
-
-TLanguage TLanguageManager::Language()
-{
-    return g_language;
-}
-
-void TLanguageManager::Select(TLanguage language)
-{
-    if (g_instance)
-        g_instance->SetLanguage(language);
-    else
-        g_language = language;
-}
+// The translators remove themselves from the application when destroyed.
+TLanguageManager::~TLanguageManager() = default;
 
 void TLanguageManager::SetLanguage(TLanguage language)
 {
-    if (language == g_language)
+    if (language == FLanguage)
         return;
-    g_language = language;
+    FLanguage = language;
     FResourceManager.OpenResourceDll(LibraryName(language));
     LoadQtTranslation(language);
     emit Changed();

@@ -1,12 +1,13 @@
 #pragma once
-// TLanguageManager: the language in use and its library. One instance lives
-// from program start (before any window) to program end; while it exists,
-// the library of the current language is open and every text lookup goes
-// through it, and Qt's own texts (standard buttons, file and print dialogs)
-// follow the language through Qt's translations. Without an instance every
-// lookup gives its default.
+// TLanguageManager: the language in use and its library. While a manager
+// exists, its library answers every text lookup (see LangStr.h) and Qt's own
+// texts (standard buttons, file and print dialogs) follow its language through
+// Qt's translations; both are installed among the application's translators,
+// where Qt looks its texts up. Without a manager every lookup gives its
+// default. The program keeps one from start (before any window) to end.
 
 #include "Language.h"
+#include "LibraryTexts.h"
 #include "ResourceManager.h"
 
 #include <QObject>
@@ -16,18 +17,11 @@
 class TLanguageManager : public QObject {
     Q_OBJECT
 public:
-    // Becomes the process-wide instance and opens the library of the
-    // current language (English at program start).
-    TLanguageManager();
+    // Opens the library of LANGUAGE and installs its texts and Qt's.
+    explicit TLanguageManager(TLanguage language = laEnglish);
     ~TLanguageManager() override;
 
-    static TLanguageManager *Instance();
-
-    // The current language, one value for the whole process.
-    static TLanguage Language();
-    // Sets the current language through the instance when there is one, so
-    // that its library follows; else only records it for the next instance.
-    static void Select(TLanguage language);
+    TLanguage Language() const { return FLanguage; }
 
     // Switches to LANGUAGE's library and raises Changed; the language it
     // already has changes nothing and reloads nothing.
@@ -48,6 +42,8 @@ private:
     // language) and where the system has none.
     void LoadQtTranslation(TLanguage language);
 
+    TLanguage FLanguage;
     TResourceManager FResourceManager;
+    TLibraryTexts FLibraryTexts{FResourceManager};
     QTranslator FQtTranslator;
 };

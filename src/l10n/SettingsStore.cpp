@@ -14,8 +14,6 @@ namespace {
 // The part of a key path that the settings file's own name already says.
 const QString ApplicationKeyPrefix = QStringLiteral("Software\\Fernwick\\Tolvane");
 
-QString g_registryKey;
-
 std::optional<int32_t> ToInt32(const QVariant &value)
 {
     bool ok = false;
@@ -156,27 +154,3 @@ void TRegistryKey::WriteString(const QString &name, const QString &value)
 {
     FSettings->setValue(name, value);
 }
-
-namespace SettingsStore {
-
-QString RegistryKey()
-{
-    return g_registryKey;
-}
-
-void SetRegistryKey(const QString &key)
-{
-    g_registryKey = key;
-}
-
-QString OptionsKey()
-{
-    return SubKey(QStringLiteral("Options"));
-}
-
-QString SubKey(const QString &name)
-{
-    return g_registryKey + QLatin1Char('\\') + name;
-}
-
-} // namespace SettingsStore

@@ -17,7 +17,7 @@
 
 class QSettings;
 
-// Stands for the root keys of the original registry.
+// The two settings files a key can live in.
 enum class TRegistryRoot {
     CurrentUser,  // the per-user settings file
     LocalMachine, // the machine-wide settings file (read by language look-up)
@@ -77,11 +77,3 @@ private:
     QSettings *FSettings = nullptr;
     bool FInGroup = false;
 };
-
-// The application key shared by every form manager.
-namespace SettingsStore {
-QString RegistryKey();
-void SetRegistryKey(const QString &key);
-QString OptionsKey(); // RegistryKey + "\Options"
-QString SubKey(const QString &name); // RegistryKey + "\" + name
-} // namespace SettingsStore

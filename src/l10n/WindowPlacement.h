@@ -1,6 +1,7 @@
 #pragma once
-// A window's placement as the settings store keeps it: the ten values of the
-// original platform's placement record, and how they map onto a Qt window.
+// A window's placement as the settings store keeps it: ten values (flags,
+// show state, minimised and maximised positions, normal rectangle), and how
+// they map onto a Qt window.
 
 #include <QRect>
 

@@ -12,9 +12,18 @@
 
 namespace {
 
+// Selects FROM..TO; the caret's line shows in the middle of the view when
+// it lay outside the view from line TOP on.
+void SelectShown(TFormatEdit &Editor, TPoint From, TPoint To, int Top)
+{
+    Editor.SelectBlock(From, To);
+    Editor.ShowLineCentred(Editor.SelPoint().Y, Top);
+}
+
 void SelectHit(TFormatEdit &Editor, int P, int Length)
 {
-    Editor.SelectBlock(ClampedPointAt(Editor.Lines(), P - 1), ClampedPointAt(Editor.Lines(), P - 1 + Length));
+    SelectShown(Editor, ClampedPointAt(Editor.Lines(), P - 1), ClampedPointAt(Editor.Lines(), P - 1 + Length),
+                Editor.TopIndex());
 }
 
 // What setting the selected text leaves: the text put in at P selected.
@@ -44,11 +53,11 @@ std::vector<TRangeReplacement> RangesOf(const TEditList &Lines, const std::vecto
 }
 
 // The view takes up the selection the document commands left, as after
-// setting the selected text.
-void ShowSelection(TFormatEdit &Editor)
+// setting the selected text; TOP is the first line shown before them.
+void ShowSelection(TFormatEdit &Editor, int Top)
 {
     const TSelection &sel = Editor.Document().Sel();
-    Editor.SelectBlock(sel.Selected ? sel.From : sel.Caret, sel.Selected ? sel.To : sel.Caret);
+    SelectShown(Editor, sel.Selected ? sel.From : sel.Caret, sel.Selected ? sel.To : sel.Caret, Top);
 }
 
 QMessageBox::StandardButton AskToReplace(const QString &FindText, const TSearchPrompts &Prompts)
@@ -79,22 +88,26 @@ bool ReplaceRange(const TFormatEdit &Editor, int32_t Mask, int TextLength, TRang
     return true;
 }
 
+struct TReplaced {
+    int Newest = 0; // the position of the newest replacement, 0 for none
+    int Count = 0;
+};
+
 // Goes through the hits in the range, asking first for each with
-// fmConfirm, and returns the position of the newest replacement (0 for
-// none). Asked for, a replacement is made at once, so that the editor
-// shows it at the next question; otherwise all are made in one command
-// at the end.
-int ReplaceHits(TFormatEdit &Editor, TSearchText &Text, const QString &FindText, const QString &Replacement,
-                int32_t Mask, const TSearchPrompts &Prompts)
+// fmConfirm, and makes the replacements. Asked for, a replacement is made
+// at once, so that the editor shows it at the next question; otherwise all
+// are made in one command at the end.
+TReplaced ReplaceHits(TFormatEdit &Editor, TSearchText &Text, const QString &FindText, const QString &Replacement,
+                      int32_t Mask, const TSearchPrompts &Prompts)
 {
     TRange range;
     if (!ReplaceRange(Editor, Mask, Text.Length(), range))
-        return 0;
+        return {};
     const bool forward = Mask & fmForward;
     const bool confirm = Mask & fmConfirm;
     const int findLength = Text.KeyLength();
     const int growth = int(Replacement.size()) - findLength;
-    int newest = 0;
+    TReplaced replaced;
     // The next search starts here: forward at or after it, backward at or
     // before (so that the hit ends in the range). The loop ends by its flag
     // or when the search finds no more.
@@ -113,7 +126,7 @@ int ReplaceHits(TFormatEdit &Editor, TSearchText &Text, const QString &FindText,
             if (confirm && !ReplaceAt(Editor.Document(), hit, findLength, Replacement))
                 break;
             Text.Replace(hit, Replacement);
-            newest = hit;
+            replaced = {hit, replaced.Count + 1};
             if (forward)
                 range.End += growth;
         }
@@ -122,14 +135,14 @@ int ReplaceHits(TFormatEdit &Editor, TSearchText &Text, const QString &FindText,
         else
             from = hit - 1;
     }
-    if (newest > 0 && !confirm) {
+    if (replaced.Count > 0 && !confirm) {
         TEditDocument &doc = Editor.Document();
         // Refused, or nothing changed.
         if (!doc.ReplaceRanges(RangesOf(doc.Lines(), Text.Edits())))
-            return 0;
-        SelectReplacement(doc, newest, int(Replacement.size()));
+            return {};
+        SelectReplacement(doc, replaced.Newest, int(Replacement.size()));
     }
-    return newest;
+    return replaced;
 }
 
 } // namespace
@@ -157,12 +170,16 @@ void ReplaceInEditor(TFormatEdit &Editor, const QString &FindText, const QString
                      const TSearchPrompts &Prompts)
 {
     TSearchText text(Editor.Text(), FindText, FindMask);
-    int newest = 0;
+    const int top = Editor.TopIndex();
+    TReplaced replaced;
     {
         // One undo step, which restores the selection from before.
         const TUndoGroup group(Editor.Document());
-        newest = ReplaceHits(Editor, text, FindText, NormalizeLineBreaks(ReplaceText), FindMask, Prompts);
+        replaced = ReplaceHits(Editor, text, FindText, NormalizeLineBreaks(ReplaceText), FindMask, Prompts);
     }
-    if (newest > 0)
-        ShowSelection(Editor);
+    if (replaced.Count > 0)
+        ShowSelection(Editor, top);
+    if (FindMask & fmReplaceAll)
+        Prompts.Info(FormatLangStr(GetLangStr(21382, QStringLiteral("%d Vorkommen ersetzt.")),
+                                   {QString::number(replaced.Count)}));
 }

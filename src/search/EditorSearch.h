@@ -20,8 +20,9 @@ struct TSearchPrompts {
 };
 
 // Selects the next hit of FINDTEXT after the selection start (or the last
-// one ending before it, searching backward) by the rules of MASK; says
-// "Suche beendet." when there is none. A selected hit equal to FINDTEXT in
+// one ending before it, searching backward) by the rules of MASK, in the
+// middle of the view when it lies outside it; says "Suche beendet." when
+// there is none. A selected hit equal to FINDTEXT in
 // any case is stepped over, so that repeating the search moves on.
 void FindInEditor(TFormatEdit &Editor, const QString &FindText, int32_t FindMask, const TSearchPrompts &Prompts);
 
@@ -31,7 +32,9 @@ void FindInEditor(TFormatEdit &Editor, const QString &FindText, int32_t FindMask
 // before (backward) the previous one; the run ends when the search finds
 // no more, never by a position that an empty replacement could make look
 // like the end. All replacements of one call are one undo step, which
-// restores the text and the selection from before. Shows nothing when it
-// ends.
+// restores the text and the selection from before. A replace all ends by
+// telling how many replacements it made; a single replacement shows
+// nothing when it ends. The newest replacement stays selected, in the
+// middle of the view when it lay outside it.
 void ReplaceInEditor(TFormatEdit &Editor, const QString &FindText, const QString &ReplaceText, int32_t FindMask,
                      const TSearchPrompts &Prompts);

@@ -7,8 +7,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-TFindForm::TFindForm(TSearchSettings &Settings, QWidget *Parent)
-    : TSearchDialog(Settings, QStringLiteral("FindForm"), Parent)
+TFindForm::TFindForm(TSearchSettings &Settings, TFormContext &Context, QWidget *Parent)
+    : TSearchDialog(Settings, Context, QStringLiteral("FindForm"), Parent)
 {
     setWindowTitle(QStringLiteral("Suchen"));
     Grid()->addWidget(GroupBox1, 1, 0, 1, 2);

@@ -8,7 +8,7 @@
 class TFindForm : public TSearchDialog {
     Q_OBJECT
 public:
-    explicit TFindForm(TSearchSettings &Settings, QWidget *Parent = nullptr);
+    TFindForm(TSearchSettings &Settings, TFormContext &Context, QWidget *Parent = nullptr);
 
     QPushButton *Button1 = nullptr; // OK
     QPushButton *Button2 = nullptr; // cancel

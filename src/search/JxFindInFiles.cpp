@@ -7,6 +7,7 @@
 #include "LangStr.h"
 #include "SearchHistory.h"
 #include "SearchSettings.h"
+#include "TabOrder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,8 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFindInFilesForm::TFindInFilesForm(TSearchSettings &Settings, QWidget *Parent)
-    : QDialog(Parent), FormManager1(new TFormManager(this)), FolderDialog1(this), FSettings(Settings),
+TFindInFilesForm::TFindInFilesForm(TSearchSettings &Settings, TFormContext &Context, QWidget *Parent)
+    : QDialog(Parent), FormManager1(new TFormManager(this, Context)), FolderDialog1(this), FSettings(Settings),
       FHistories{THistoryFile(FindInFilesHistoryFile), THistoryFile(FilterHistoryFile),
                  THistoryFile(DirectoryHistoryFile)}
 {
@@ -99,6 +100,7 @@ void TFindInFilesForm::BuildLayout()
         layout->addWidget(group);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    SetTabOrderByLayout(this);
 }
 
 void TFindInFilesForm::showEvent(QShowEvent *Event)

@@ -16,13 +16,14 @@
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class TFormContext;
 class TFormManager;
 struct TSearchSettings;
 
 class TFindInFilesForm : public QDialog, public TSearchTextControls {
     Q_OBJECT
 public:
-    explicit TFindInFilesForm(TSearchSettings &Settings, QWidget *Parent = nullptr);
+    TFindInFilesForm(TSearchSettings &Settings, TFormContext &Context, QWidget *Parent = nullptr);
     ~TFindInFilesForm() override;
 
     TFormManager *FormManager1 = nullptr;

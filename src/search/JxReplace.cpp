@@ -16,8 +16,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TReplaceForm::TReplaceForm(TSearchSettings &Settings, QWidget *Parent)
-    : TSearchDialog(Settings, QStringLiteral("ReplaceForm"), Parent), FReplaceHistory(ReplaceHistoryFile)
+TReplaceForm::TReplaceForm(TSearchSettings &Settings, TFormContext &Context, QWidget *Parent)
+    : TSearchDialog(Settings, Context, QStringLiteral("ReplaceForm"), Parent), FReplaceHistory(ReplaceHistoryFile)
 {
     setWindowTitle(QStringLiteral("Ersetzen"));
     Label2 = NamedControl<QLabel>(this, "Label2", "Ersetzen durch:");

@@ -11,7 +11,7 @@ public:
     // The result of "Alles Ersetzen".
     static constexpr int All = 12;
 
-    explicit TReplaceForm(TSearchSettings &Settings, QWidget *Parent = nullptr);
+    TReplaceForm(TSearchSettings &Settings, TFormContext &Context, QWidget *Parent = nullptr);
     ~TReplaceForm() override;
 
     QLabel *Label2 = nullptr;

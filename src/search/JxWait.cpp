@@ -34,7 +34,7 @@ QString ShortenPath(const QString &Path, int Width, const QFontMetrics &Metrics)
     }
 }
 
-TWaitForm::TWaitForm(const TWaitJob &Job, TAppendLines List, QWidget *Parent)
+TWaitForm::TWaitForm(const TWaitJob &Job, TAppendLines List, TFormContext &Context, QWidget *Parent)
     : QDialog(Parent), FJob(Job), FList(std::move(List))
 {
     setObjectName(QStringLiteral("WaitForm"));
@@ -56,7 +56,7 @@ TWaitForm::TWaitForm(const TWaitJob &Job, TAppendLines List, QWidget *Parent)
     layout->addWidget(Label1);
     layout->addLayout(row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    auto *manager = new TFormManager(this);
+    auto *manager = new TFormManager(this, Context);
     manager->SetStrings(TextEntries({{"Button1", 1002}}));
     manager->Loaded();
 }

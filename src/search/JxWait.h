@@ -17,6 +17,7 @@
 
 class QLabel;
 class QPushButton;
+class TFormContext;
 
 // What to search: the project's files, or a folder.
 struct TWaitJob {
@@ -33,7 +34,7 @@ class TWaitForm : public QDialog {
 public:
     using TAppendLines = std::function<void(const QStringList &Lines)>;
 
-    TWaitForm(const TWaitJob &Job, TAppendLines List, QWidget *Parent = nullptr);
+    TWaitForm(const TWaitJob &Job, TAppendLines List, TFormContext &Context, QWidget *Parent = nullptr);
     ~TWaitForm() override;
 
     QLabel *Label1 = nullptr; // the file just searched, shortened to fit

@@ -106,3 +106,30 @@ TResultFields SplitResultLine(const QString &Line)
     const std::array<QStringView, 4> parts = ResultFieldViews(Line);
     return {parts[0].toString(), parts[1].toInt(), parts[2].toInt(), parts[3].toString()};
 }
+
+QString UnmarkedText(QStringView Marked)
+{
+    QString text;
+    text.reserve(Marked.size());
+    for (qsizetype i = 0; i < Marked.size();) {
+        if (Marked[i] != u'<') {
+            text += Marked[i++];
+        } else if (i + 1 < Marked.size() && Marked[i + 1] == u'<') {
+            text += u'<';
+            i += 2;
+        } else {
+            const qsizetype close = Marked.indexOf(u'>', i);
+            i = close < 0 ? Marked.size() : close + 1;
+        }
+    }
+    return text;
+}
+
+QString HitLine(QStringView Line)
+{
+    const std::array<QStringView, 4> parts = ResultFieldViews(Line);
+    // The marked text runs to the line's end, its own tabs included.
+    const qsizetype marked = parts[3].isNull() ? Line.size() : parts[3].data() - Line.data();
+    return parts[0].toString() + u':' + QString::number(parts[1].toLongLong() + 1) + u':' + parts[2].toString() + u':'
+           + UnmarkedText(Line.sliced(marked));
+}

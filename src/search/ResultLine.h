@@ -33,3 +33,11 @@ struct TResultFields {
 std::array<QStringView, 4> ResultFieldViews(QStringView Line);
 // The same fields as values; missing numbers are 0.
 TResultFields SplitResultLine(const QString &Line);
+
+// The line a marked text was made from: every tag taken out, every doubled
+// "<" single again.
+QString UnmarkedText(QStringView Marked);
+// The hit of result line LINE as grep -n and rg --vimgrep print one:
+// "PATH:LINE:COLUMN:TEXT", line and column from 1, the whole line unmarked
+// with its own tabs.
+QString HitLine(QStringView Line);

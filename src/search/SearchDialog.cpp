@@ -4,6 +4,7 @@
 #include "FormManager.h"
 #include "SearchHistory.h"
 #include "SearchSettings.h"
+#include "TabOrder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,8 +17,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TSearchDialog::TSearchDialog(TSearchSettings &Settings, const QString &Name, QWidget *Parent)
-    : QDialog(Parent), FormManager1(new TFormManager(this)), FSettings(Settings), FHistory(FindHistoryFile)
+TSearchDialog::TSearchDialog(TSearchSettings &Settings, TFormContext &Context, const QString &Name,
+                             QWidget *Parent)
+    : QDialog(Parent), FormManager1(new TFormManager(this, Context)), FSettings(Settings), FHistory(FindHistoryFile)
 {
     setObjectName(Name);
     MakeSearchTextControls(this);
@@ -66,6 +68,7 @@ void TSearchDialog::NeedSearchText(QPushButton *Button)
 
 void TSearchDialog::Finish(const QStringList &TextEntries)
 {
+    SetTabOrderByLayout(this);
     FormManager1->SetStrings(TextEntries);
     FormManager1->Loaded();
 }

@@ -16,6 +16,7 @@ class QAbstractButton;
 class QGridLayout;
 class QPushButton;
 class QRadioButton;
+class TFormContext;
 class TFormManager;
 struct TSearchSettings;
 
@@ -31,15 +32,15 @@ public:
 
 protected:
     // NAME is the dialog's object name; the search history comes from
-    // "jxfind.dat".
-    TSearchDialog(TSearchSettings &Settings, const QString &Name, QWidget *Parent);
+    // "jxfind.dat". The texts follow CONTEXT's language.
+    TSearchDialog(TSearchSettings &Settings, TFormContext &Context, const QString &Name, QWidget *Parent);
 
     // The grid the dialog fills: row 0 holds the search text.
     QGridLayout *Grid() const { return FGrid; }
     QPushButton *AddButton(const QString &Name, const QString &Caption);
     // The buttons that need a search text.
     void NeedSearchText(QPushButton *Button);
-    // Finishes the window once every control exists: texts, fixed size.
+    // Finishes the window once every control exists: tab order, texts.
     void Finish(const QStringList &TextEntries);
 
     // On show: the controls from the shared values.

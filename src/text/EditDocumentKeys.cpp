@@ -155,19 +155,20 @@ bool TEditDocument::Indent(bool In, int WorkChars)
         return false;
     const int first = std::min(FSel.From.Y, FSel.To.Y);
     const int last = std::max(FSel.From.Y, FSel.To.Y);
-    QString rows;
     for (int y = first; y <= last; ++y) {
         const QString line = FLines.Strings(y);
         if (In ? line.size() + 2 > WorkChars : !line.startsWith(QLatin1String("  ")))
             return false;
-        rows += QLatin1String("  \r\n");
     }
     TDocumentCommand command(*this);
-    TrimBlockLines(first, last);
-    Record(rows, TPoint{0, first}, In ? ufInsert : ufDelete, true);
+    // Two blanks in front of each line and nothing else, recorded line by
+    // line: replayed, the records give back exactly this text, on blank and
+    // whitespace-only lines too (a block record would trim those).
+    const QString blanks = QStringLiteral("  ");
     for (int y = first; y <= last; ++y) {
         const QString line = FLines.Strings(y);
-        FLines.Put(y, In ? QLatin1String("  ") + line : line.mid(2));
+        Record(blanks, TPoint{0, y}, ufInLine | (In ? ufInsert : ufDelete), false);
+        FLines.Put(y, In ? blanks + line : line.mid(2));
     }
     const auto shift = [WorkChars, In](int &X) { X = In ? std::min(WorkChars, X + 2) : std::max(0, X - 2); };
     shift(FSel.From.X);

@@ -253,9 +253,10 @@ bool TEditList::SizeFits(qint64 Size)
 {
     if (Size <= MaxFileSize)
         return true;
-    FError = QStringLiteral("The file holds %1 bytes; files of more than %2 bytes cannot be edited.")
-                 .arg(Size)
-                 .arg(MaxFileSize);
+    FError = {};
+    FError.Kind = TFileError::TooLarge;
+    FError.Size = Size;
+    FError.Limit = MaxFileSize;
     return false;
 }
 
@@ -278,8 +279,7 @@ bool TEditList::Decode(QByteArrayView Bytes)
 
 bool TEditList::Encode(QByteArray &Out)
 {
-    FError.clear();
-    FErrorLine = 0;
+    FError = {};
     const bool wide = FFormat.Encoding == TTextEncoding::Utf16LE || FFormat.Encoding == TTextEncoding::Utf16BE;
     Out.clear();
     Out.reserve((FStore.TextLength() + 4) * (wide ? 2 : 1));
@@ -296,25 +296,33 @@ bool TEditList::Encode(QByteArray &Out)
     });
     if (ok)
         return true;
-    FErrorLine = line;
-    FError = QStringLiteral("Line %1 holds the character U+%2, which %3 cannot store.")
-                 .arg(line)
-                 .arg(quint32(bad), 4, 16, QLatin1Char('0'))
-                 .arg(TextCodec::EncodingName(FFormat.Encoding));
+    FError.Kind = TFileError::Unencodable;
+    FError.Line = line;
+    FError.Char = bad;
+    FError.Encoding = TextCodec::EncodingName(FFormat.Encoding);
     Out.clear();
     return false;
+}
+
+void TEditList::SetError(TFileError::TKind Kind, const QString &Path, const QString &Reason)
+{
+    FError = {};
+    FError.Kind = Kind;
+    FError.Path = Path;
+    FError.Reason = Reason;
 }
 
 bool TEditList::LoadBytes(QIODevice &Stream)
 {
     // A device that cannot be read is refused before anything is read.
     if (!Stream.isReadable()) {
-        FError = Stream.errorString().isEmpty() ? QStringLiteral("The stream cannot be read.") : Stream.errorString();
+        SetError(TFileError::Stream, QString(),
+                 Stream.errorString().isEmpty() ? QStringLiteral("The stream cannot be read.") : Stream.errorString());
         return false;
     }
     const QByteArray bytes = Stream.readAll();
     if (const auto *file = qobject_cast<QFileDevice *>(&Stream); file && file->error() != QFileDevice::NoError) {
-        FError = file->errorString();
+        SetError(TFileError::Stream, QString(), file->errorString());
         return false;
     }
     return Decode(bytes);
@@ -326,7 +334,7 @@ bool TEditList::WriteBytes(QIODevice &Stream)
     if (!Encode(bytes))
         return false;
     if (Stream.write(bytes) != bytes.size()) {
-        FError = Stream.errorString();
+        SetError(TFileError::Stream, QString(), Stream.errorString());
         return false;
     }
     return true;
@@ -334,7 +342,7 @@ bool TEditList::WriteBytes(QIODevice &Stream)
 
 bool TEditList::LoadFromStream(QIODevice &Stream)
 {
-    FError.clear();
+    FError = {};
     if (OnLoadFromStream)
         OnLoadFromStream(this);
     return LoadBytes(Stream);
@@ -349,19 +357,21 @@ bool TEditList::SaveToStream(QIODevice &Stream)
 
 bool TEditList::LoadFromFile(const QString &FileName)
 {
-    FError.clear();
+    FError = {};
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        FError = QStringLiteral("Cannot open \"%1\": %2").arg(FileName, file.errorString());
+        SetError(TFileError::Open, FileName, file.errorString());
         return false;
     }
     // Read, not mapped: a mapped file that shrinks while it is decoded
     // would end the program with a bus error.
-    if (!SizeFits(file.size()))
+    if (!SizeFits(file.size())) {
+        FError.Path = FileName;
         return false;
+    }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        FError = QStringLiteral("Cannot read \"%1\": %2").arg(FileName, file.errorString());
+        SetError(TFileError::Read, FileName, file.errorString());
         return false;
     }
     return Decode(bytes);
@@ -370,12 +380,14 @@ bool TEditList::LoadFromFile(const QString &FileName)
 bool TEditList::SaveToFile(const QString &FileName)
 {
     QByteArray bytes;
-    if (!Encode(bytes))
+    if (!Encode(bytes)) {
+        FError.Path = FileName;
         return false;
+    }
     // Written beside the target and renamed over it, so a failed write leaves the old file whole.
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        FError = QStringLiteral("Cannot write \"%1\": %2").arg(FileName, file.errorString());
+        SetError(TFileError::Write, FileName, file.errorString());
         return false;
     }
     return true;

@@ -14,6 +14,7 @@
 // presence of a final break, so that a file loaded and saved without an edit
 // comes back byte-identical.
 
+#include "FileError.h"
 #include "LineStore.h"
 #include "Lists.h"
 #include "TextFormat.h"
@@ -97,10 +98,12 @@ public:
     bool SaveToStream(QIODevice &Stream);
     bool LoadFromFile(const QString &FileName);
     bool SaveToFile(const QString &FileName);
-    QString ErrorString() const { return FError; }
+    QString ErrorString() const { return FError.Text(); }
+    // The last failure in parts, for callers that word it themselves.
+    const TFileError &Error() const { return FError; }
     // The line (from 1) holding the first character the encoding could not
     // store in the last failed save, else 0; the caller may offer UTF-8 then.
-    int ErrorLine() const { return FErrorLine; }
+    int ErrorLine() const { return FError.Kind == TFileError::Unencodable ? FError.Line : 0; }
 
     const TTextFileFormat &Format() const { return FFormat; }
     void SetFormat(const TTextFileFormat &Format) { FFormat = Format; }
@@ -118,6 +121,7 @@ private:
     void Changing();
     void Changed();
     bool LoadBytes(QIODevice &Stream);
+    void SetError(TFileError::TKind Kind, const QString &Path, const QString &Reason);
     // False, with the error set, for more than MaxFileSize bytes.
     bool SizeFits(qint64 Size);
     bool WriteBytes(QIODevice &Stream);
@@ -136,6 +140,5 @@ private:
     int FUpdateCount = 0;
     int FTouchedFirst = INT_MAX;
     int FTouchedLast = -1;
-    QString FError;
-    int FErrorLine = 0;
+    TFileError FError;
 };

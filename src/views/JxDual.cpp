@@ -26,7 +26,7 @@ constexpr int PanelWidth = 120;
 } // namespace
 
 TDualForm::TDualForm(const TViewHost &Host, QWidget *Parent)
-    : QDialog(Parent), FormManager1(new TFormManager(this)), FHost(Host)
+    : QDialog(Parent), FormManager1(new TFormManager(this, *Host.Context)), FHost(Host)
 {
     setObjectName(QStringLiteral("DualForm"));
     setWindowTitle(QStringLiteral("Dual-Anzeige"));
@@ -65,8 +65,8 @@ void TDualForm::CreateSides()
     Synch2 = NewSynchItem(QStringLiteral("Synch2"));
     Side1 = new TViewSide(FHost, Dialogs, QStringLiteral("1"), this, Synch1);
     Side2 = new TViewSide(FHost, Dialogs, QStringLiteral("2"), this, Synch2);
-    Memo1 = Side1->Memo;
-    Memo2 = Side2->Memo;
+    Memo1 = Side1->Editor;
+    Memo2 = Side2->Editor;
     for (TViewSide *side : {Side1, Side2}) {
         side->OnStateChange = [this] { UpdatePanels(); };
         connect(side->Open, &QAction::triggered, this, [this, side] { OpenClick(side); });
@@ -91,7 +91,7 @@ void TDualForm::CreateStatusBar()
 
 QAction *TDualForm::NewSynchItem(const QString &Name)
 {
-    auto *item = new QAction(QStringLiteral("Synch"), this);
+    auto *item = new QAction(QStringLiteral("Synchron"), this);
     item->setObjectName(Name);
     item->setCheckable(true);
     connect(item, &QAction::triggered, this, &TDualForm::SynchClick);
@@ -110,8 +110,8 @@ void TDualForm::OpenMemoFile(TFormatEdit *Mo, const QString &Fn)
 
 QString TDualForm::ChangedQuestion(const TViewSide *Side) const
 {
-    return Side == Side1 ? GetLangStr(21805, QStringLiteral("Left file was changed! Open new file?"))
-                         : GetLangStr(21806, QStringLiteral("Right file was changed! Open new file?"));
+    return Side == Side1 ? GetLangStr(21805, QStringLiteral("Linke Datei wurde geändert! Neue Datei öffnen?"))
+                         : GetLangStr(21806, QStringLiteral("Rechte Datei wurde geändert! Neue Datei öffnen?"));
 }
 
 void TDualForm::OpenClick(TViewSide *Side)
@@ -155,9 +155,9 @@ void TDualForm::dropEvent(QDropEvent *Event)
 void TDualForm::ConnectScrolling(TViewSide *From, TViewSide *To)
 {
     // Any scroll of one editor, sideways too, takes the other to its line.
-    const auto follow = [this, From, To] { MemoScrolled(*From->Memo, *To->Memo); };
-    connect(From->Memo->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
-    connect(From->Memo->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    const auto follow = [this, From, To] { MemoScrolled(*From->Editor, *To->Editor); };
+    connect(From->Editor->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    connect(From->Editor->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
 }
 
 void TDualForm::MemoScrolled(const TFormatEdit &From, TFormatEdit &To)
@@ -213,7 +213,7 @@ void TDualForm::UpdatePanels()
 void TDualForm::reject()
 {
     if ((Side1->Changed() || Side2->Changed())
-        && Dialogs.AskYesNo(GetLangStr(21807, QStringLiteral("At least one file was changed! Close application?")))
+        && Dialogs.AskYesNo(GetLangStr(21807, QStringLiteral("Mindestens eine Datei wurde geändert! Wirklich schließen?")))
                != QMessageBox::Yes)
         return;
     QDialog::reject();

@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 TPopupForm::TPopupForm(const TViewHost &Host, QWidget *Parent)
-    : QWidget(Parent, Qt::Tool | Qt::WindowStaysOnTopHint), FormManager1(new TFormManager(this)), FHost(Host)
+    : QWidget(Parent, Qt::Tool | Qt::WindowStaysOnTopHint), FormManager1(new TFormManager(this, *Host.Context)), FHost(Host)
 {
     setObjectName(QStringLiteral("PopupForm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -26,7 +26,7 @@ TPopupForm::TPopupForm(const TViewHost &Host, QWidget *Parent)
     if (FHost.Dialogs)
         Dialogs = FHost.Dialogs(this);
     Side1 = new TViewSide(FHost, Dialogs, QStringLiteral("1"), this);
-    Memo1 = Side1->Memo;
+    Memo1 = Side1->Editor;
     Side1->OnStateChange = [this] { UpdateState(); };
     connect(Side1->Open, &QAction::triggered, this, &TPopupForm::OpenClick);
 

@@ -1,10 +1,10 @@
 #pragma once
 // What a view window gets from the program that opens it: the editor
-// options, the search settings, the program's rules for reading and writing
-// files, and its questions and file dialogs. The views know nothing of the
-// main window; it fills this in.
+// options and the styles of the style file, the search settings, and its
+// questions and file dialogs. The views know nothing of the main window; it
+// fills this in.
 
-#include "FormatType.h"
+#include "FormatStyles.h"
 
 #include <QFont>
 #include <QMessageBox>
@@ -16,6 +16,7 @@
 
 class QDialog;
 class QWidget;
+class TFormContext;
 class TFormatEdit;
 struct TSearchSettings;
 
@@ -39,28 +40,25 @@ struct TViewDialogs {
     std::function<void(const QString &Text)> ShowInfo;
     // The file chosen to open, empty on Cancel; the dialog starts in FOLDER.
     std::function<QString(const QString &Folder)> OpenFile;
-    // The name to save under, with the chosen filter's extension; empty on
-    // Cancel. START is the current name; its extension presets the filter.
+    // The name to save under: as typed, or with the chosen filter's
+    // extension when typed without one; empty on Cancel. START is the
+    // current name; its extension presets the filter.
     std::function<QString(const QString &Start)> SaveAs;
     // Shows DIALOG modally and returns its result.
     std::function<int(QDialog &Dialog)> Exec;
 };
 
 struct TViewHost {
+    // The context the view windows and their dialogs join: their texts
+    // follow its language.
+    TFormContext *Context = nullptr;
     TEditorSettings Editor;
+    // What the style file gives, as the program read it.
+    TPasTokenStyles TokenStyles;
     // The find text and options, shared with the main window's searches.
     TSearchSettings *Search = nullptr;
     // The questions and dialogs of a view, owned by the view window OWNER.
     std::function<TViewDialogs(QWidget *Owner)> Dialogs;
-    // Reads PATH into EDITOR as the pages do (a binary form as its text),
-    // format type included. On failure returns false with ERROR set; the
-    // text and its format type are then unchanged.
-    std::function<bool(TFormatEdit &Editor, const QString &Path, QString &Error)> ReadFile;
-    // Writes EDITOR's lines to PATH as the pages do, asking and reporting
-    // through DIALOGS; false when nothing was written.
-    std::function<bool(TFormatEdit &Editor, const QString &Path, const TViewDialogs &Dialogs)> WriteFile;
-    // The format type for PATH's extension.
-    std::function<TFormatType(const QString &Path)> FormatTypeOf;
     // The pages' key handling (the routine jump), after the editor's own.
     std::function<void(TFormatEdit &Editor, int Key, Qt::KeyboardModifiers Shift)> KeyDown;
 };

@@ -1,6 +1,8 @@
 #include "ViewSide.h"
 
+#include "EditorFile.h"
 #include "EditorSearch.h"
+#include "FileKinds.h"
 #include "FormatEdit.h"
 #include "JxFind.h"
 #include "SearchSettings.h"
@@ -12,19 +14,20 @@
 
 TViewSide::TViewSide(const TViewHost &Host, const TViewDialogs &Dialogs, const QString &Suffix, QWidget *Parent,
                      QAction *Synch)
-    : QObject(Parent), Memo(new TFormatEdit(Parent)), Menu(new QMenu(Parent)), FHost(Host), FDialogs(Dialogs)
+    : QObject(Parent), Editor(new TFormatEdit(Parent)), Menu(new QMenu(Parent)), FHost(Host), FDialogs(Dialogs)
 {
-    Memo->setObjectName(QStringLiteral("Memo") + Suffix);
-    Memo->SetFormatType(ftTxt);
-    Memo->SetCanMark(false);
-    Memo->SetShowLineNumbers(false);
-    Memo->SetEditChars(120);
-    Memo->SetReadOnly(Host.Editor.ReadOnly);
-    Memo->SetCharCount(Host.Editor.CharCount);
-    Memo->setFont(Host.Editor.Font());
-    Memo->OnChange = [this](TFormatEdit *) { StateChanged(); };
-    Memo->OnCaret = [this](TFormatEdit *, int, int) { StateChanged(); };
-    Memo->OnKeyDown = [this](TFormatEdit *Sender, int Key, Qt::KeyboardModifiers Shift) {
+    Editor->setObjectName(QStringLiteral("Memo") + Suffix);
+    Editor->SetFormatType(ftTxt);
+    Editor->SetCanMark(false);
+    Editor->SetShowLineNumbers(false);
+    Editor->SetEditChars(120);
+    Editor->SetReadOnly(Host.Editor.ReadOnly);
+    Editor->SetCharCount(Host.Editor.CharCount);
+    Editor->setFont(Host.Editor.Font());
+    Editor->SetTokenStyles(Host.TokenStyles);
+    Editor->OnChange = [this](TFormatEdit *) { StateChanged(); };
+    Editor->OnCaret = [this](TFormatEdit *, int, int) { StateChanged(); };
+    Editor->OnKeyDown = [this](TFormatEdit *Sender, int Key, Qt::KeyboardModifiers Shift) {
         if (Key == Qt::Key_F3 && Shift == Qt::NoModifier)
             FindNext();
         else if (FHost.KeyDown)
@@ -33,26 +36,26 @@ TViewSide::TViewSide(const TViewHost &Host, const TViewDialogs &Dialogs, const Q
     SetSavePoint();
 
     Menu->setObjectName(QStringLiteral("PopupMenu") + Suffix);
-    Open = AddItem(QStringLiteral("Open") + Suffix, "Open...");
-    Save = AddItem(QStringLiteral("Save") + Suffix, "Save...");
+    Open = AddItem(QStringLiteral("Open") + Suffix, "Öffnen...");
+    Save = AddItem(QStringLiteral("Save") + Suffix, "Speichern...");
     Menu->addSeparator();
     if (Synch) {
         Menu->addAction(Synch);
         Menu->addSeparator();
     }
-    Readonly = AddItem(QStringLiteral("Readonly") + Suffix, "Read only");
+    Readonly = AddItem(QStringLiteral("Readonly") + Suffix, "Nur Lesen");
     Readonly->setCheckable(true);
     Menu->addSeparator();
-    Markall = AddItem(QStringLiteral("Markall") + Suffix, "Mark all");
-    Find = AddItem(QStringLiteral("Find") + Suffix, "Find");
-    connect(Menu, &QMenu::aboutToShow, this, [this] { Readonly->setChecked(Memo->ReadOnly()); });
+    Markall = AddItem(QStringLiteral("Markall") + Suffix, "Alles markieren");
+    Find = AddItem(QStringLiteral("Find") + Suffix, "Suchen...");
+    connect(Menu, &QMenu::aboutToShow, this, [this] { Readonly->setChecked(Editor->ReadOnly()); });
     connect(Save, &QAction::triggered, this, &TViewSide::SaveWithDialog);
     connect(Readonly, &QAction::triggered, this, &TViewSide::ToggleReadOnly);
-    connect(Markall, &QAction::triggered, this, [this] { Memo->SelectAll(); });
+    connect(Markall, &QAction::triggered, this, [this] { Editor->SelectAll(); });
     connect(Find, &QAction::triggered, this, [this, Parent] { FindWithDialog(Parent->window()); });
-    Memo->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Memo, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &Pos) { Menu->popup(Memo->mapToGlobal(Pos)); });
+    Editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Editor, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &Pos) { Menu->popup(Editor->mapToGlobal(Pos)); });
 }
 
 QAction *TViewSide::AddItem(const QString &Name, const char *Text)
@@ -64,17 +67,17 @@ QAction *TViewSide::AddItem(const QString &Name, const char *Text)
 
 bool TViewSide::Holds(const QWidget &Window, QPoint Pos) const
 {
-    return Memo->rect().contains(Memo->mapFrom(&Window, Pos));
+    return Editor->rect().contains(Editor->mapFrom(&Window, Pos));
 }
 
 bool TViewSide::Changed() const
 {
-    return Memo->UndoList().StateId() != FSavePoint;
+    return Editor->UndoList().StateId() != FSavePoint;
 }
 
 void TViewSide::SetSavePoint()
 {
-    FSavePoint = Memo->UndoList().StateId();
+    FSavePoint = Editor->UndoList().StateId();
 }
 
 void TViewSide::StateChanged()
@@ -88,7 +91,7 @@ bool TViewSide::Load(const QString &Path)
     if (!QFileInfo(Path).isFile())
         return false;
     QString error;
-    if (!FHost.ReadFile(*Memo, Path, error)) {
+    if (!ReadEditorFile(*Editor, Path, error)) {
         FDialogs.ShowError(error);
         return false;
     }
@@ -118,10 +121,10 @@ bool TViewSide::SaveWithDialog()
 
 bool TViewSide::SaveTo(const QString &Path)
 {
-    if (!FHost.WriteFile(*Memo, Path, FDialogs))
+    if (!WriteEditorFile(*Editor, Path, {FDialogs.AskYesNo, FDialogs.ShowError, FDialogs.ShowInfo}))
         return false;
     FFileName = Path;
-    Memo->SetFormatType(FHost.FormatTypeOf(Path));
+    Editor->SetFormatType(FormatTypeOf(Path));
     SetSavePoint();
     StateChanged();
     return true;
@@ -134,18 +137,18 @@ bool TViewSide::SaveFile()
 
 void TViewSide::ToggleReadOnly()
 {
-    Memo->SetReadOnly(!Memo->ReadOnly());
+    Editor->SetReadOnly(!Editor->ReadOnly());
     StateChanged();
 }
 
 void TViewSide::FindWithDialog(QWidget *Window)
 {
-    TFindForm form(*FHost.Search, Window);
-    if (Memo->Selected())
-        FHost.Search->FindText = Memo->SelText();
+    TFindForm form(*FHost.Search, *FHost.Context, Window);
+    if (Editor->Selected())
+        FHost.Search->FindText = Editor->SelText();
     form.adjustSize();
-    const QSize room = Memo->size() - form.size();
-    form.move(Memo->mapToGlobal(QPoint(room.width() / 2, room.height() / 2)));
+    const QSize room = Editor->size() - form.size();
+    form.move(Editor->mapToGlobal(QPoint(room.width() / 2, room.height() / 2)));
     if (FDialogs.Exec(form) == QDialog::Accepted)
         FindNext();
 }
@@ -154,6 +157,6 @@ void TViewSide::FindNext()
 {
     if (FHost.Search->FindText.isEmpty())
         return;
-    FindInEditor(*Memo, FHost.Search->FindText, FHost.Search->FindMask, {FDialogs.ShowInfo, {}});
-    Memo->setFocus();
+    FindInEditor(*Editor, FHost.Search->FindText, FHost.Search->FindMask, {FDialogs.ShowInfo, {}});
+    Editor->setFocus();
 }

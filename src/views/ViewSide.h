@@ -26,7 +26,7 @@ public:
     TViewSide(const TViewHost &Host, const TViewDialogs &Dialogs, const QString &Suffix, QWidget *Parent,
               QAction *Synch = nullptr);
 
-    TFormatEdit *Memo = nullptr;
+    TFormatEdit *Editor = nullptr;
     QMenu *Menu = nullptr;
     QAction *Open = nullptr;
     QAction *Save = nullptr;

@@ -1,5 +1,6 @@
 #include "CompileRun.h"
 
+#include "LangStr.h"
 #include "PathUtils.h"
 
 #include <QFileInfo>
@@ -28,7 +29,7 @@ TCompileRun::~TCompileRun()
 bool TCompileRun::Start(const QString &runner, const QString &compiler, const QString &projectFile, QString &error)
 {
     if (FProcess) {
-        error = QStringLiteral("A build is still running.");
+        error = GetLangStr(20590, QStringLiteral("Es läuft bereits ein Kompiliervorgang."));
         return false;
     }
     auto *process = new QProcess(this);

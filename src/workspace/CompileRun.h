@@ -29,6 +29,8 @@ public:
     // one that wrote its output elsewhere, never passes off an old output as
     // its own.
     bool OutputIsFresh() const;
+    // Whether the last build ended normally with status 0.
+    bool Succeeded() const { return FSucceeded; }
 
 signals:
     // The runner ended. NOTE is what it printed: it says where the output

@@ -29,9 +29,9 @@ std::optional<QRect> StoredRect(const TRegistryKey &key, const TXDockPanel &pane
 
 } // namespace
 
-void ReadDockLayout(TXDockPanel &panel)
+void ReadDockLayout(const TFormManager &manager, TXDockPanel &panel)
 {
-    const TRegistryKey key(TRegistryRoot::CurrentUser, SettingsStore::OptionsKey());
+    const TRegistryKey key(TRegistryRoot::CurrentUser, manager.Context().OptionsKey());
     if (!key.Exists())
         return;
     if (const auto status = key.ReadInteger(ValueName(panel, "DockStatus")))

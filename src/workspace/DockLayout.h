@@ -11,6 +11,6 @@ class TXDockPanel;
 // a width or height below 1, and so is a rectangle that is not whole (a side missing, or no width or height):
 // the floating window then stays where the panel floated it. A rectangle
 // that meets no screen comes back onto the primary one.
-void ReadDockLayout(TXDockPanel &panel);
+void ReadDockLayout(const TFormManager &manager, TXDockPanel &panel);
 // Writes every value.
 void WriteDockLayout(const TFormManager &manager, const TXDockPanel &panel);

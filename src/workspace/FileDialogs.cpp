@@ -7,15 +7,35 @@
 
 namespace {
 
-// The save-as filters in order: the word before the description and the
-// extension each forces.
+// The save-as kinds in order: the description's string id and German
+// default, and the patterns, the first of which names the extension a bare
+// name takes.
 struct SaveAsKind {
-    const char *word; // nullptr: the text files' own description
-    const char *extension;
+    int id;
+    const char *description;
+    const char *patterns;
 };
-constexpr std::array<SaveAsKind, 6> SaveAsKinds{{
-    {"Dpr", ".dpr"}, {"Dpk", ".dpk"}, {"Pas", ".pas"}, {"Dfm", ".dfm"}, {"Fmx", ".fmx"}, {nullptr, ".txt"},
+constexpr std::array<SaveAsKind, 10> SaveAsKinds{{
+    {20570, "Pascal-Units", "*.pas"},
+    {20571, "Delphi-Projekte", "*.dpr"},
+    {20572, "Delphi-Packages", "*.dpk"},
+    {20573, "Formulare", "*.dfm;*.fmx"},
+    {20574, "Include-Dateien", "*.inc"},
+    {20575, "HTML-Dateien", "*.html;*.htm"},
+    {20576, "CSS-Dateien", "*.css"},
+    {20577, "PHP-Dateien", "*.php"},
+    {20578, "JavaScript-Dateien", "*.js"},
+    {20531, "Textdateien", "*.txt"},
 }};
+
+// The extensions of KIND, with their dots.
+QStringList KindExtensions(const SaveAsKind &kind)
+{
+    QStringList extensions = QString::fromLatin1(kind.patterns).split(QLatin1Char(';'));
+    for (QString &extension : extensions)
+        extension.remove(0, 1);
+    return extensions;
+}
 
 QString Files()
 {
@@ -25,6 +45,11 @@ QString Files()
 QString TextFiles()
 {
     return GetLangStr(20531, QStringLiteral("Textdateien"));
+}
+
+QString AllFiles()
+{
+    return GetLangStr(20532, QStringLiteral("Alle Dateien"));
 }
 
 // "DESCRIPTION (*.a *.b)" from the patterns "*.a;*.b".
@@ -48,7 +73,7 @@ QString FileWord()
 QStringList OpenFilters(const QString &delphiPatterns)
 {
     return {Filter(QStringLiteral("Delphi ") + Files(), delphiPatterns), Filter(TextFiles(), QStringLiteral("*.txt")),
-            Filter(GetLangStr(20532, QStringLiteral("Alle Dateien")), QStringLiteral("*"))};
+            Filter(AllFiles(), QStringLiteral("*"))};
 }
 
 } // namespace
@@ -87,13 +112,15 @@ QString SaveAsTitle()
 QStringList SaveAsFilters()
 {
     QStringList filters;
-    for (const SaveAsKind &kind : SaveAsKinds) {
-        const QString pattern = QLatin1Char('*') + QLatin1String(kind.extension);
-        const QString description =
-            kind.word ? QLatin1String(kind.word) + QLatin1Char(' ') + Files() : TextFiles();
-        filters.append(Filter(description, pattern));
-    }
+    for (const SaveAsKind &kind : SaveAsKinds)
+        filters.append(Filter(GetLangStr(kind.id, QString::fromUtf8(kind.description)), QLatin1String(kind.patterns)));
+    filters.append(Filter(AllFiles(), QStringLiteral("*")));
     return filters;
+}
+
+int SaveAsAllFilesFilter()
+{
+    return int(SaveAsKinds.size()) + 1;
 }
 
 QString JoinFilters(const QStringList &filters)
@@ -105,20 +132,25 @@ QString SaveAsFilterExtension(int number)
 {
     if (number < 1 || number > int(SaveAsKinds.size()))
         return {};
-    return QLatin1String(SaveAsKinds[number - 1].extension);
+    return KindExtensions(SaveAsKinds[number - 1]).first();
 }
 
-int SaveAsFilterFor(const QString &caption)
+int SaveAsPreset(const QString &name, int last)
 {
-    const QString extension = UpperExtension(caption);
+    const QString extension = UpperExtension(name);
     for (int i = 0; i < int(SaveAsKinds.size()); ++i) {
-        if (extension == QLatin1String(SaveAsKinds[i].extension).toString().toUpper())
+        if (!extension.isEmpty() && KindExtensions(SaveAsKinds[i]).contains(extension, Qt::CaseInsensitive))
             return i + 1;
     }
-    return 0;
+    return last >= 1 && last <= SaveAsAllFilesFilter() ? last : SaveAsAllFilesFilter();
 }
 
 int SaveAsFilterNumber(const QString &filter)
 {
     return int(SaveAsFilters().indexOf(filter)) + 1;
+}
+
+QString SaveAsFileName(const QString &typed, int number)
+{
+    return FileExtension(typed).isEmpty() ? typed + SaveAsFilterExtension(number) : typed;
 }

@@ -58,16 +58,26 @@ public:
         if (More.isEmpty())
             return;
         beginInsertRows({}, int(Lines.size()), int(Lines.size() + More.size() - 1));
-        Lines += More;
+        for (const QString &line : More) {
+            const QStringView path = ResultFieldViews(line)[0];
+            if (Lines.isEmpty() || path != LastPath) {
+                ++Files;
+                LastPath = path.toString();
+            }
+            Lines.append(line);
+        }
         endInsertRows();
     }
     void Clear()
     {
         beginResetModel();
         Lines.clear();
+        Files = 0;
         endResetModel();
     }
     QStringList Lines;
+    int Files = 0;
+    QString LastPath; // of the last entry
 };
 
 class TFindListDelegate : public QAbstractItemDelegate {
@@ -131,6 +141,11 @@ int TFindList::Count() const
     return int(FModel->Lines.size());
 }
 
+int TFindList::FileCount() const
+{
+    return FModel->Files;
+}
+
 QString TFindList::Line(int Index) const
 {
     return FModel->Lines.value(Index);
@@ -150,6 +165,11 @@ void TFindList::Clear()
 void TFindList::Append(const QStringList &Lines)
 {
     FModel->Append(Lines);
+}
+
+int TFindList::ItemHeight() const
+{
+    return FDelegate->ItemHeight;
 }
 
 void TFindList::SetItemHeight(int Height)

@@ -21,12 +21,16 @@ public:
     ~TFindList() override;
 
     int Count() const;
+    // How many files the entries name; a search gives each file's entries
+    // together, so a file counts once for each run of its entries.
+    int FileCount() const;
     QString Line(int Index) const;
     QStringList Lines() const;
     void Clear();
     void Append(const QStringList &Lines);
 
     // The entry height in pixels.
+    int ItemHeight() const;
     void SetItemHeight(int Height);
     // Lays out every entry and makes the widest the horizontal scroll extent
     // (0 for an empty list).

@@ -1,7 +1,8 @@
 #include "JxAbout.h"
 
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "LangStr.h"
+#include "FormContext.h"
 #include "LanguageManager.h"
 
 #include <QMessageBox>
@@ -24,20 +25,20 @@ QString LanguageName(TLanguage language)
 
 } // namespace
 
-QString AboutText()
+QString AboutText(const TFormContext &context)
 {
     QString library = QStringLiteral("-");
-    if (const TLanguageManager *manager = TLanguageManager::Instance()) {
-        const TLibraryManager &libraries = manager->ResourceManager().LibraryManager();
+    if (const TLanguageManager *languages = context.Languages()) {
+        const TLibraryManager &libraries = languages->ResourceManager().LibraryManager();
         if (libraries.IsLoaded())
             library = libraries.LoadedPath();
     }
     return QStringLiteral("<b>%1</b><br>Version %2<br><br>%3:<br>%4")
-        .arg(ApplicationTitle, QStringLiteral(TOLVANE_VERSION),
-             LanguageName(TLanguageManager::Language()).toHtmlEscaped(), library.toHtmlEscaped());
+        .arg(ApplicationTitle, QStringLiteral(TOLVANE_VERSION), LanguageName(context.Language()).toHtmlEscaped(),
+             library.toHtmlEscaped());
 }
 
-void ShowAboutBox(QWidget *parent)
+void ShowAboutBox(QWidget *parent, const TFormContext &context)
 {
-    QMessageBox::about(parent, ApplicationTitle, AboutText());
+    QMessageBox::about(parent, ApplicationTitle, AboutText(context));
 }

@@ -8,7 +8,7 @@
 #include "FormManager.h"
 #include "GraphicTab.h"
 #include "JxFrame.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "LangStr.h"
 #include "ProjectNodes.h"
 #include "ProjectTree.h"
@@ -51,23 +51,22 @@ void CutFormClient(TXDockPanel &panel, QSize most)
 
 void TMainForm::CreateDockPanels(QWidget *area)
 {
-    XDockPanel2 = new TXDockPanel(area);
-    XDockPanel2->setObjectName(QStringLiteral("XDockPanel2"));
-    XDockPanel2->SetDockFlat(true);
-    XDockPanel2->resize(XDockPanel2->width(), 101);
+    FindPanel = new TXDockPanel(area);
+    FindPanel->setObjectName(QStringLiteral("XDockPanel2"));
+    FindPanel->SetDockFlat(true);
     XDockSplitter2 = new TXDockSplitter(area);
     XDockSplitter2->setObjectName(QStringLiteral("XDockSplitter2"));
-    XDockPanel2->SetDockSplitter(XDockSplitter2);
+    FindPanel->SetDockSplitter(XDockSplitter2);
 
-    XDockPanel1 = new TXDockPanel(area);
-    XDockPanel1->setObjectName(QStringLiteral("XDockPanel1"));
-    XDockPanel1->SetDockSites({dsLeft, dsRight});
-    XDockPanel1->SetDockSite(dsLeft);
-    XDockPanel1->SetDockFlat(true);
-    XDockPanel1->resize(231, XDockPanel1->height());
+    ProjectPanel = new TXDockPanel(area);
+    ProjectPanel->setObjectName(QStringLiteral("XDockPanel1"));
+    ProjectPanel->SetDockSites({dsLeft, dsRight});
+    ProjectPanel->SetDockSite(dsLeft);
+    ProjectPanel->SetDockFlat(true);
+    ProjectPanel->resize(231, ProjectPanel->height());
     XDockSplitter1 = new TXDockSplitter(area);
     XDockSplitter1->setObjectName(QStringLiteral("XDockSplitter1"));
-    XDockPanel1->SetDockSplitter(XDockSplitter1);
+    ProjectPanel->SetDockSplitter(XDockSplitter1);
     UpdatePanelCaptions();
     ConnectDockPanels();
 }
@@ -75,14 +74,14 @@ void TMainForm::CreateDockPanels(QWidget *area)
 // A panel hands its caption on to its floating window.
 void TMainForm::UpdatePanelCaptions()
 {
-    XDockPanel1->SetCaption(GetLangStr(20225, QStringLiteral("Projekt")));
-    XDockPanel2->SetCaption(GetLangStr(21300, QStringLiteral("Suchen")));
+    ProjectPanel->SetCaption(GetLangStr(20225, QStringLiteral("Projekt")));
+    FindPanel->SetCaption(GetLangStr(21300, QStringLiteral("Suchen")));
 }
 
 void TMainForm::ConnectDockPanels()
 {
-    const std::pair<TXDockPanel *, const TPanelLimits *> panels[] = {{XDockPanel1, &ProjectPanelLimits},
-                                                                     {XDockPanel2, &FindPanelLimits}};
+    const std::pair<TXDockPanel *, const TPanelLimits *> panels[] = {{ProjectPanel, &ProjectPanelLimits},
+                                                                     {FindPanel, &FindPanelLimits}};
     for (const auto &[panel, limits] : panels) {
         panel->OnShow = [this](QWidget *) { UpdateActions(); };
         panel->OnClose = [this](QWidget *) { UpdateActions(); };
@@ -101,19 +100,19 @@ void TMainForm::ConnectDockPanels()
 
 void TMainForm::ReadPanelLayouts()
 {
-    ReadDockLayout(*XDockPanel1);
-    ReadDockLayout(*XDockPanel2);
+    ReadDockLayout(*FormManager1, *ProjectPanel);
+    ReadDockLayout(*FormManager1, *FindPanel);
 }
 
 void TMainForm::WritePanelLayouts()
 {
-    WriteDockLayout(*FormManager1, *XDockPanel1);
-    WriteDockLayout(*FormManager1, *XDockPanel2);
+    WriteDockLayout(*FormManager1, *ProjectPanel);
+    WriteDockLayout(*FormManager1, *FindPanel);
 }
 
-void TMainForm::ManagerAction1Execute()
+void TMainForm::ManagerActionExecute()
 {
-    XDockPanel1->SetDockShowing(!XDockPanel1->DockShowing());
+    ProjectPanel->SetDockShowing(!ProjectPanel->DockShowing());
     UpdateActions();
 }
 
@@ -121,19 +120,22 @@ void TMainForm::ManagerAction1Execute()
 
 void TMainForm::UpdateCaption()
 {
-    const QString projectFile = TreeView1->ProjectFileName();
+    const QString projectFile = ProjectTree->ProjectFileName();
     QString title;
     if (!projectFile.isEmpty())
         title = QFileInfo(projectFile).fileName();
-    else if (ProjectNode(TreeView1))
+    else if (ProjectNode(ProjectTree))
         title = GetLangStr(20522, QStringLiteral("Unbenannt"));
     else
         title = GetLangStr(20521, QStringLiteral("Kein Projekt"));
     title += QStringLiteral(" - ") + ApplicationTitle;
     if (CurrentFrame) {
         title += QStringLiteral(" - ");
-        title += CurrentFrame->FileName.isEmpty() ? GraphicTab1->TabCaption(PageIndexOfFrame(CurrentFrame))
+        title += CurrentFrame->FileName.isEmpty() ? Tabs->TabCaption(PageIndexOfFrame(CurrentFrame))
                                                   : QFileInfo(CurrentFrame->FileName).fileName();
+        // Unsaved changes are marked as on the page's tab.
+        if (CurrentFrame->HasChanged)
+            title += QLatin1Char('*');
     }
     setWindowTitle(title);
 }
@@ -145,7 +147,7 @@ bool TMainForm::StaysOnTop() const
     return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-void TMainForm::StayOnTopAction1Execute()
+void TMainForm::StayOnTopActionExecute()
 {
     const bool shown = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, !StaysOnTop());

@@ -2,8 +2,10 @@
 
 #include "DialogButtons.h"
 #include "EditList.h"
+#include "FileErrorText.h"
 #include "FormManager.h"
 #include "FormTable.h"
+#include "TabOrder.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -11,8 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TEditForm::TEditForm(QWidget *parent)
-    : QDialog(parent), Label1(new QLabel(this)), Memo1(new QPlainTextEdit(this)), FormManager1(new TFormManager(this))
+TEditForm::TEditForm(TFormContext &context, QWidget *parent)
+    : QDialog(parent), Label1(new QLabel(this)), Memo1(new QPlainTextEdit(this)), FormManager1(new TFormManager(this, context))
 {
     setObjectName(QStringLiteral("EditForm"));
     setWindowTitle(QStringLiteral("Bearbeiten"));
@@ -37,6 +39,7 @@ TEditForm::TEditForm(QWidget *parent)
     layout->addWidget(Label1);
     layout->addWidget(Memo1, 1);
     layout->addWidget(buttons.Box);
+    SetTabOrderByLayout(this);
     resize(600, 420);
 
     FormManager1->SetStrings(TextEntries({{"EditForm", 21840}, {"OkButton", 1001}, {"CancelButton", 1002}}));
@@ -51,7 +54,7 @@ bool TEditForm::LoadConfig(const QString &configFile, const QString &templateFil
     const QString source = useTemplate ? templateFile : configFile;
     TEditList lines;
     if (!source.isEmpty() && QFileInfo(source).isFile() && !lines.LoadFromFile(source)) {
-        error = lines.ErrorString();
+        error = FileErrorText(lines.Error());
         return false;
     }
     FFormat = lines.Format();
@@ -68,7 +71,7 @@ bool TEditForm::SaveConfig(QString &error)
     lines.SetFormat(FFormat);
     lines.SetText(Memo1->toPlainText());
     if (!lines.SaveToFile(FConfigFile)) {
-        error = lines.ErrorString();
+        error = FileErrorText(lines.Error());
         return false;
     }
     return true;

@@ -9,12 +9,14 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class TFormContext;
 class TFormManager;
 
 class TEditForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TEditForm(QWidget *parent = nullptr);
+    // The texts follow CONTEXT's language.
+    explicit TEditForm(TFormContext &context, QWidget *parent = nullptr);
 
     // Shows CONFIGFILE in the label and loads its lines into the text field;
     // when it does not exist, the lines of TEMPLATEFILE (if that exists), so

@@ -3,7 +3,7 @@
 #include "EditorFile.h"
 #include "FormManager.h"
 #include "FormatEdit.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "LangStr.h"
 #include "RoutineJump.h"
 #include "ViewHost.h"
@@ -11,23 +11,23 @@
 #include <QFileInfo>
 #include <QVBoxLayout>
 
-TEditFrame::TEditFrame(QWidget *parent)
-    : QWidget(parent), Memo(new TFormatEdit(this)), FormManager1(new TFormManager(this))
+TEditFrame::TEditFrame(const TWorkspaceSettings &settings, TFormContext &context, QWidget *parent)
+    : QWidget(parent), Editor(new TFormatEdit(this)), FormManager1(new TFormManager(this, context)), FSettings(settings)
 {
     setObjectName(QStringLiteral("EditFrame"));
-    Memo->setObjectName(QStringLiteral("Memo"));
+    Editor->setObjectName(QStringLiteral("Memo"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Memo);
-    Memo->SetBorderStyle(bsSingle);
-    Memo->SetFormatType(ftPas);
-    Memo->SetEditChars(120);
-    Memo->SetReadOnly(ReadOnlyLoad);
-    Memo->SetCharCount(HorzCharCount);
-    Memo->SetShowLineNumbers(ShowLineNumbers);
+    layout->addWidget(Editor);
+    Editor->SetBorderStyle(bsSingle);
+    Editor->SetFormatType(ftPas);
+    Editor->SetEditChars(120);
+    Editor->SetReadOnly(settings.ReadOnlyLoad);
+    Editor->SetCharCount(settings.HorzCharCount);
+    Editor->SetShowLineNumbers(settings.ShowLineNumbers);
     ApplyFontSettings();
-    setFocusProxy(Memo);
-    Memo->OnKeyDown = [](TFormatEdit *Sender, int Key, Qt::KeyboardModifiers Shift) {
+    setFocusProxy(Editor);
+    Editor->OnKeyDown = [](TFormatEdit *Sender, int Key, Qt::KeyboardModifiers Shift) {
         RoutineJumpKeyDown(*Sender, Key, Shift);
     };
     SetSavePoint();
@@ -35,12 +35,12 @@ TEditFrame::TEditFrame(QWidget *parent)
 
 void TEditFrame::ApplyFontSettings()
 {
-    Memo->setFont(CurrentEditorSettings().Font());
+    Editor->setFont(FSettings.EditorSettings().Font());
 }
 
 bool TEditFrame::ReadFile(const QString &path, QString &error)
 {
-    if (!ReadEditorFile(*Memo, path, error))
+    if (!ReadEditorFile(*Editor, path, error))
         return false;
     SetSavePoint();
     return true;
@@ -48,12 +48,12 @@ bool TEditFrame::ReadFile(const QString &path, QString &error)
 
 void TEditFrame::SetSavePoint()
 {
-    FSavePoint = Memo->UndoList().StateId();
+    FSavePoint = Editor->UndoList().StateId();
 }
 
 bool TEditFrame::AtSavePoint() const
 {
-    return Memo->UndoList().StateId() == FSavePoint;
+    return Editor->UndoList().StateId() == FSavePoint;
 }
 
 QString TEditFrame::DisplayName() const

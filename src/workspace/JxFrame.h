@@ -5,17 +5,19 @@
 #include <QString>
 #include <QWidget>
 
+class TFormContext;
 class TFormatEdit;
 class TFormManager;
+struct TWorkspaceSettings;
 
 class TEditFrame : public QWidget {
     Q_OBJECT
 public:
     // A new frame: unnamed, unchanged, not part of the project, with the
-    // editor options of the process-wide settings.
-    explicit TEditFrame(QWidget *parent = nullptr);
+    // editor options of SETTINGS, which must outlive it.
+    TEditFrame(const TWorkspaceSettings &settings, TFormContext &context, QWidget *parent = nullptr);
 
-    TFormatEdit *Memo = nullptr;
+    TFormatEdit *Editor = nullptr;
     TFormManager *FormManager1 = nullptr;
     // Full path of the file; empty for a page that was never saved.
     QString FileName;
@@ -24,7 +26,7 @@ public:
     // The file belongs to the open project.
     bool IsProject = false;
 
-    // Gives the editor the font of the process-wide settings.
+    // Gives the editor the font of the settings.
     void ApplyFontSettings();
 
     // Reads PATH into the editor (a binary form converted to text) and sets
@@ -41,6 +43,7 @@ public:
     QString DisplayName() const;
 
 private:
+    const TWorkspaceSettings &FSettings;
     quint64 FSavePoint = 0;
 };
 

@@ -14,12 +14,12 @@
 #include "FormatStyles.h"
 #include "GraphicTab.h"
 #include "FileKinds.h"
-#include "JxCommands.h"
+#include "MainCommands.h"
 #include "JxFrame.h"
 #include "JxOptions.h"
 #include "JxPopup.h"
-#include "JxUtils.h"
-#include "JxVariables.h"
+#include "MessageBoxes.h"
+#include "WorkspaceSettings.h"
 #include "LangStr.h"
 #include "ProjectNodes.h"
 #include "ProjectTree.h"
@@ -62,7 +62,8 @@ const TMenuDef MainMenus[] = {
       "-", "ClosePageAction1", "CloseAllAction1", "-", "PrintAction1", "-", "QuitAction1"}},
     {"Edit1", "&Bearbeiten", 20025,
      {"UndoAction1", "RedoAction1", "-", "CutAction1", "CopyAction1", "PasteAction1", "DeleteAction1",
-      "SelectAllAction1", "-", "ReadOnlyAction1", "-", "FindAction1", "FindContinueAction1", "ReplaceAction1", "-",
+      "SelectAllAction1", "-", "ReadOnlyAction1", "-", "FindAction1", "FindContinueAction1", "ReplaceAction1",
+      "GotoLineAction1", "-",
       "FindInFilesAction1", "-", "CountLinesAction1"}},
     {"View1", "Ansicht", 20050,
      {"ToolsAction1", "ManagerAction1", "-", "LineNumbersAction1", "-", "DualViewAction1", "-", "FindListAction1"}},
@@ -82,13 +83,13 @@ const std::initializer_list<const char *> TabMenuEntries = {
 
 } // namespace
 
-TMainForm::TMainForm(const QStringList &arguments, QWidget *parent)
-    : QMainWindow(parent), FormManager1(new TFormManager(this))
+TMainForm::TMainForm(TFormContext &context, const QStringList &arguments, QWidget *parent)
+    : QMainWindow(parent), FormManager1(new TFormManager(this, context))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(ApplicationTitle);
     setMinimumSize(800, 600);
-    Dialogs = TMainDialogs::Standard(this);
+    Dialogs = TMainDialogs::Standard(this, context);
     FActions = CreateCommands(this);
     CreateMenus();
     CreateLayout();
@@ -104,7 +105,6 @@ TMainForm::TMainForm(const QStringList &arguments, QWidget *parent)
 
     ApplyIconTitleFont();
     ReadStyleFile();
-    CurrentFrame = nullptr;
     JoinClipboardChain();
     AcceptFileDrops();
     LoadRecentFiles();
@@ -121,20 +121,19 @@ TMainForm::~TMainForm()
     FormManager1->WriteOption(QStringLiteral("DockShow1"), ToolBarVisible());
     // The tree's nodes free their data with the tree.
     SaveRecentFiles();
-    CurrentFrame = nullptr;
 }
 
 void TMainForm::CreateLayout()
 {
-    TreeView1 = new TProjectTree(this);
-    TreeView1->setObjectName(QStringLiteral("TreeView1"));
-    GraphicTab1 = new TGraphicTab(this);
-    GraphicTab1->setObjectName(QStringLiteral("GraphicTab1"));
-    GraphicTab1->setFixedHeight(24);
-    GraphicTab1->SetColor(StripBackground);
-    GraphicTab1->SetActiveTabColor(palette().color(QPalette::Button));
-    GraphicTab1->SetDeactiveTabColor(palette().color(QPalette::Base));
-    GraphicTab1->SetPenTabColor(palette().color(QPalette::Dark));
+    ProjectTree = new TProjectTree(this);
+    ProjectTree->setObjectName(QStringLiteral("TreeView1"));
+    Tabs = new TGraphicTab(this);
+    Tabs->setObjectName(QStringLiteral("GraphicTab1"));
+    Tabs->setFixedHeight(24);
+    Tabs->SetColor(StripBackground);
+    Tabs->SetActiveTabColor(palette().color(QPalette::Button));
+    Tabs->SetDeactiveTabColor(palette().color(QPalette::Base));
+    Tabs->SetPenTabColor(palette().color(QPalette::Dark));
     PageControl1 = new QStackedWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
 
@@ -148,7 +147,7 @@ void TMainForm::CreateLayout()
     stripLayout->setContentsMargins(0, 0, 0, 0);
     stripLayout->setSpacing(0);
     stripLayout->addWidget(FPageListButton);
-    stripLayout->addWidget(GraphicTab1, 1);
+    stripLayout->addWidget(Tabs, 1);
 
     auto *pages = new QWidget(this);
     auto *pagesLayout = new QVBoxLayout(pages);
@@ -168,7 +167,7 @@ void TMainForm::CreateLayout()
     CreateToolBar();
     centralLayout->AddWidget(FlatButtonPanel1, alTop);
     CreateDockPanels(central);
-    XDockPanel1->InsertControl(TreeView1);
+    ProjectPanel->InsertControl(ProjectTree);
     CreateFindList();
     centralLayout->AddWidget(pages, alClient);
     setCentralWidget(central);
@@ -203,7 +202,7 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == statusBar() && event->type() == QEvent::MouseButtonDblClick) {
         if (CurrentFrame)
-            ReadOnlyAction1Execute();
+            ReadOnlyActionExecute();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -250,37 +249,32 @@ QStringList TMainForm::WindowTextEntries() const
 void TMainForm::ConnectCommands()
 {
     ConnectHandlers({
-        {"NewAction1", &TMainForm::NewAction1Execute},
-        {"OpenAction1", &TMainForm::OpenAction1Execute},
-        {"SaveAction1", &TMainForm::SaveAction1Execute},
-        {"SaveAsAction1", &TMainForm::SaveAsAction1Execute},
-        {"SaveAllAction1", &TMainForm::SaveAllAction1Execute},
-        {"ClosePageAction1", &TMainForm::ClosePageAction1Execute},
-        {"CloseOtherPagesAction1", &TMainForm::CloseOtherPagesAction1Execute},
-        {"CloseAllPagesAction1", &TMainForm::CloseAllPagesAction1Execute},
-        {"CloseAllAction1", &TMainForm::CloseAllAction1Execute},
-        {"PrintAction1", &TMainForm::PrintAction1Execute},
-        {"UndoAction1", &TMainForm::UndoAction1Execute},
-        {"RedoAction1", &TMainForm::RedoAction1Execute},
-        {"ReadOnlyAction1", &TMainForm::ReadOnlyAction1Execute},
-        {"OptionsAction1", &TMainForm::OptionsAction1Execute},
-        {"OpenProjectAction1", &TMainForm::OpenProjectAction1Execute},
-        {"ManagerAction1", &TMainForm::ManagerAction1Execute},
-        {"StayOnTopAction1", &TMainForm::StayOnTopAction1Execute},
-        {"LineNumbersAction1", &TMainForm::LineNumbersAction1Execute},
+        {"NewAction1", &TMainForm::NewActionExecute},
+        {"OpenAction1", &TMainForm::OpenActionExecute},
+        {"SaveAction1", &TMainForm::SaveActionExecute},
+        {"SaveAsAction1", &TMainForm::SaveAsActionExecute},
+        {"SaveAllAction1", &TMainForm::SaveAllActionExecute},
+        {"ClosePageAction1", &TMainForm::ClosePageActionExecute},
+        {"CloseOtherPagesAction1", &TMainForm::CloseOtherPagesActionExecute},
+        {"CloseAllPagesAction1", &TMainForm::CloseAllPagesActionExecute},
+        {"CloseAllAction1", &TMainForm::CloseAllActionExecute},
+        {"PrintAction1", &TMainForm::PrintActionExecute},
+        {"UndoAction1", &TMainForm::UndoActionExecute},
+        {"RedoAction1", &TMainForm::RedoActionExecute},
+        {"ReadOnlyAction1", &TMainForm::ReadOnlyActionExecute},
+        {"OptionsAction1", &TMainForm::OptionsActionExecute},
+        {"OpenProjectAction1", &TMainForm::OpenProjectActionExecute},
+        {"ManagerAction1", &TMainForm::ManagerActionExecute},
+        {"StayOnTopAction1", &TMainForm::StayOnTopActionExecute},
+        {"LineNumbersAction1", &TMainForm::LineNumbersActionExecute},
     });
     connect(Action(QStringLiteral("QuitAction1")), &QAction::triggered, this, &QWidget::close);
-    connect(Action(QStringLiteral("InfoAction1")), &QAction::triggered, this, [this] { ShowAboutBox(this); });
-    Action(QStringLiteral("ToolsAction1"))->setCheckable(true);
+    connect(Action(QStringLiteral("InfoAction1")), &QAction::triggered, this, [this] { ShowAboutBox(this, FormManager1->Context()); });
     connect(Action(QStringLiteral("ToolsAction1")), &QAction::triggered, this, [this] {
         SetToolBarVisible(!ToolBarVisible());
         UpdateActions();
     });
-    connect(Action(QStringLiteral("OpenFileAction1")), &QAction::triggered, TreeView1, &TProjectTree::OpenSelectedNode);
-    Action(QStringLiteral("ManagerAction1"))->setCheckable(true);
-    Action(QStringLiteral("StayOnTopAction1"))->setCheckable(true);
-    Action(QStringLiteral("ReadOnlyAction1"))->setCheckable(true);
-    Action(QStringLiteral("LineNumbersAction1"))->setCheckable(true);
+    connect(Action(QStringLiteral("OpenFileAction1")), &QAction::triggered, ProjectTree, &TProjectTree::OpenSelectedNode);
     ConnectEditorCommands();
     ConnectTools();
 }
@@ -293,21 +287,21 @@ void TMainForm::ConnectHandlers(std::initializer_list<THandler> handlers)
 
 void TMainForm::ConnectTree()
 {
-    connect(TreeView1, &TProjectTree::CloseAllPagesRequested, this, [this] { CloseAllPages(); });
-    connect(TreeView1, &TProjectTree::ProjectOpened, this, [this](const QString &fileName) {
+    connect(ProjectTree, &TProjectTree::CloseAllPagesRequested, this, [this] { CloseAllPages(); });
+    connect(ProjectTree, &TProjectTree::ProjectOpened, this, [this](const QString &fileName) {
         AddRecentFile(fileName);
         UpdateAll();
     });
-    connect(TreeView1, &TProjectTree::ProjectClosed, this, &TMainForm::UpdateAll);
-    connect(TreeView1, &TProjectTree::NodeFileOpenRequested, this, &TMainForm::OpenNodeFile);
-    connect(TreeView1, &TProjectTree::NodeFileNotFound, this, [this](const QString &fileName) {
+    connect(ProjectTree, &TProjectTree::ProjectClosed, this, &TMainForm::UpdateAll);
+    connect(ProjectTree, &TProjectTree::NodeFileOpenRequested, this, &TMainForm::OpenNodeFile);
+    connect(ProjectTree, &TProjectTree::NodeFileNotFound, this, [this](const QString &fileName) {
         Dialogs.ShowError(FileNotFoundText(fileName));
     });
-    connect(TreeView1, &TProjectTree::NodePageActivated, this, [this](QTreeWidgetItem *node) {
+    connect(ProjectTree, &TProjectTree::NodePageActivated, this, [this](QTreeWidgetItem *node) {
         const TNodeData *data = NodeData(node);
         const int index = data ? PageIndexOfFrame(data->EditFrame) : -1;
         if (index >= 0)
-            GraphicTab1->SetTabIndex(index);
+            Tabs->SetTabIndex(index);
     });
 }
 
@@ -317,12 +311,13 @@ void TMainForm::ApplyIconTitleFont()
 {
     // Qt already gives every window the desktop's general font; only the
     // find list's row height follows from it: its height plus 8 pixels.
-    ListBox1->SetItemHeight(QFontMetrics(font()).height() + 8);
+    FindList->SetItemHeight(QFontMetrics(font()).height() + 8);
+    SetFindPanelHeight(8);
 }
 
 void TMainForm::ReadStyleFile()
 {
-    LoadProvidedFormatStyles();
+    FTokenStyles = ReadFormatStyles(AppPaths::FindProvidedFile(StyleFileName));
 }
 
 void TMainForm::JoinClipboardChain()
@@ -338,13 +333,12 @@ void TMainForm::AcceptFileDrops()
 
 void TMainForm::LoadRecentFiles()
 {
-    RecentFiles = RecentFilesFile::Load(AppPaths::WritableDataFile(RecentFilesFileName));
+    Settings.RecentFiles = RecentFilesFile::Load(AppPaths::WritableDataFile(RecentFilesFileName));
 }
 
 void TMainForm::SaveRecentFiles()
 {
-    RecentFilesFile::Save(AppPaths::WritableDataFile(RecentFilesFileName), RecentFiles);
-    RecentFiles.clear();
+    RecentFilesFile::Save(AppPaths::WritableDataFile(RecentFilesFileName), Settings.RecentFiles);
 }
 
 void TMainForm::OpenCommandLineFile()
@@ -352,10 +346,12 @@ void TMainForm::OpenCommandLineFile()
     const QFileInfo file(FCommandLineFile);
     if (FCommandLineFile.isEmpty() || file.isDir())
         return;
-    if (!file.exists())
+    // A FIFO or a device is no file to edit: reading one would block the
+    // start or never end.
+    if (!file.isFile())
         Dialogs.ShowError(FileNotFoundText(FCommandLineFile));
     else if (IsProjectFile(FCommandLineFile))
-        TreeView1->OpenProject(FCommandLineFile);
+        ProjectTree->OpenProject(FCommandLineFile);
     else
         OpenFileByName(FCommandLineFile, false);
 }
@@ -366,29 +362,30 @@ void TMainForm::showEvent(QShowEvent *event)
     if (FShownOnce)
         return;
     FShownOnce = true;
-    TreeView1->UpdateTexts();
+    ProjectTree->UpdateTexts();
     UpdateAll();
     activateWindow();
 }
 
 void TMainForm::FormManager1LanguageChange()
 {
-    TreeView1->UpdateTexts();
+    ProjectTree->UpdateTexts();
     UpdatePanelCaptions();
+    ShowFindSummary(!FFindSummary->text().isEmpty());
     UpdateAll();
 }
 
-void TMainForm::OptionsAction1Execute()
+void TMainForm::OptionsActionExecute()
 {
-    TOptionsForm form({.ReadOnlyLoad = ReadOnlyLoad,
-                       .HorzCharCount = HorzCharCount,
-                       .FontName = FontName,
-                       .FontSize = FontSize,
-                       .ShowLineNumbers = ShowLineNumbers,
-                       .CompareProgram = CompareProgram,
-                       .CompilerProgram = CompilerProgram,
-                       .CompilerConfig = CompilerConfig},
-                      this);
+    TOptionsForm form({.ReadOnlyLoad = Settings.ReadOnlyLoad,
+                       .HorzCharCount = Settings.HorzCharCount,
+                       .FontName = Settings.FontName,
+                       .FontSize = Settings.FontSize,
+                       .ShowLineNumbers = Settings.ShowLineNumbers,
+                       .CompareProgram = Settings.CompareProgram,
+                       .CompilerProgram = Settings.CompilerProgram,
+                       .CompilerConfig = Settings.CompilerConfig},
+                      FormManager1->Context(), this);
     form.ShowError = Dialogs.ShowError;
     if (!Dialogs.Options(form))
         return;
@@ -413,6 +410,5 @@ void TMainForm::UpdateAll()
 {
     UpdateActions();
     UpdateStatusBar();
-    UpdateCaption();
 }
 

@@ -2,8 +2,10 @@
 // TMainForm: the program's main window: the project panel, the pages with
 // their tab strip, the find list, the commands and the status bar.
 
-#include "JxDialogs.h"
+#include "FormatStyles.h"
+#include "MainDialogs.h"
 #include "SearchSettings.h"
+#include "WorkspaceSettings.h"
 
 #include <QHash>
 #include <QList>
@@ -23,6 +25,7 @@ class QTreeWidgetItem;
 class TEditFrame;
 class TFindList;
 class TFlatButtonPanel;
+class TFormContext;
 class TFormManager;
 class TFormatEdit;
 class TGraphicTab;
@@ -38,29 +41,34 @@ struct TViewHost;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    // Window creation. ARGUMENTS are the program's command-line arguments
-    // without the program name.
-    explicit TMainForm(const QStringList &arguments = {}, QWidget *parent = nullptr);
+    // Window creation. CONTEXT is shared with every window this one opens
+    // and must outlive it; ARGUMENTS are the program's command-line
+    // arguments without the program name.
+    explicit TMainForm(TFormContext &context, const QStringList &arguments = {}, QWidget *parent = nullptr);
     // The window's destroy step: tool bar option, tree data, recent files.
     ~TMainForm() override;
 
     TFormManager *FormManager1 = nullptr;
-    TProjectTree *TreeView1 = nullptr;
-    TGraphicTab *GraphicTab1 = nullptr;
+    TProjectTree *ProjectTree = nullptr;
+    TGraphicTab *Tabs = nullptr;
     TFlatButtonPanel *FlatButtonPanel1 = nullptr;
     QStackedWidget *PageControl1 = nullptr;
     // The find list, in the lower panel.
-    TFindList *ListBox1 = nullptr;
+    TFindList *FindList = nullptr;
     // The project panel (left or right) and the find list panel (bottom),
     // with their splitters.
-    TXDockPanel *XDockPanel1 = nullptr;
-    TXDockPanel *XDockPanel2 = nullptr;
+    TXDockPanel *ProjectPanel = nullptr;
+    TXDockPanel *FindPanel = nullptr;
     TXDockSplitter *XDockSplitter1 = nullptr;
     TXDockSplitter *XDockSplitter2 = nullptr;
     // The questions and dialogs of the commands; tests replace them.
     TMainDialogs Dialogs;
     // FindText, ReplaceText, FindMask and the find-in-files settings.
     TSearchSettings SearchSettings;
+    // The editor and tool options and the recent files.
+    TWorkspaceSettings Settings;
+    // The page every page command works on, or none.
+    TEditFrame *CurrentFrame = nullptr;
 
     // The command of NAME ("SaveAction1", ...).
     QAction *Action(const QString &name) const { return FActions.value(name); }
@@ -84,8 +92,10 @@ public:
     // Command states, status bar and caption.
     void UpdateAll();
     void UpdateActions();
+    // The status bar, the tabs' changed marks and the title.
     void UpdateStatusBar();
-    // The title: project, program and the active page's file.
+    // The title: project, program and the active page's file, with "*"
+    // while that page has unsaved changes.
     void UpdateCaption();
     // The status bar's four panels.
     QString StatusText(int panel) const;
@@ -127,26 +137,26 @@ public:
     void ShowPageList();
 
     // Commands (the actions' handlers).
-    void NewAction1Execute();
-    void OpenAction1Execute();
-    void OpenProjectAction1Execute();
-    void SaveAction1Execute();
-    void SaveAsAction1Execute();
-    void SaveAllAction1Execute();
-    void ClosePageAction1Execute();
-    void CloseOtherPagesAction1Execute();
-    void CloseAllPagesAction1Execute();
-    void CloseAllAction1Execute();
-    void PrintAction1Execute();
-    void UndoAction1Execute();
-    void RedoAction1Execute();
-    void ReadOnlyAction1Execute();
-    void LeftCompareFileAction1Execute();
-    void RightCompareFileAction1Execute();
-    void CompileAction1Execute();
-    void CountLinesAction1Execute();
-    void ManagerAction1Execute();
-    void StayOnTopAction1Execute();
+    void NewActionExecute();
+    void OpenActionExecute();
+    void OpenProjectActionExecute();
+    void SaveActionExecute();
+    void SaveAsActionExecute();
+    void SaveAllActionExecute();
+    void ClosePageActionExecute();
+    void CloseOtherPagesActionExecute();
+    void CloseAllPagesActionExecute();
+    void CloseAllActionExecute();
+    void PrintActionExecute();
+    void UndoActionExecute();
+    void RedoActionExecute();
+    void ReadOnlyActionExecute();
+    void LeftCompareFileActionExecute();
+    void RightCompareFileActionExecute();
+    void CompileActionExecute();
+    void CountLinesActionExecute();
+    void ManagerActionExecute();
+    void StayOnTopActionExecute();
 
     // The files chosen for the compare; empty at start.
     QString LeftCompareFileName;
@@ -154,33 +164,39 @@ public:
     // The tab menu's opening: captions and states of its compare, dual view
     // and popup entries.
     void TabMenuPopup();
-    // A build started by CompileAction1 has not ended yet.
+    // A build started by CompileAction has not ended yet.
     bool CompileRunning() const;
-    void OptionsAction1Execute();
-    void LineNumbersAction1Execute();
+    void OptionsActionExecute();
+    void LineNumbersActionExecute();
     // Search commands (JxSearch.cpp).
-    void FindAction1Execute();
-    void FindContinueAction1Execute();
-    void ReplaceAction1Execute();
-    void FindInFilesAction1Execute();
-    void DeleteFindListAction1Execute();
-    void FindListAction1Execute();
+    void FindActionExecute();
+    void FindContinueActionExecute();
+    void ReplaceActionExecute();
+    void FindInFilesActionExecute();
+    void DeleteFindListActionExecute();
+    void FindListActionExecute();
+    // Asks for a line number and puts the caret at that line's start, in
+    // the middle of the view when it lay outside it.
+    void GotoLineActionExecute();
     // Opens the file of the selected find list entry with its hit selected.
     void ListBox1DblClick();
 
     // The view windows (JxViews.cpp).
-    void DualViewAction1Execute();
-    void LeftDualFileAction1Execute();
-    void RightDualFileAction1Execute();
-    void PopupFileAction1Execute();
+    void DualViewActionExecute();
+    void LeftDualFileActionExecute();
+    void RightDualFileActionExecute();
+    void PopupFileActionExecute();
     // The files chosen for the dual view; empty at start.
     QString LeftDualFileName;
     QString RightDualFileName;
     // The open popup views, which free themselves when closed.
     QList<TPopupForm *> PopupForms;
-    // What a new view window gets: the editor options, the search settings,
-    // the file rules of the pages and its questions.
+    // What a new view window gets: the editor options with the token
+    // styles, the search settings and its questions.
     TViewHost ViewHost();
+    // The styles of the style file, read at start-up; every editor this
+    // window makes paints with them.
+    const TPasTokenStyles &TokenStyles() const { return FTokenStyles; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -209,6 +225,12 @@ private:
     void UpdatePanelCaptions();
     void ConnectDockPanels();
     void CreateFindList();
+    // The line above the find list: how many hits in how many files it
+    // holds, or nothing (hidden) when no search filled it.
+    void ShowFindSummary(bool shown);
+    // Makes the find list panel high enough for ROWS entries below the
+    // summary line and a horizontal scroll bar.
+    void SetFindPanelHeight(int rows);
     // Runs the find in files the dialog's settings describe.
     void RunFindInFiles();
     void OpenHitThroughTree(QTreeWidgetItem *node, int line, int position);
@@ -262,12 +284,16 @@ private:
     QMenu *FRecentMenu = nullptr;
     QLabel *FStatusPanels[4] = {};
     QMenu *FFindListMenu = nullptr;
+    QLabel *FFindSummary = nullptr;
     QWidget *FStripPanel = nullptr;
     QToolButton *FPageListButton = nullptr;
     TPopupControl *FPageList = nullptr;
     TCompileRun *FCompileRun = nullptr;
     QString FCommandLineFile;
     QString FLastOpenFolder;
+    TPasTokenStyles FTokenStyles;
+    // The save-as filter chosen last, for pages of no known kind; 0 before the first.
+    int FSaveAsFilter = 0;
     bool FShownOnce = false;
     // Suppresses the tab strip's change handler while pages are rearranged.
     bool FTabChangeSuppressed = false;

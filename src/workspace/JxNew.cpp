@@ -2,16 +2,17 @@
 
 #include "DialogButtons.h"
 #include "FileIcons.h"
-#include "FileKinds.h"
+#include "NewPageKinds.h"
 #include "FormManager.h"
 #include "FormTable.h"
+#include "TabOrder.h"
 
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TNewForm::TNewForm(QWidget *parent)
-    : QDialog(parent), ListView1(new QListWidget(this)), FormManager1(new TFormManager(this))
+TNewForm::TNewForm(TFormContext &context, QWidget *parent)
+    : QDialog(parent), ListView1(new QListWidget(this)), FormManager1(new TFormManager(this, context))
 {
     setObjectName(QStringLiteral("NewForm"));
     setWindowTitle(QStringLiteral("Neu"));
@@ -35,6 +36,7 @@ TNewForm::TNewForm(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ListView1);
     layout->addWidget(buttons.Box);
+    SetTabOrderByLayout(this);
     resize(420, 200);
 
     // The user levels would enable Ok for every user; it also waits for a

@@ -5,12 +5,14 @@
 
 class QListWidget;
 class QPushButton;
+class TFormContext;
 class TFormManager;
 
 class TNewForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TNewForm(QWidget *parent = nullptr);
+    // The texts follow CONTEXT's language.
+    explicit TNewForm(TFormContext &context, QWidget *parent = nullptr);
 
     // The chosen kind's index in NewItemKinds(), -1 when none is selected.
     int SelectedKind() const;

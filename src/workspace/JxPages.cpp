@@ -6,11 +6,13 @@
 #include "EditorStatus.h"
 #include "FileDialogs.h"
 #include "FileKinds.h"
+#include "FormManager.h"
 #include "FormatEdit.h"
 #include "GraphicTab.h"
 #include "JxFrame.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "LangStr.h"
+#include "NewPageKinds.h"
 #include "ProjectNodes.h"
 #include "ProjectTree.h"
 
@@ -37,18 +39,19 @@ TEditFrame *TMainForm::Frame(int index) const
 
 TEditFrame *TMainForm::NewPage(const QString &caption)
 {
-    auto *frame = new TEditFrame(PageControl1);
+    auto *frame = new TEditFrame(Settings, FormManager1->Context(), PageControl1);
     frame->ApplyFontSettings();
-    frame->Memo->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(frame->Memo, &QWidget::customContextMenuRequested, this,
-            [this, frame](const QPoint &pos) { FEditorMenu->popup(frame->Memo->mapToGlobal(pos)); });
+    frame->Editor->SetTokenStyles(FTokenStyles);
+    frame->Editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(frame->Editor, &QWidget::customContextMenuRequested, this,
+            [this, frame](const QPoint &pos) { FEditorMenu->popup(frame->Editor->mapToGlobal(pos)); });
     PageControl1->addWidget(frame);
     FTabChangeSuppressed = true;
-    GraphicTab1->AddTab(caption);
+    Tabs->AddTab(caption);
     FTabChangeSuppressed = false;
     const int index = PageCount() - 1;
-    GraphicTab1->SetTabIndex(index);
-    GraphicTab1->MakeTabVisible(index);
+    Tabs->SetTabIndex(index);
+    Tabs->MakeTabVisible(index);
     GraphicTab1Change();
     return frame;
 }
@@ -63,12 +66,12 @@ void TMainForm::DeletePage(int index)
     PageControl1->removeWidget(frame);
     delete frame;
     FTabChangeSuppressed = true;
-    GraphicTab1->DeleteTab(index);
+    Tabs->DeleteTab(index);
     // The page that took the removed one's place becomes active (the last
     // one when the removed page was last).
-    GraphicTab1->SetTabIndex(std::min(index, GraphicTab1->TabCount() - 1));
+    Tabs->SetTabIndex(std::min(index, Tabs->TabCount() - 1));
     FTabChangeSuppressed = false;
-    GraphicTab1->MakeTabVisible(GraphicTab1->TabIndex());
+    Tabs->MakeTabVisible(Tabs->TabIndex());
     GraphicTab1Change();
 }
 
@@ -95,7 +98,7 @@ void TMainForm::RefreshTabCaptions()
     FTabChangeSuppressed = true;
     for (int i = 0; i < PageCount(); ++i) {
         if (!Frame(i)->FileName.isEmpty())
-            GraphicTab1->SetTabCaption(i, QFileInfo(Frame(i)->FileName).fileName());
+            Tabs->SetTabCaption(i, QFileInfo(Frame(i)->FileName).fileName());
     }
     FTabChangeSuppressed = false;
     GraphicTab1Change();
@@ -103,35 +106,35 @@ void TMainForm::RefreshTabCaptions()
 
 void TMainForm::ActivatePage(int index)
 {
-    GraphicTab1->SetTabIndex(index);
-    GraphicTab1->MakeTabVisible(index);
+    Tabs->SetTabIndex(index);
+    Tabs->MakeTabVisible(index);
 }
 
 void TMainForm::CyclePages(int step)
 {
     const int count = PageCount();
     if (count > 1)
-        ActivatePage((GraphicTab1->TabIndex() + step + count) % count);
+        ActivatePage((Tabs->TabIndex() + step + count) % count);
 }
 
 void TMainForm::GraphicTab1Change()
 {
     if (FTabChangeSuppressed)
         return;
-    const int index = GraphicTab1->TabIndex();
+    const int index = Tabs->TabIndex();
     if (index < 0 || index >= PageCount()) {
         CurrentFrame = nullptr;
     } else {
         PageControl1->setCurrentIndex(index);
         CurrentFrame = Frame(index);
-        CurrentFrame->Memo->OnChange = [this](TFormatEdit *) { MemoChange(); };
-        CurrentFrame->Memo->OnSelectionChange = [this](TFormatEdit *) { MemoSelectionChange(); };
-        CurrentFrame->Memo->OnCaret = [this](TFormatEdit *, int, int) { UpdateStatusBar(); };
-        if (CurrentFrame->Memo->isVisible())
-            CurrentFrame->Memo->setFocus();
-        if (QTreeWidgetItem *node = FindNodeByFrame(TreeView1, CurrentFrame)) {
-            TreeView1->setCurrentItem(node);
-            TreeView1->scrollToItem(node);
+        CurrentFrame->Editor->OnChange = [this](TFormatEdit *) { MemoChange(); };
+        CurrentFrame->Editor->OnSelectionChange = [this](TFormatEdit *) { MemoSelectionChange(); };
+        CurrentFrame->Editor->OnCaret = [this](TFormatEdit *, int, int) { UpdateStatusBar(); };
+        if (CurrentFrame->Editor->isVisible())
+            CurrentFrame->Editor->setFocus();
+        if (QTreeWidgetItem *node = FindNodeByFrame(ProjectTree, CurrentFrame)) {
+            ProjectTree->setCurrentItem(node);
+            ProjectTree->scrollToItem(node);
         }
     }
     UpdateAll();
@@ -178,7 +181,7 @@ void TMainForm::OpenFileByName(const QString &path, bool checkExists)
     } else {
         TEditFrame *frame = NewPage(QFileInfo(path).fileName());
         if (ReadFileIntoPage(frame, path)) {
-            frame->IsProject = TreeView1->LinkPage(path, frame) != nullptr;
+            frame->IsProject = ProjectTree->LinkPage(path, frame) != nullptr;
             frame->HasChanged = false;
         }
     }
@@ -197,16 +200,16 @@ void TMainForm::OpenNodeFile(QTreeWidgetItem *node, const QString &fileName)
     UpdateAll();
 }
 
-void TMainForm::NewAction1Execute()
+void TMainForm::NewActionExecute()
 {
     const int kind = Dialogs.NewItem();
     if (kind < 0 || kind >= int(NewItemKinds().size()))
         return;
     const TNewItemKind &item = NewItemKinds()[kind];
-    TEditFrame *frame = NewPage(NewPageCaption(GraphicTab1->TabStrings(), QLatin1String(item.extension)));
-    frame->Memo->SetFormatType(item.formatType == ftTxt ? ftTxt : ftPas);
+    TEditFrame *frame = NewPage(NewPageCaption(Tabs->TabStrings(), QLatin1String(item.extension)));
+    frame->Editor->SetFormatType(item.formatType == ftTxt ? ftTxt : ftPas);
     // An empty page is there to be typed into, whatever files open as.
-    frame->Memo->SetReadOnly(false);
+    frame->Editor->SetReadOnly(false);
     UpdateAll();
 }
 
@@ -214,12 +217,12 @@ QString TMainForm::OpenStartFolder() const
 {
     if (CurrentFrame && !CurrentFrame->FileName.isEmpty())
         return QFileInfo(CurrentFrame->FileName).absolutePath();
-    if (!TreeView1->ProjectFileName().isEmpty())
-        return QFileInfo(TreeView1->ProjectFileName()).absolutePath();
+    if (!ProjectTree->ProjectFileName().isEmpty())
+        return QFileInfo(ProjectTree->ProjectFileName()).absolutePath();
     return FLastOpenFolder;
 }
 
-void TMainForm::OpenAction1Execute()
+void TMainForm::OpenActionExecute()
 {
     const QStringList files = Dialogs.OpenFiles(OpenStartFolder());
     if (!files.isEmpty())
@@ -228,38 +231,38 @@ void TMainForm::OpenAction1Execute()
         OpenFileByName(path);
 }
 
-void TMainForm::OpenProjectAction1Execute()
+void TMainForm::OpenProjectActionExecute()
 {
     const QString path = Dialogs.OpenProject(OpenStartFolder());
     if (path.isEmpty())
         return;
     FLastOpenFolder = QFileInfo(path).absolutePath();
-    TreeView1->OpenProject(path);
+    ProjectTree->OpenProject(path);
 }
 
 // --- Recent files ------------------------------------------------------------------
 
 void TMainForm::AddRecentFile(const QString &path)
 {
-    if (!RecentFiles.contains(path, Qt::CaseInsensitive))
-        RecentFiles.append(path);
-    if (RecentFiles.size() > 10)
-        RecentFiles.removeFirst();
+    if (!Settings.RecentFiles.contains(path, Qt::CaseInsensitive))
+        Settings.RecentFiles.append(path);
+    if (Settings.RecentFiles.size() > 10)
+        Settings.RecentFiles.removeFirst();
 }
 
 void TMainForm::RemoveRecentFile(const QString &path)
 {
-    const auto it = std::find_if(RecentFiles.begin(), RecentFiles.end(), [&](const QString &entry) {
+    const auto it = std::find_if(Settings.RecentFiles.begin(), Settings.RecentFiles.end(), [&](const QString &entry) {
         return entry.compare(path, Qt::CaseInsensitive) == 0;
     });
-    if (it != RecentFiles.end())
-        RecentFiles.erase(it);
+    if (it != Settings.RecentFiles.end())
+        Settings.RecentFiles.erase(it);
 }
 
 void TMainForm::FillRecentMenu(QMenu *menu)
 {
     menu->clear();
-    if (RecentFiles.isEmpty()) {
+    if (Settings.RecentFiles.isEmpty()) {
         // A menu that opens empty looks broken; one greyed entry says why.
         menu->addAction(FormatLangStr(GetLangStr(21416, QStringLiteral("%d Einträge")), {QStringLiteral("0")}))
             ->setEnabled(false);
@@ -270,12 +273,12 @@ void TMainForm::FillRecentMenu(QMenu *menu)
         QAction *entry = menu->addAction(QString(path).replace(QLatin1Char('&'), QLatin1String("&&")));
         connect(entry, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
     };
-    for (const QString &path : std::as_const(RecentFiles)) {
+    for (const QString &path : std::as_const(Settings.RecentFiles)) {
         if (IsProjectFile(path))
             add(path);
     }
     menu->addSeparator();
-    for (const QString &path : std::as_const(RecentFiles)) {
+    for (const QString &path : std::as_const(Settings.RecentFiles)) {
         if (!IsProjectFile(path))
             add(path);
     }
@@ -286,7 +289,7 @@ void TMainForm::OpenRecentFile(const QString &path)
     if (!QFileInfo::exists(path))
         RemoveRecentFile(path);
     else if (IsProjectFile(path))
-        TreeView1->OpenProject(path);
+        ProjectTree->OpenProject(path);
     else
         OpenFileByName(path);
     UpdateAll();
@@ -296,7 +299,7 @@ void TMainForm::OpenRecentFile(const QString &path)
 
 bool TMainForm::WritePage(TEditFrame *frame)
 {
-    if (!WriteEditorFile(*frame->Memo, frame->FileName, Dialogs.AskYesNo, Dialogs.ShowError))
+    if (!WriteEditorFile(*frame->Editor, frame->FileName, {Dialogs.AskYesNo, Dialogs.ShowError, Dialogs.ShowInfo}))
         return false;
     frame->HasChanged = false;
     frame->SetSavePoint();
@@ -321,9 +324,8 @@ bool TMainForm::SavePageAs(TEditFrame *frame)
     frame = frame ? frame : CurrentFrame;
     if (!frame)
         return false;
-    const int index = PageIndexOfFrame(frame);
     const QString fileName =
-        AskSaveAsName(Dialogs, frame->FileName, SaveAsFilterFor(GraphicTab1->TabCaption(index)));
+        AskSaveAsName(Dialogs, frame->FileName, Tabs->TabCaption(PageIndexOfFrame(frame)), FSaveAsFilter);
     if (fileName.isEmpty())
         return false;
     // A failed write leaves the page as it was, so that later saves still
@@ -335,23 +337,23 @@ bool TMainForm::SavePageAs(TEditFrame *frame)
         UpdateAll();
         return false;
     }
-    frame->Memo->SetFormatType(FormatTypeOf(fileName));
-    RefreshUnitNodes(TreeView1, [](const TEditFrame *page) { return page->FileName; });
+    frame->Editor->SetFormatType(FormatTypeOf(fileName));
+    RefreshUnitNodes(ProjectTree, [](const TEditFrame *page) { return page->FileName; });
     RefreshTabCaptions();
     return true;
 }
 
-void TMainForm::SaveAction1Execute()
+void TMainForm::SaveActionExecute()
 {
     SavePage();
 }
 
-void TMainForm::SaveAsAction1Execute()
+void TMainForm::SaveAsActionExecute()
 {
     SavePageAs();
 }
 
-void TMainForm::SaveAllAction1Execute()
+void TMainForm::SaveAllActionExecute()
 {
     for (int i = 0; i < PageCount(); ++i) {
         TEditFrame *frame = Frame(i);
@@ -391,18 +393,18 @@ bool TMainForm::ClosePage(int index)
     TEditFrame *frame = Frame(index);
     if (!frame || !QuerySavePage(frame))
         return false;
-    TreeView1->UnlinkPage(frame);
+    ProjectTree->UnlinkPage(frame);
     DeletePage(index);
     return true;
 }
 
 void TMainForm::ScrollSelectedNodeIntoView()
 {
-    if (QTreeWidgetItem *node = TreeView1->currentItem())
-        TreeView1->scrollToItem(node);
+    if (QTreeWidgetItem *node = ProjectTree->currentItem())
+        ProjectTree->scrollToItem(node);
 }
 
-void TMainForm::ClosePageAction1Execute()
+void TMainForm::ClosePageActionExecute()
 {
     if (!CurrentFrame)
         return;
@@ -412,7 +414,7 @@ void TMainForm::ClosePageAction1Execute()
     UpdateAll();
 }
 
-void TMainForm::CloseOtherPagesAction1Execute()
+void TMainForm::CloseOtherPagesActionExecute()
 {
     TEditFrame *keep = CurrentFrame;
     int index = 0;
@@ -437,58 +439,58 @@ bool TMainForm::CloseAllPages()
     return true;
 }
 
-void TMainForm::CloseAllPagesAction1Execute()
+void TMainForm::CloseAllPagesActionExecute()
 {
     CloseAllPages();
     ScrollSelectedNodeIntoView();
     UpdateAll();
 }
 
-void TMainForm::CloseAllAction1Execute()
+void TMainForm::CloseAllActionExecute()
 {
     CloseAllPages();
     ScrollSelectedNodeIntoView();
-    TreeView1->CloseProject();
+    ProjectTree->CloseProject();
     UpdateAll();
 }
 
 // --- Editing state ------------------------------------------------------------------------
 
-void TMainForm::UndoAction1Execute()
+void TMainForm::UndoActionExecute()
 {
     if (!CurrentFrame)
         return;
-    CurrentFrame->Memo->Undo();
+    CurrentFrame->Editor->Undo();
     // Unchanged only when the text is back where it was read or saved.
     CurrentFrame->HasChanged = !CurrentFrame->AtSavePoint();
     UpdateActions();
     UpdateStatusBar();
 }
 
-void TMainForm::RedoAction1Execute()
+void TMainForm::RedoActionExecute()
 {
     if (!CurrentFrame)
         return;
-    CurrentFrame->Memo->Redo();
+    CurrentFrame->Editor->Redo();
     CurrentFrame->HasChanged = !CurrentFrame->AtSavePoint();
     UpdateActions();
     UpdateStatusBar();
 }
 
-void TMainForm::ReadOnlyAction1Execute()
+void TMainForm::ReadOnlyActionExecute()
 {
     if (!CurrentFrame)
         return;
-    CurrentFrame->Memo->SetReadOnly(!CurrentFrame->Memo->ReadOnly());
-    Action(QStringLiteral("ReadOnlyAction1"))->setChecked(CurrentFrame->Memo->ReadOnly());
-    GraphicTab1->update();
+    CurrentFrame->Editor->SetReadOnly(!CurrentFrame->Editor->ReadOnly());
+    Action(QStringLiteral("ReadOnlyAction1"))->setChecked(CurrentFrame->Editor->ReadOnly());
+    Tabs->update();
     UpdateActions();
     UpdateStatusBar();
 }
 
-void TMainForm::LineNumbersAction1Execute()
+void TMainForm::LineNumbersActionExecute()
 {
-    ShowLineNumbers = !ShowLineNumbers;
+    Settings.ShowLineNumbers = !Settings.ShowLineNumbers;
     ApplyLineNumbers();
     UpdateActions();
 }
@@ -496,17 +498,17 @@ void TMainForm::LineNumbersAction1Execute()
 void TMainForm::ApplyLineNumbers()
 {
     for (int i = 0; i < PageCount(); ++i)
-        Frame(i)->Memo->SetShowLineNumbers(ShowLineNumbers);
+        Frame(i)->Editor->SetShowLineNumbers(Settings.ShowLineNumbers);
 }
 
-void TMainForm::PrintAction1Execute()
+void TMainForm::PrintActionExecute()
 {
     if (!CurrentFrame)
         return;
     QPrinter printer;
     if (!Dialogs.Print(printer))
         return;
-    if (!CurrentFrame->Memo->Print(CurrentFrame->DisplayName(), printer, GetLangStr(20235, QStringLiteral("Seite"))))
+    if (!CurrentFrame->Editor->Print(CurrentFrame->DisplayName(), printer, GetLangStr(20235, QStringLiteral("Seite"))))
         Dialogs.ShowError(GetLangStr(20542, QStringLiteral("Der Druck konnte nicht gestartet werden.")));
 }
 
@@ -516,7 +518,7 @@ QString TMainForm::StatusText(int panel) const
 {
     if (!CurrentFrame)
         return {};
-    const TFormatEdit &memo = *CurrentFrame->Memo;
+    const TFormatEdit &memo = *CurrentFrame->Editor;
     switch (panel) {
     case 0:
         return CaretText(memo);
@@ -535,6 +537,8 @@ void TMainForm::UpdateStatusBar()
 {
     for (int i = 0; i < 4; ++i)
         FStatusPanels[i]->setText(StatusText(i));
-    // The tabs mark changed pages; every change of a page's flag ends here.
-    GraphicTab1->update();
+    // The tabs and the title mark changed pages; every change of a page's
+    // flag ends here.
+    Tabs->update();
+    UpdateCaption();
 }

@@ -5,12 +5,13 @@
 
 #include "EditorSearch.h"
 #include "FindList.h"
+#include "FormManager.h"
 #include "FormatEdit.h"
 #include "JxFind.h"
 #include "JxFindInFiles.h"
 #include "JxFrame.h"
 #include "JxReplace.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "JxWait.h"
 #include "LangStr.h"
 #include "ProjectNodes.h"
@@ -20,7 +21,11 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,29 +36,53 @@ constexpr int SkippedNamesShown = 10;
 
 void TMainForm::CreateFindList()
 {
-    ListBox1 = new TFindList(XDockPanel2);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    XDockPanel2->InsertControl(ListBox1);
+    FFindSummary = new QLabel(FindPanel);
+    FFindSummary->setObjectName(QStringLiteral("FindSummaryLabel"));
+    FFindSummary->setTextFormat(Qt::PlainText);
+    FFindSummary->setContentsMargins(4, 2, 4, 2);
+    FFindSummary->hide();
+    FindPanel->InsertControl(FFindSummary);
+    FindList = new TFindList(FindPanel);
+    FindList->setObjectName(QStringLiteral("ListBox1"));
+    FindPanel->InsertControl(FindList);
     FFindListMenu = new QMenu(this);
     FFindListMenu->setObjectName(QStringLiteral("FindListMenu"));
     FFindListMenu->addAction(Action(QStringLiteral("DeleteFindListAction1")));
-    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ListBox1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { FFindListMenu->popup(ListBox1->viewport()->mapToGlobal(pos)); });
-    connect(ListBox1, &QAbstractItemView::doubleClicked, this, &TMainForm::ListBox1DblClick);
+    FindList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FindList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { FFindListMenu->popup(FindList->viewport()->mapToGlobal(pos)); });
+    connect(FindList, &QAbstractItemView::doubleClicked, this, &TMainForm::ListBox1DblClick);
+}
+
+void TMainForm::ShowFindSummary(bool shown)
+{
+    FFindSummary->setText(shown ? FormatLangStr(GetLangStr(21421, QStringLiteral("%d Treffer in %d Dateien")),
+                                                {QString::number(FindList->Count()),
+                                                 QString::number(FindList->FileCount())})
+                                : QString());
+    FFindSummary->setVisible(shown);
+}
+
+void TMainForm::SetFindPanelHeight(int rows)
+{
+    const QMargins grip = FindPanel->layout()->contentsMargins();
+    const int frame = 2 * FindList->frameWidth();
+    const int scrollBar = FindList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FindList);
+    FindPanel->resize(FindPanel->width(), grip.top() + grip.bottom() + FFindSummary->sizeHint().height() + frame +
+                                                  rows * FindList->ItemHeight() + scrollBar);
 }
 
 void TMainForm::ConnectSearch()
 {
     ConnectHandlers({
-        {"FindAction1", &TMainForm::FindAction1Execute},
-        {"FindContinueAction1", &TMainForm::FindContinueAction1Execute},
-        {"ReplaceAction1", &TMainForm::ReplaceAction1Execute},
-        {"FindInFilesAction1", &TMainForm::FindInFilesAction1Execute},
-        {"DeleteFindListAction1", &TMainForm::DeleteFindListAction1Execute},
-        {"FindListAction1", &TMainForm::FindListAction1Execute},
+        {"FindAction1", &TMainForm::FindActionExecute},
+        {"FindContinueAction1", &TMainForm::FindContinueActionExecute},
+        {"ReplaceAction1", &TMainForm::ReplaceActionExecute},
+        {"FindInFilesAction1", &TMainForm::FindInFilesActionExecute},
+        {"DeleteFindListAction1", &TMainForm::DeleteFindListActionExecute},
+        {"FindListAction1", &TMainForm::FindListActionExecute},
+        {"GotoLineAction1", &TMainForm::GotoLineActionExecute},
     });
-    Action(QStringLiteral("FindListAction1"))->setCheckable(true);
 }
 
 // --- Find and replace in the active page --------------------------------------
@@ -62,17 +91,17 @@ namespace {
 
 TSearchPrompts Prompts(const TMainDialogs &dialogs)
 {
-    return {dialogs.ShowError, dialogs.AskYesNoCancel};
+    return {dialogs.ShowInfo, dialogs.AskYesNoCancel};
 }
 
 } // namespace
 
-void TMainForm::FindAction1Execute()
+void TMainForm::FindActionExecute()
 {
     if (!CurrentFrame)
         return;
-    TFormatEdit &memo = *CurrentFrame->Memo;
-    TFindForm form(SearchSettings, this);
+    TFormatEdit &memo = *CurrentFrame->Editor;
+    TFindForm form(SearchSettings, FormManager1->Context(), this);
     if (memo.Selected())
         SearchSettings.FindText = memo.SelText();
     if (Dialogs.Exec(form) != QDialog::Accepted)
@@ -82,21 +111,21 @@ void TMainForm::FindAction1Execute()
     UpdateStatusBar();
 }
 
-void TMainForm::FindContinueAction1Execute()
+void TMainForm::FindContinueActionExecute()
 {
     if (!CurrentFrame)
         return;
-    FindInEditor(*CurrentFrame->Memo, SearchSettings.FindText, SearchSettings.FindMask, Prompts(Dialogs));
+    FindInEditor(*CurrentFrame->Editor, SearchSettings.FindText, SearchSettings.FindMask, Prompts(Dialogs));
     UpdateActions();
     UpdateStatusBar();
 }
 
-void TMainForm::ReplaceAction1Execute()
+void TMainForm::ReplaceActionExecute()
 {
     if (!CurrentFrame)
         return;
-    TFormatEdit &memo = *CurrentFrame->Memo;
-    TReplaceForm form(SearchSettings, this);
+    TFormatEdit &memo = *CurrentFrame->Editor;
+    TReplaceForm form(SearchSettings, FormManager1->Context(), this);
     if (memo.Selected())
         SearchSettings.FindText = memo.SelText();
     SearchSettings.FindMask = memo.Selected() ? SearchSettings.FindMask | fmSelection
@@ -111,14 +140,14 @@ void TMainForm::ReplaceAction1Execute()
 
 // --- Find in files --------------------------------------------------------------
 
-void TMainForm::FindInFilesAction1Execute()
+void TMainForm::FindInFilesActionExecute()
 {
     {
         // The dialog writes its settings and histories when it goes.
-        TFindInFilesForm form(SearchSettings, this);
+        TFindInFilesForm form(SearchSettings, FormManager1->Context(), this);
         form.ShowError = Dialogs.ShowError;
-        if (CurrentFrame && CurrentFrame->Memo->Selected())
-            SearchSettings.FindInFiles.Text = CurrentFrame->Memo->SelText();
+        if (CurrentFrame && CurrentFrame->Editor->Selected())
+            SearchSettings.FindInFiles.Text = CurrentFrame->Editor->SelText();
         if (Dialogs.Exec(form) != QDialog::Accepted)
             return;
     }
@@ -132,17 +161,18 @@ void TMainForm::RunFindInFiles()
     job.Options = {settings.Text, settings.LowerUpper, settings.WholeWords, 0};
     job.Project = settings.SearchInProject;
     if (job.Project)
-        job.Files = ProjectSearchFiles(TreeView1);
+        job.Files = ProjectSearchFiles(ProjectTree);
     job.Directory = settings.Directory;
     job.Filters = settings.FileFilters;
     job.SubFolders = settings.SearchInSubDirectories;
-    ListBox1->Clear();
+    FindList->Clear();
     TWaitForm wait(job, [this](const QStringList &lines) {
-        ListBox1->Append(lines);
-        XDockPanel2->SetDockShowing(true);
-    }, this);
+        FindList->Append(lines);
+        FindPanel->SetDockShowing(true);
+    }, FormManager1->Context(), this);
     wait.exec();
-    ListBox1->UpdateFindListExtent();
+    FindList->UpdateFindListExtent();
+    ShowFindSummary(true);
     UpdateAll();
     const QStringList &skipped = wait.SkippedFiles();
     if (!skipped.isEmpty()) {
@@ -156,15 +186,16 @@ void TMainForm::RunFindInFiles()
     }
 }
 
-void TMainForm::DeleteFindListAction1Execute()
+void TMainForm::DeleteFindListActionExecute()
 {
-    ListBox1->Clear();
+    FindList->Clear();
+    ShowFindSummary(false);
     UpdateAll();
 }
 
-void TMainForm::FindListAction1Execute()
+void TMainForm::FindListActionExecute()
 {
-    XDockPanel2->SetDockShowing(!XDockPanel2->DockShowing());
+    FindPanel->SetDockShowing(!FindPanel->DockShowing());
     UpdateActions();
 }
 
@@ -172,11 +203,11 @@ void TMainForm::FindListAction1Execute()
 
 void TMainForm::ListBox1DblClick()
 {
-    const QModelIndexList selected = ListBox1->selectionModel()->selectedIndexes();
+    const QModelIndexList selected = FindList->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
-    const TResultFields hit = SplitResultLine(ListBox1->Line(selected.first().row()));
-    if (QTreeWidgetItem *project = ProjectNode(TreeView1)) {
+    const TResultFields hit = SplitResultLine(FindList->Line(selected.first().row()));
+    if (QTreeWidgetItem *project = ProjectNode(ProjectTree)) {
         if (NodeData(project)->FileName.compare(hit.FileName, Qt::CaseInsensitive) == 0) {
             OpenHitThroughTree(project, hit.LineIndex, hit.Position);
             return;
@@ -205,8 +236,8 @@ void TMainForm::ListBox1DblClick()
 
 void TMainForm::OpenHitThroughTree(QTreeWidgetItem *node, int line, int position)
 {
-    TreeView1->setCurrentItem(node);
-    TreeView1->scrollToItem(node);
+    ProjectTree->setCurrentItem(node);
+    ProjectTree->scrollToItem(node);
     Action(QStringLiteral("OpenFileAction1"))->trigger();
     const TNodeData *data = NodeData(node);
     if (data && data->EditFrame && data->EditFrame == CurrentFrame)
@@ -217,6 +248,29 @@ void TMainForm::SelectFindHit(int line, int position)
 {
     if (!CurrentFrame)
         return;
+    TFormatEdit &memo = *CurrentFrame->Editor;
+    const int top = memo.TopIndex();
     const int length = int(SearchSettings.FindInFiles.Text.size());
-    CurrentFrame->Memo->SelectBlock({position - 1, line}, {position - 1 + length, line});
+    memo.SelectBlock({position - 1, line}, {position - 1 + length, line});
+    memo.ShowLineCentred(line, top);
+}
+
+// --- Go to line --------------------------------------------------------------------
+
+void TMainForm::GotoLineActionExecute()
+{
+    if (!CurrentFrame)
+        return;
+    TFormatEdit &memo = *CurrentFrame->Editor;
+    const int number = Dialogs.AskLineNumber(memo.SelPoint().Y + 1, memo.Lines().Count());
+    if (number < 1)
+        return;
+    const int top = memo.TopIndex();
+    const TPoint caret{0, std::min(number, memo.Lines().Count()) - 1};
+    memo.SelectBlock(caret, caret);
+    memo.SetSelPoint(caret);
+    memo.ShowLineCentred(caret.Y, top);
+    memo.setFocus();
+    UpdateActions();
+    UpdateStatusBar();
 }

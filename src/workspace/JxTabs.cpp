@@ -9,7 +9,7 @@
 #include "FormatEdit.h"
 #include "GraphicTab.h"
 #include "JxFrame.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "NodeFileActions.h"
 #include "PopupControl.h"
 
@@ -26,35 +26,35 @@ constexpr int IconSize = 16;
 
 bool IsReadOnlyPage(const TEditFrame *frame)
 {
-    return frame && frame->Memo->ReadOnly();
+    return frame && frame->Editor->ReadOnly();
 }
 
 } // namespace
 
 void TMainForm::ConnectTabs()
 {
-    GraphicTab1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(GraphicTab1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { FTabMenu->popup(GraphicTab1->mapToGlobal(pos)); });
-    GraphicTab1->OnChangeTab = [this](TGraphicTab *) { GraphicTab1Change(); };
-    GraphicTab1->OnCloseTab = [this](TGraphicTab *) {
+    Tabs->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Tabs, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { FTabMenu->popup(Tabs->mapToGlobal(pos)); });
+    Tabs->OnChangeTab = [this](TGraphicTab *) { GraphicTab1Change(); };
+    Tabs->OnCloseTab = [this](TGraphicTab *) {
         if (CurrentFrame)
-            ClosePageAction1Execute();
+            ClosePageActionExecute();
     };
-    GraphicTab1->OnMeasureTab = [this](TGraphicTab *, int index, int &width) { GraphicTab1MeasureTab(index, width); };
-    GraphicTab1->OnDrawTab = [this](TGraphicTab *, QPainter &canvas, const QRect &rect, int index) {
+    Tabs->OnMeasureTab = [this](TGraphicTab *, int index, int &width) { GraphicTab1MeasureTab(index, width); };
+    Tabs->OnDrawTab = [this](TGraphicTab *, QPainter &canvas, const QRect &rect, int index) {
         GraphicTab1DrawTab(canvas, rect, index);
     };
-    GraphicTab1->OnTabHint = [this](TGraphicTab *, int index) { return TabHint(index); };
-    GraphicTab1->OnMoveTab = [this](TGraphicTab *, int from, int to) { MoveActivePage(from, to); };
-    GraphicTab1->OnDragOutTab = [this](TGraphicTab *, int index) { return DragTabFileOut(index); };
+    Tabs->OnTabHint = [this](TGraphicTab *, int index) { return TabHint(index); };
+    Tabs->OnMoveTab = [this](TGraphicTab *, int from, int to) { MoveActivePage(from, to); };
+    Tabs->OnDragOutTab = [this](TGraphicTab *, int index) { return DragTabFileOut(index); };
 
     FPageList = new TPopupControl(this);
     FPageList->OnChange = [this](TPopupControl *list) {
         const int index = list->ItemIndex();
-        GraphicTab1->SetTabIndex(index);
-        if (!GraphicTab1->IsTabVisble(index))
-            GraphicTab1->MakeTabVisible(index);
+        Tabs->SetTabIndex(index);
+        if (!Tabs->IsTabVisble(index))
+            Tabs->MakeTabVisible(index);
     };
     connect(FPageListButton, &QToolButton::clicked, this, &TMainForm::ShowPageList);
 }
@@ -63,8 +63,8 @@ void TMainForm::ShowPageList()
 {
     FPageList->SetFont(font());
     FPageList->SetItemHeight(19);
-    FPageList->SetItems(GraphicTab1->TabStrings());
-    if (GraphicTab1->TabCount() == 0)
+    FPageList->SetItems(Tabs->TabStrings());
+    if (Tabs->TabCount() == 0)
         return;
     const QPoint corner = FStripPanel->mapToGlobal(QPoint(0, FStripPanel->height()));
     FPageList->Show(corner.x(), corner.y(), 0, true, nullptr, 450, 100);
@@ -73,13 +73,13 @@ void TMainForm::ShowPageList()
 QString TMainForm::TabText(int index) const
 {
     const TEditFrame *frame = Frame(index);
-    const QString caption = GraphicTab1->TabCaption(index);
+    const QString caption = Tabs->TabCaption(index);
     return frame && frame->HasChanged ? caption + QLatin1Char('*') : caption;
 }
 
 void TMainForm::GraphicTab1MeasureTab(int index, int &width)
 {
-    QFont bold = GraphicTab1->font();
+    QFont bold = Tabs->font();
     bold.setBold(true);
     width = QFontMetrics(bold).horizontalAdvance(TabText(index)) + IconSize;
     if (IsReadOnlyPage(Frame(index)))
@@ -89,18 +89,18 @@ void TMainForm::GraphicTab1MeasureTab(int index, int &width)
 void TMainForm::GraphicTab1DrawTab(QPainter &canvas, const QRect &rect, int index)
 {
     const TEditFrame *frame = Frame(index);
-    QFont font = GraphicTab1->font();
-    font.setBold(index == GraphicTab1->TabIndex());
+    QFont font = Tabs->font();
+    font.setBold(index == Tabs->TabIndex());
     canvas.save();
     canvas.setFont(font);
     const bool readOnly = IsReadOnlyPage(frame);
     QRect room = rect.adjusted(IconSize, 0, readOnly ? -IconSize : 0, 0);
     canvas.setClipRect(rect);
-    canvas.setPen(GraphicTab1->palette().color(QPalette::WindowText));
+    canvas.setPen(Tabs->palette().color(QPalette::WindowText));
     canvas.drawText(room, Qt::AlignCenter, TabText(index));
     const int iconTop = rect.top() + (rect.height() - IconSize) / 2;
     if (frame) {
-        const QString name = frame->FileName.isEmpty() ? GraphicTab1->TabCaption(index) : frame->FileName;
+        const QString name = frame->FileName.isEmpty() ? Tabs->TabCaption(index) : frame->FileName;
         const TIconSet set = frame->IsProject ? TIconSet::Project : TIconSet::Other;
         FileIcon(set, TabIconOf(name)).paint(&canvas, QRect(rect.left(), iconTop, IconSize, IconSize));
         if (readOnly)
@@ -115,7 +115,7 @@ QString TMainForm::TabHint(int index) const
     const TEditFrame *frame = Frame(index);
     if (!frame)
         return {};
-    return frame->FileName.isEmpty() ? GraphicTab1->TabCaption(index) : frame->FileName;
+    return frame->FileName.isEmpty() ? Tabs->TabCaption(index) : frame->FileName;
 }
 
 void TMainForm::MoveActivePage(int from, int to)
@@ -134,6 +134,6 @@ bool TMainForm::DragTabFileOut(int index)
     const TEditFrame *frame = Frame(index);
     if (!frame || frame->FileName.isEmpty() || !QFileInfo(frame->FileName).isFile())
         return false;
-    StartFileDrag(GraphicTab1, frame->FileName);
+    StartFileDrag(Tabs, frame->FileName);
     return true;
 }

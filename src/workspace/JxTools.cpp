@@ -5,9 +5,11 @@
 
 #include "AppPaths.h"
 #include "CompileRun.h"
+#include "FileErrorText.h"
+#include "FormManager.h"
 #include "JxEdit.h"
 #include "JxFrame.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "LangStr.h"
 #include "PathUtils.h"
 #include "ProgramLookup.h"
@@ -52,10 +54,10 @@ QString MenuText(const QString &text)
 void TMainForm::ConnectTools()
 {
     ConnectHandlers({
-        {"LeftCompareFileAction1", &TMainForm::LeftCompareFileAction1Execute},
-        {"RightCompareFileAction1", &TMainForm::RightCompareFileAction1Execute},
-        {"CompileAction1", &TMainForm::CompileAction1Execute},
-        {"CountLinesAction1", &TMainForm::CountLinesAction1Execute},
+        {"LeftCompareFileAction1", &TMainForm::LeftCompareFileActionExecute},
+        {"RightCompareFileAction1", &TMainForm::RightCompareFileActionExecute},
+        {"CompileAction1", &TMainForm::CompileActionExecute},
+        {"CountLinesAction1", &TMainForm::CountLinesActionExecute},
     });
     connect(FTabMenu, &QMenu::aboutToShow, this, &TMainForm::TabMenuPopup);
     FCompileRun = new TCompileRun(this);
@@ -64,7 +66,7 @@ void TMainForm::ConnectTools()
 
 QString TMainForm::ProjectFileOnDisk() const
 {
-    const TNodeData *project = NodeData(ProjectNode(TreeView1));
+    const TNodeData *project = NodeData(ProjectNode(ProjectTree));
     return project && IsExistingFile(project->FileName) ? project->FileName : QString();
 }
 
@@ -89,7 +91,7 @@ bool TMainForm::StartProgram(const QString &program, const QStringList &argument
 
 void TMainForm::TabMenuPopup()
 {
-    const bool compareProgram = !FindProgram(CompareProgram).isEmpty();
+    const bool compareProgram = !FindProgram(Settings.CompareProgram).isEmpty();
     QAction *left = Action(QStringLiteral("LeftCompareFileAction1"));
     QAction *right = Action(QStringLiteral("RightCompareFileAction1"));
     right->setText(FormatLangStr(GetLangStr(21821, QStringLiteral("Dateivergleich mit %s")),
@@ -106,16 +108,16 @@ void TMainForm::TabMenuPopup()
     Action(QStringLiteral("PopupFileAction1"))->setEnabled(pageFile);
 }
 
-void TMainForm::LeftCompareFileAction1Execute()
+void TMainForm::LeftCompareFileActionExecute()
 {
     if (CurrentFrame)
         LeftCompareFileName = CurrentFrame->FileName;
 }
 
-void TMainForm::RightCompareFileAction1Execute()
+void TMainForm::RightCompareFileActionExecute()
 {
     RightCompareFileName = CurrentFrame ? CurrentFrame->FileName : QString();
-    const QString program = FindProgram(CompareProgram);
+    const QString program = FindProgram(Settings.CompareProgram);
     if (program.isEmpty() || !IsExistingFile(LeftCompareFileName) || !IsExistingFile(RightCompareFileName))
         return;
     // Absolute paths start with "/", so the program never takes one for an option.
@@ -126,18 +128,18 @@ void TMainForm::RightCompareFileAction1Execute()
 
 // --- Compile ------------------------------------------------------------------
 
-void TMainForm::CompileAction1Execute()
+void TMainForm::CompileActionExecute()
 {
     const QString project = ProjectFileOnDisk();
     if (project.isEmpty() || CompileRunning())
         return;
-    const QString compiler = FindProgram(CompilerProgram);
+    const QString compiler = FindProgram(Settings.CompilerProgram);
     const QString runner = AppPaths::FindProvidedFile(RunnerName, AppPaths::ProvidedKind::Code);
     if (compiler.isEmpty() || runner.isEmpty()) {
-        Dialogs.ShowError(NotFoundText(compiler.isEmpty() ? CompilerProgram : RunnerName));
+        Dialogs.ShowError(NotFoundText(compiler.isEmpty() ? Settings.CompilerProgram : RunnerName));
         return;
     }
-    if (CompilerConfig && !EditCompilerConfig(project))
+    if (Settings.CompilerConfig && !EditCompilerConfig(project))
         return;
     QString error;
     if (!FCompileRun->Start(runner, compiler, project, error)) {
@@ -149,7 +151,7 @@ void TMainForm::CompileAction1Execute()
 
 bool TMainForm::EditCompilerConfig(const QString &projectFile)
 {
-    TEditForm form(this);
+    TEditForm form(FormManager1->Context(), this);
     QString error;
     if (!form.LoadConfig(ChangeExtension(projectFile, QStringLiteral(".cfg")),
                          AppPaths::FindProvidedFile(ConfigTemplateName), error)) {
@@ -168,21 +170,30 @@ bool TMainForm::EditCompilerConfig(const QString &projectFile)
 void TMainForm::CompileFinished(const QString &note)
 {
     UpdateActions();
-    if (FCompileRun->OutputIsFresh())
-        StartProgram(FCompileRun->OutputFile(), {}, QFileInfo(FCompileRun->ProjectFile()).absolutePath());
-    else if (!note.isEmpty())
-        Dialogs.ShowInfo(note);
+    const QFileInfo project(FCompileRun->ProjectFile());
+    if (FCompileRun->OutputIsFresh()) {
+        StartProgram(FCompileRun->OutputFile(), {}, project.absolutePath());
+        return;
+    }
+    // The runner's own words (where its log is, the compiler's last lines)
+    // follow below, as the tools wrote them.
+    const QString said =
+        FCompileRun->Succeeded()
+            ? GetLangStr(20592, QStringLiteral("Das Kompilieren von \"%s\" hat kein Programm erzeugt."))
+            : GetLangStr(20589, QStringLiteral("Das Kompilieren von \"%s\" ist fehlgeschlagen."));
+    const QString message = FormatLangStr(said, {project.fileName()});
+    Dialogs.ShowInfo(note.isEmpty() ? message : message + QStringLiteral("\n\n") + note);
 }
 
 // --- Count lines --------------------------------------------------------------
 
-void TMainForm::CountLinesAction1Execute()
+void TMainForm::CountLinesActionExecute()
 {
     if (ProjectFileOnDisk().isEmpty())
         return;
-    const TLineCount count = CountSourceLines(ProjectSearchFiles(TreeView1));
+    const TLineCount count = CountSourceLines(ProjectSearchFiles(ProjectTree));
     if (!count.Ok) {
-        Dialogs.ShowError(count.Error);
+        Dialogs.ShowError(FileErrorText(count.Error));
         return;
     }
     Dialogs.ShowInfo(QString::number(count.Total) + QLatin1Char(' ') + GetLangStr(21845, QStringLiteral("Zeilen")));

@@ -5,7 +5,7 @@
 #include "FindList.h"
 #include "FormatEdit.h"
 #include "JxFrame.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "ProgramLookup.h"
 #include "ProjectNodes.h"
 #include "ProjectTree.h"
@@ -43,7 +43,7 @@ void TMainForm::ForwardToEditor(const std::function<void(TFormatEdit &)> &comman
 {
     if (!CurrentFrame)
         return;
-    command(*CurrentFrame->Memo);
+    command(*CurrentFrame->Editor);
     UpdateActions();
     UpdateStatusBar();
 }
@@ -51,18 +51,19 @@ void TMainForm::ForwardToEditor(const std::function<void(TFormatEdit &)> &comman
 void TMainForm::UpdateActions()
 {
     const TEditFrame *page = CurrentFrame;
-    const TFormatEdit *memo = page ? page->Memo : nullptr;
+    const TFormatEdit *memo = page ? page->Editor : nullptr;
     const bool writable = memo && !memo->ReadOnly();
     const bool hasText = memo && !memo->IsTextEmpty();
     bool anyChanged = false;
     for (int i = 0; i < PageCount(); ++i)
         anyChanged = anyChanged || Frame(i)->HasChanged;
-    const QTreeWidgetItem *project = ProjectNode(TreeView1);
+    const QTreeWidgetItem *project = ProjectNode(ProjectTree);
     const bool projectExists = !ProjectFileOnDisk().isEmpty();
 
     const auto enable = [this](const char *name, bool enabled) { Action(QLatin1String(name))->setEnabled(enabled); };
     enable("SaveAction1", page && page->HasChanged);
-    for (const char *name : {"SaveAsAction1", "ClosePageAction1", "CloseAllPagesAction1", "PrintAction1"})
+    for (const char *name :
+         {"SaveAsAction1", "ClosePageAction1", "CloseAllPagesAction1", "PrintAction1", "GotoLineAction1"})
         enable(name, page);
     enable("SaveAllAction1", page && anyChanged);
     enable("CloseOtherPagesAction1", page && PageCount() > 1);
@@ -76,16 +77,16 @@ void TMainForm::UpdateActions()
     for (const char *name : {"SelectAllAction1", "FindAction1", "FindContinueAction1"})
         enable(name, hasText);
     enable("ReplaceAction1", writable && hasText);
-    enable("DeleteFindListAction1", XDockPanel2->DockShowing() && ListBox1->Count() > 0);
-    Action(QStringLiteral("FindListAction1"))->setChecked(XDockPanel2->DockShowing());
-    Action(QStringLiteral("ManagerAction1"))->setChecked(XDockPanel1->DockShowing());
+    enable("DeleteFindListAction1", FindPanel->DockShowing() && FindList->Count() > 0);
+    Action(QStringLiteral("FindListAction1"))->setChecked(FindPanel->DockShowing());
+    Action(QStringLiteral("ManagerAction1"))->setChecked(ProjectPanel->DockShowing());
     Action(QStringLiteral("StayOnTopAction1"))->setChecked(StaysOnTop());
     enable("ReadOnlyAction1", page);
     Action(QStringLiteral("ReadOnlyAction1"))->setChecked(memo && memo->ReadOnly());
     enable("CountLinesAction1", projectExists);
-    enable("CompileAction1", projectExists && !FindProgram(CompilerProgram).isEmpty() && !CompileRunning());
+    enable("CompileAction1", projectExists && !FindProgram(Settings.CompilerProgram).isEmpty() && !CompileRunning());
     Action(QStringLiteral("ToolsAction1"))->setChecked(ToolBarVisible());
-    Action(QStringLiteral("LineNumbersAction1"))->setChecked(ShowLineNumbers);
+    Action(QStringLiteral("LineNumbersAction1"))->setChecked(Settings.ShowLineNumbers);
 
     // The help contents have no window yet.
     enable("ContentAction1", false);

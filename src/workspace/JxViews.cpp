@@ -2,13 +2,12 @@
 // each gets from the main window.
 #include "JxMain.h"
 
-#include "EditorFile.h"
 #include "FileDialogs.h"
-#include "FileKinds.h"
+#include "FormManager.h"
 #include "JxDual.h"
 #include "JxFrame.h"
 #include "JxPopup.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "LangStr.h"
 #include "RoutineJump.h"
 #include "ViewHost.h"
@@ -20,10 +19,11 @@
 
 namespace {
 
-TViewDialogs ViewDialogs(QWidget *owner)
+// SAVEASFILTER is the main window's memory of the save-as filter chosen last.
+TViewDialogs ViewDialogs(QWidget *owner, TFormContext &context, int &saveAsFilter)
 {
     // Owned by the view, so that the dialogs stay above a popup view.
-    const TMainDialogs standard = TMainDialogs::Standard(owner);
+    const TMainDialogs standard = TMainDialogs::Standard(owner, context);
     TViewDialogs dialogs;
     dialogs.AskYesNo = standard.AskYesNo;
     dialogs.ShowError = standard.ShowError;
@@ -32,8 +32,8 @@ TViewDialogs ViewDialogs(QWidget *owner)
     dialogs.OpenFile = [owner](const QString &folder) {
         return QFileDialog::getOpenFileName(owner, OpenFileTitle(), folder, JoinFilters(ViewOpenFilters()));
     };
-    dialogs.SaveAs = [standard](const QString &start) {
-        return AskSaveAsName(standard, start, SaveAsFilterFor(start));
+    dialogs.SaveAs = [standard, &saveAsFilter](const QString &start) {
+        return AskSaveAsName(standard, start, start, saveAsFilter);
     };
     return dialogs;
 }
@@ -43,24 +43,21 @@ TViewDialogs ViewDialogs(QWidget *owner)
 void TMainForm::ConnectViews()
 {
     ConnectHandlers({
-        {"DualViewAction1", &TMainForm::DualViewAction1Execute},
-        {"LeftDualFileAction1", &TMainForm::LeftDualFileAction1Execute},
-        {"RightDualFileAction1", &TMainForm::RightDualFileAction1Execute},
-        {"PopupFileAction1", &TMainForm::PopupFileAction1Execute},
+        {"DualViewAction1", &TMainForm::DualViewActionExecute},
+        {"LeftDualFileAction1", &TMainForm::LeftDualFileActionExecute},
+        {"RightDualFileAction1", &TMainForm::RightDualFileActionExecute},
+        {"PopupFileAction1", &TMainForm::PopupFileActionExecute},
     });
 }
 
 TViewHost TMainForm::ViewHost()
 {
     TViewHost host;
-    host.Editor = CurrentEditorSettings();
+    host.Context = &FormManager1->Context();
+    host.Editor = Settings.EditorSettings();
+    host.TokenStyles = FTokenStyles;
     host.Search = &SearchSettings;
-    host.Dialogs = ViewDialogs;
-    host.ReadFile = ReadEditorFile;
-    host.WriteFile = [](TFormatEdit &editor, const QString &path, const TViewDialogs &dialogs) {
-        return WriteEditorFile(editor, path, dialogs.AskYesNo, dialogs.ShowError);
-    };
-    host.FormatTypeOf = FormatTypeOf;
+    host.Dialogs = [this](QWidget *owner) { return ViewDialogs(owner, FormManager1->Context(), FSaveAsFilter); };
     host.KeyDown = [](TFormatEdit &editor, int key, Qt::KeyboardModifiers shift) {
         RoutineJumpKeyDown(editor, key, shift);
     };
@@ -77,18 +74,18 @@ void TMainForm::ShowDualForm(const QString &left, const QString &right)
     Dialogs.Exec(form);
 }
 
-void TMainForm::DualViewAction1Execute()
+void TMainForm::DualViewActionExecute()
 {
     ShowDualForm(QString(), QString());
 }
 
-void TMainForm::LeftDualFileAction1Execute()
+void TMainForm::LeftDualFileActionExecute()
 {
     if (CurrentFrame)
         LeftDualFileName = CurrentFrame->FileName;
 }
 
-void TMainForm::RightDualFileAction1Execute()
+void TMainForm::RightDualFileActionExecute()
 {
     RightDualFileName = CurrentFrame ? CurrentFrame->FileName : QString();
     if (QFileInfo(LeftDualFileName).isFile() && QFileInfo(RightDualFileName).isFile())
@@ -97,7 +94,7 @@ void TMainForm::RightDualFileAction1Execute()
 
 // --- Popup views ------------------------------------------------------------------
 
-void TMainForm::PopupFileAction1Execute()
+void TMainForm::PopupFileActionExecute()
 {
     if (!CurrentFrame || !QFileInfo(CurrentFrame->FileName).isFile())
         return;

@@ -5,7 +5,7 @@
 // TCaptionOrder, which the root keeps for its tree.
 
 #include "CaptionOrder.h"
-#include "JxTypes.h"
+#include "NodeData.h"
 
 #include <QStringList>
 #include <QTreeWidgetItem>

@@ -1,7 +1,8 @@
 #include "ProjectTree.h"
 
-#include "JxUtils.h"
-#include "JxVariables.h"
+#include "FileErrorText.h"
+#include "MessageBoxes.h"
+#include "WorkspaceSettings.h"
 #include "LangStr.h"
 #include "NodeFileActions.h"
 #include "ProjectNodes.h"
@@ -79,7 +80,7 @@ bool TProjectTree::LoadProject(const QString &fileName, QString &error)
     const QString projectFile = QFileInfo(fileName).absoluteFilePath();
     const TProjectRead read = ReadProjectUnits(projectFile);
     if (!read.Ok) {
-        error = read.Error;
+        error = FileErrorText(read.Error);
         return false;
     }
     emit CloseAllPagesRequested();

@@ -38,7 +38,7 @@ public:
     // Removes the project from the tree ("Alles schließen").
     void CloseProject();
 
-    // OpenFileAction1: asks for the selected node's file to be opened in a
+    // OpenFileAction: asks for the selected node's file to be opened in a
     // new page, unless nothing below the root is selected or the node
     // already has its page (activated by the selection). A file that is not
     // there greys its node and is reported through NodeFileNotFound.

@@ -74,8 +74,9 @@ bool JumpToRoutine(TFormatEdit &editor, bool down)
         name = name.mid(name.indexOf(QLatin1Char('.')) + 1);
     if (name.isEmpty())
         return false;
-    // Every matching line used to be selected in turn; only the last one
-    // selected stays, so the scan starts from that end and stops there.
+    // The match selected is the one farthest from the caret: down, the last
+    // matching line of the text; up, the first. The scan starts from that end
+    // and stops at the first match, or at the caret line.
     const TEditList &lines = editor.Lines();
     const int caretLine = editor.SelPoint().Y;
     const int step = down ? -1 : 1;

@@ -1,5 +1,5 @@
 #include "AppPaths.h"
-#include "JxStartup.h"
+#include "Startup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,5 +12,5 @@ int main(int argc, char **argv)
     // Lets the desktop match the windows to the installed "tolvane.desktop".
     QApplication::setDesktopFileName(QStringLiteral("tolvane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tolvane.svg")));
-    return JxStartup::RunProgram(application);
+    return Startup::RunProgram(application);
 }

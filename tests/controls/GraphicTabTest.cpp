@@ -318,8 +318,8 @@ TEST(GraphicTab, OwnerDrawsIntoTheTextRectangle)
     }
 }
 
-// The caption used to be centred on the whole tab and clipped to the text
-// rectangle, which cut off its first letters behind the slant.
+// The caption is centred in the text rectangle between the slants; centred
+// on the whole tab it would lose its first letters behind the slant.
 TEST(GraphicTab, DefaultCaptionIsNotCutOff)
 {
     TGraphicTab tab;

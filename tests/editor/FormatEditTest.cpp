@@ -59,16 +59,102 @@ TEST_F(FormatEditTest, StartsWithOneEmptyLineAndTheDefaults)
     EXPECT_EQ(edit.ShowItems(), edit.viewport()->height() / edit.ItemHeight());
 }
 
+// The rightmost column left of RIGHT where a line number's dark ink shows.
+int RightmostInk(const QImage &Image, int Right, int Rows)
+{
+    int rightmost = -1;
+    for (int y = 0; y < Rows; ++y)
+        for (int x = 0; x < Right; ++x)
+            if (Image.pixelColor(x, y).lightness() < 128)
+                rightmost = std::max(rightmost, x);
+    return rightmost;
+}
+
 TEST_F(FormatEditTest, GutterWidthFollowsLineNumbers)
 {
     edit.SetText(Numbered(1234));
     EXPECT_EQ(edit.LeftFrame(), 20);
     edit.SetShowLineNumbers(true);
-    EXPECT_EQ(edit.LeftFrame(), QFontMetrics(edit.font()).horizontalAdvance(QStringLiteral("1234")) + 30);
+    const int wide = edit.LeftFrame();
+    EXPECT_GE(wide, 20 + QFontMetrics(edit.font()).horizontalAdvance(QStringLiteral("1234")));
     edit.SetText(Numbered(12));
-    EXPECT_EQ(edit.LeftFrame(), QFontMetrics(edit.font()).horizontalAdvance(QStringLiteral("12")) + 30);
+    EXPECT_EQ(wide - edit.LeftFrame(), QFontMetrics(edit.font()).horizontalAdvance(QStringLiteral("1234"))
+                                           - QFontMetrics(edit.font()).horizontalAdvance(QStringLiteral("12")));
     edit.SetShowLineNumbers(false);
     EXPECT_EQ(edit.LeftFrame(), 20);
+}
+
+// The numbers once ended five pixels before the text, whatever the font's size.
+TEST_F(FormatEditTest, LineNumbersKeepHalfACharacterFromTheText)
+{
+    edit.SetText(Numbered(1500));
+    edit.SetShowLineNumbers(true);
+    edit.SetSelPoint(TPoint{0, 1000}); // four-digit numbers in view
+    for (const int size : {8, 10, 14, 24}) {
+        SCOPED_TRACE(size);
+        QFont font = edit.font();
+        font.setPointSize(size);
+        edit.setFont(font);
+        const int ink = RightmostInk(Grab(), edit.LeftFrame(), edit.ShowItems() * edit.ItemHeight());
+        ASSERT_GT(ink, 20);
+        EXPECT_GE(edit.LeftFrame() - 1 - ink, edit.CharWidth() / 2);
+    }
+}
+
+// A dark desktop palette once gave the gutter a dark face under black numbers.
+TEST_F(FormatEditTest, GutterColoursFollowTheEditorNotThePalette)
+{
+    QPalette dark = edit.palette();
+    for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Window, QPalette::Base})
+        dark.setColor(role, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+    edit.setPalette(dark);
+    edit.SetText(Numbered(5));
+    edit.SetShowLineNumbers(true);
+    const struct {
+        TColor Back, Font;
+    } styles[] = {{0xFFFFFF, 0x000000}, {0x202020, 0xE0E0E0}};
+    for (const auto &style : styles) {
+        SCOPED_TRACE(style.Back);
+        edit.SetColor(style.Back);
+        edit.SetFontColor(style.Font);
+        const QImage image = Grab();
+        const QColor back = ColorFromTColor(style.Back), ink = ColorFromTColor(style.Font);
+        const QColor face = image.pixelColor(2, 2);
+        const QColor below = image.pixelColor(2, 8 * edit.ItemHeight() + edit.ItemHeight() / 2);
+        // The face lies close to the editor's background and far from its text.
+        EXPECT_LT(std::abs(face.lightness() - back.lightness()), 40);
+        EXPECT_GT(std::abs(face.lightness() - ink.lightness()), 150);
+        EXPECT_EQ(below, face);
+        bool numberInk = false;
+        for (int x = 20; x < edit.LeftFrame() && !numberInk; ++x)
+            for (int y = 0; y < edit.ItemHeight() && !numberInk; ++y)
+                numberInk = std::abs(image.pixelColor(x, y).lightness() - ink.lightness()) < 60;
+        EXPECT_TRUE(numberInk);
+    }
+}
+
+TEST_F(FormatEditTest, FontSizeChangeKeepsTheCaretInView)
+{
+    edit.SetText(QString(Numbered(300)).replace(QStringLiteral("line 0\r\n"), QString(200, u'x') + "\r\n"));
+    const TPoint corners[] = {{0, edit.ShowItems() - 1}, {edit.ShowChars() - 1, 0}};
+    for (const TPoint caret : corners) {
+        SCOPED_TRACE(caret.Y);
+        QFont font = edit.font();
+        font.setPointSize(10);
+        edit.setFont(font);
+        edit.SetSelPoint(caret);
+        ASSERT_EQ(edit.TopIndex(), 0);
+        ASSERT_EQ(edit.LeftIndex(), 0);
+        font.setPointSize(20);
+        edit.setFont(font);
+        EXPECT_GE(caret.Y, edit.TopIndex());
+        EXPECT_LT(caret.Y, edit.TopIndex() + edit.ShowItems());
+        EXPECT_GE(caret.X, edit.LeftIndex());
+        EXPECT_LT(caret.X, edit.LeftIndex() + edit.ShowChars());
+        EXPECT_EQ(edit.verticalScrollBar()->value(), edit.TopIndex());
+        EXPECT_EQ(edit.horizontalScrollBar()->value(), edit.LeftIndex());
+    }
 }
 
 TEST_F(FormatEditTest, FontFallsBackToFixedPitchInRange)
@@ -317,14 +403,15 @@ TEST_F(FormatEditTest, PaintsSelectionMarginAndRowsBelowTheText)
     EXPECT_TRUE(cellHas(1, 0, white));
     // The margin line at column 80, down to rows below the text.
     const int margin = 80 * cw + left;
+    const QColor face = image.pixelColor(3, 2);
+    EXPECT_NE(face, white);
     if (margin < image.width()) {
-        const QColor face = edit.palette().color(QPalette::Button);
         EXPECT_EQ(image.pixelColor(margin, 0), face);
         EXPECT_EQ(image.pixelColor(margin, 5 * ih + 1), face);
     }
-    // Below the last line: background in the text area, button face in the gutter.
+    // Below the last line: background in the text area, the gutter's face in the gutter.
     EXPECT_EQ(image.pixelColor(left + 3, 4 * ih + 2), white);
-    EXPECT_EQ(image.pixelColor(3, 4 * ih + 2), edit.palette().color(QPalette::Button));
+    EXPECT_EQ(image.pixelColor(3, 4 * ih + 2), face);
 }
 
 TEST_F(FormatEditTest, MarkedLinesArePainted)
@@ -375,6 +462,28 @@ TEST_F(FormatEditTest, ChangeEventFiresForOutsideChanges)
     edit.Lines().Clear();
     EXPECT_EQ(edit.Lines().Count(), 1);
     EXPECT_GE(changes, 2);
+}
+
+// A highlighter change once left the states of the old one on every line.
+TEST_F(FormatEditTest, AChangeOfFormatTypeGivesTheLineStatesOfAFreshLoad)
+{
+    const QString text = QStringLiteral("x := 1;\r\n{ open\r\n<!-- still -->\r\n}\r\n<p class=\"a\r\n"
+                                        "(* b *) /* c\r\n*/ 'q\r\n<?php $a = \"x\r\ny\"; ?>\r\n");
+    const TFormatType types[] = {ftTxt, ftHtml, ftPas, ftUni, ftWeb};
+    for (const TFormatType from : types) {
+        for (const TFormatType to : types) {
+            SCOPED_TRACE(testing::Message() << int(from) << " to " << int(to));
+            TFormatEdit changed;
+            changed.SetFormatType(from);
+            changed.SetText(text);
+            changed.SetFormatType(to);
+            TFormatEdit fresh;
+            fresh.SetFormatType(to);
+            fresh.SetText(text);
+            for (int i = 0; i < fresh.Lines().Count(); ++i)
+                ASSERT_EQ(changed.MarksList().GetValue(i), fresh.MarksList().GetValue(i)) << "line " << i;
+        }
+    }
 }
 
 TEST_F(FormatEditTest, ReplayLeavesTheLineStatesOfAFullPass)

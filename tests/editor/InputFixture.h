@@ -2,7 +2,9 @@
 // A shown editor and the means to drive it as a person would: keys, typed
 // text, presses, moves and releases, all through Qt's events.
 
+#include "CellMouse.h"
 #include "FormatEdit.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -68,10 +70,7 @@ protected:
     void Mouse(QEvent::Type Type, QPoint At, Qt::KeyboardModifiers Mods = Qt::NoModifier,
                Qt::MouseButton Button = Qt::LeftButton)
     {
-        const Qt::MouseButtons held = Type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Button);
-        const Qt::MouseButton button = Type == QEvent::MouseMove ? Qt::NoButton : Button;
-        QMouseEvent event(Type, QPointF(At), QPointF(edit.viewport()->mapToGlobal(At)), button, held, Mods);
-        QApplication::sendEvent(edit.viewport(), &event);
+        CellMouse::Send(edit, Type, At, Mods, Button);
     }
     void Drag(TPoint From, TPoint To, Qt::KeyboardModifiers Mods = Qt::NoModifier)
     {

@@ -123,9 +123,9 @@ const TKeyCase kKeyCases[] = {
      {"abc", "d"}, {3, 1}, {1, 0}, {3, 1}, {}},
     // Ctrl+Shift+I and U on the selected lines
     {"Indent", {"ab", "cd"}, {1, 1}, {1, 0}, {1, 1}, Qt::Key_I, CtrlShift, "", {"  ab", "  cd"}, {3, 1}, {3, 0},
-     {3, 1}, {1, "  \r\n  \r\n", {0, 0}, true}},
+     {3, 1}, {9, "  ", {0, 1}, false}},
     {"Unindent", {"  ab", "  cd"}, {3, 1}, {3, 0}, {3, 1}, Qt::Key_U, CtrlShift, "", {"ab", "cd"}, {1, 1}, {1, 0},
-     {1, 1}, {2, "  \r\n  \r\n", {0, 0}, true}},
+     {1, 1}, {10, "  ", {0, 1}, false}},
     {"Unindent needs two spaces on every line", {"  ab", " cd"}, {3, 1}, {3, 0}, {3, 1}, Qt::Key_U, CtrlShift, "",
      {"  ab", " cd"}, {3, 1}, {3, 0}, {3, 1}, {}},
 };
@@ -202,6 +202,31 @@ TEST_F(KeyMapTest, TypingStopsAtTheLineLimit)
     const int groups = edit.UndoList().NextGroup();
     Type(QStringLiteral("c"));
     EXPECT_EQ(edit.UndoList().NextGroup(), groups); // nothing typed, no group used up
+}
+
+// Ctrl+Shift+I and U once hid the caret when there was no stream selection to indent.
+TEST_F(KeyMapTest, IndentKeysWithoutAStreamSelectionKeepTheCaret)
+{
+    edit.activateWindow();
+    edit.setFocus();
+    QApplication::processEvents();
+    if (!edit.hasFocus())
+        GTEST_SKIP() << "the platform gave no focus";
+    for (const bool block : {false, true}) {
+        for (const int key : {int(Qt::Key_I), int(Qt::Key_U)}) {
+            SCOPED_TRACE(testing::Message() << (block ? "block " : "none ") << key);
+            edit.SetText(Doc({"  ab", "  cd"}));
+            edit.Place({3, 1});
+            Key(Qt::Key_Left);
+            Key(Qt::Key_Right);
+            if (block)
+                edit.Select({2, 0}, {3, 1}, true);
+            ASSERT_TRUE(edit.CaretVisible());
+            Key(key, CtrlShift);
+            EXPECT_TRUE(edit.CaretVisible());
+            EXPECT_EQ(LinesOf(edit), (QStringList{"  ab", "  cd"}));
+        }
+    }
 }
 
 TEST(KeyState, OnlyModifierKeysReportTheirState)

@@ -57,15 +57,90 @@ TEST_F(MouseTest, DoubleClickSelectsTheWord)
     }
 }
 
-TEST_F(MouseTest, ClickInsideTheSelectionRemovesIt)
+// A press before, inside and after the selection "pha" (columns 2..4 of
+// line 0), on either half of a cell, released where it was, after a move
+// shorter than the drag distance, or after a drag to (3, 1).
+TEST_F(MouseTest, PressAroundTheSelection)
 {
-    Drag({0, 0}, {5, 0});
-    edit.Place({5, 0});
-    edit.Select({0, 0}, {5, 0});
-    Mouse(QEvent::MouseButtonPress, Pixel({2, 0}));
-    Mouse(QEvent::MouseButtonRelease, Pixel({2, 0}));
+    const struct {
+        int Column;
+        bool RightHalf;
+        TPoint At;         // where the press places the caret
+        bool Inside;       // the cell is part of the selection
+        const char *Drawn; // outside: the text selected by a drag from At to (3, 1)
+    } cases[] = {
+        {1, false, {1, 0}, false, "lpha beta\r\ngam"},
+        {1, true, {2, 0}, false, "pha beta\r\ngam"},
+        {2, false, {2, 0}, true, ""},
+        {2, true, {3, 0}, true, ""},
+        {4, false, {4, 0}, true, ""},
+        {4, true, {5, 0}, true, ""},
+        {5, false, {5, 0}, false, " beta\r\ngam"},
+        {5, true, {6, 0}, false, "beta\r\ngam"},
+        {14, true, {15, 0}, false, "\r\ngam"}, // virtual space
+    };
+    enum TMove { Still, Short, Far };
+    const QStringList before{"alpha beta", "gamma := delta(x)", "  one two", "end"};
+    const QPoint target = Pixel({3, 1});
+    const QPoint nudge(0, 2);
+    ASSERT_LT(nudge.manhattanLength(), QApplication::startDragDistance());
+    for (const auto &c : cases) {
+        for (const TMove move : {Still, Short, Far}) {
+            SCOPED_TRACE(testing::Message() << "column " << c.Column << (c.RightHalf ? " right" : " left")
+                                            << " move " << int(move));
+            edit.SetText(Doc(before));
+            edit.Place({5, 0});
+            edit.Select({2, 0}, {5, 0});
+            const QPoint press = Pixel({c.Column, 0}) + QPoint(c.RightHalf ? edit.CharWidth() - 3 : 0, 0);
+            const QPoint release = move == Far ? target : move == Short ? press + nudge : press;
+            ASSERT_GT((target - press).manhattanLength(), QApplication::startDragDistance());
+            Mouse(QEvent::MouseButtonPress, press);
+            if (move != Still)
+                Mouse(QEvent::MouseMove, release);
+            Mouse(QEvent::MouseButtonRelease, release);
+            if (move != Far) {
+                EXPECT_EQ(LinesOf(edit), before);
+                EXPECT_FALSE(edit.Selected());
+                EXPECT_EQ(edit.SelPoint(), c.At);
+                // The next key types at the click, it does not replace a selection.
+                Type(QStringLiteral("x"));
+                EXPECT_EQ(edit.TextLine(0).indexOf(u'x'), c.At.X);
+            } else if (c.Inside) {
+                EXPECT_EQ(LinesOf(edit), (QStringList{"al beta", "gamphama := delta(x)", "  one two", "end"}));
+                EXPECT_EQ(edit.SelText(), QStringLiteral("pha"));
+            } else {
+                EXPECT_EQ(LinesOf(edit), before);
+                EXPECT_EQ(edit.SelText(), QString::fromLatin1(c.Drawn));
+            }
+        }
+    }
+}
+
+TEST_F(MouseTest, TripleClickSelectsTheWholeLine)
+{
+    const struct {
+        TPoint At;
+        const char *Line;
+    } cases[] = {{{11, 1}, "gamma := delta(x)\r\n"}, {{0, 2}, "  one two\r\n"}, {{6, 3}, "end"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Line);
+        Mouse(QEvent::MouseButtonPress, Pixel(c.At));
+        Mouse(QEvent::MouseButtonRelease, Pixel(c.At));
+        Mouse(QEvent::MouseButtonDblClick, Pixel(c.At));
+        Mouse(QEvent::MouseButtonRelease, Pixel(c.At));
+        Mouse(QEvent::MouseButtonPress, Pixel(c.At));
+        Mouse(QEvent::MouseButtonRelease, Pixel(c.At));
+        EXPECT_EQ(edit.SelText(), QString::fromLatin1(c.Line));
+    }
+    // A press elsewhere after a double-click is a plain click.
+    Mouse(QEvent::MouseButtonPress, Pixel({1, 0}));
+    Mouse(QEvent::MouseButtonRelease, Pixel({1, 0}));
+    Mouse(QEvent::MouseButtonDblClick, Pixel({1, 0}));
+    Mouse(QEvent::MouseButtonRelease, Pixel({1, 0}));
+    Mouse(QEvent::MouseButtonPress, Pixel({2, 2}));
+    Mouse(QEvent::MouseButtonRelease, Pixel({2, 2}));
     EXPECT_FALSE(edit.Selected());
-    EXPECT_EQ(edit.SelPoint(), (TPoint{5, 0}));
+    EXPECT_EQ(edit.SelPoint(), (TPoint{2, 2}));
 }
 
 TEST_F(MouseTest, DragMovesAsOneUndoGroupAndCtrlCopies)

@@ -109,6 +109,41 @@ TEST_F(ReplayTest, BadLinesStopWithTheLineNamedAndNothingSaved)
     EXPECT_EQ(virtualSpace.Saved, "ab       x\n");
 }
 
+// Mouse commands, 0-based like the other commands: each script ends by typing
+// "#" where the mouse left the caret or over what it selected.
+TEST_F(ReplayTest, MouseCommandsActAsTheMouseInTheWindow)
+{
+    struct Case {
+        const char *script;
+        const char *saved;
+    };
+    const Case cases[] = {
+        {"click 0 2\n", "ab#cd ef\ngh ij\n"},
+        {"click 0 2 right\n", "abc#d ef\ngh ij\n"},
+        {"click 1 9\n", "abcd ef\ngh ij    #\n"},                       // virtual space
+        {"select 0 1 0 3\nclick 0 3 right\n", "abcd# ef\ngh ij\n"},    // just after the selection
+        {"select 0 1 0 4\nclick 0 2\n", "ab#cd ef\ngh ij\n"},          // inside, without moving
+        {"select 0 1 0 2\nclick 1 1 left shift\n", "a#h ij\n"},
+        {"drag 0 1 1 2\n", "a# ij\n"},
+        {"drag 0 1 1 3 alt\n", "a#d ef\ngij\n"},
+        {"select 0 0 0 2\ndrag 0 1 1 3\nclick 0 0\n", "#cd ef\ngh abij\n"}, // moves the selection
+        {"dblclick 0 5\n", "abcd #\ngh ij\n"},
+        {"tripleclick 0 5\n", "#gh ij\n"},
+    };
+    for (const Case &c : cases) {
+        const TRun run = Replay("abcd ef\ngh ij\n", QByteArray(c.script) + "key numbersign\n");
+        EXPECT_EQ(run.Exit, 0) << c.script << run.Err.toStdString();
+        EXPECT_EQ(run.Saved.toStdString(), c.saved) << c.script;
+    }
+    const char *bad[] = {"click 0\n", "click 0 1 middle\n", "click 0 1 left meta\n", "click 2 0\n",
+                         "drag 0 0 1\n", "drag 0 0 1 1 shift\n", "dblclick 0 -1\n", "tripleclick 0 0 right\n"};
+    for (const char *script : bad) {
+        const TRun run = Replay("abcd ef\ngh ij\n", script);
+        EXPECT_EQ(run.Exit, 2) << script;
+        EXPECT_TRUE(run.Err.contains("script.txt:1:")) << run.Err.toStdString();
+    }
+}
+
 TEST_F(ReplayTest, UnreadableFilesGiveExitOne)
 {
     QProcess process;

@@ -31,7 +31,7 @@ public:
         Key(Qt::Key_V, Qt::ControlModifier);
     }
     void TypeText(const QString &Text) { Type(Text); }
-    void Press(int K) { Key(K); }
+    void Press(int K, Qt::KeyboardModifiers Mods = Qt::NoModifier) { Key(K, Mods); }
     TInputEdit &Edit() { return edit; }
     // "Ersetzen" with MASK, every question answered with Yes.
     void Replace(const QString &Find, const QString &By, int32_t Mask)
@@ -88,6 +88,12 @@ TEST_F(UndoGroupTest, EveryActionOfTheTableIsOneStep)
          [](UndoGroupTest &t) { t.Replace("one", "1", fmForward | fmReplaceAll); }, {"1 two", "1"}},
         {"Replace all with questions", {"one two", "one"}, {1, 0}, {2, 1}, false,
          [](UndoGroupTest &t) { t.Replace("one", "1", fmForward | fmReplaceAll | fmConfirm); }, {"1 two", "1"}},
+        {"indent over blank and whitespace-only lines", {"ab", "", "   ", "\t", "cd  "}, {1, 0}, {2, 4}, false,
+         [](UndoGroupTest &t) { t.Press(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier); },
+         {"  ab", "  ", "     ", "  \t", "  cd  "}},
+        {"unindent over whitespace-only lines", {"  ab", "  ", "     ", "  cd  "}, {1, 0}, {2, 3}, false,
+         [](UndoGroupTest &t) { t.Press(Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier); },
+         {"ab", "", "   ", "cd  "}},
         {"Replace all backward into new lines", {"a;b;c"}, {2, 0}, {0, 0}, false,
          [](UndoGroupTest &t) { t.Replace(";", "\r\n", fmReplaceAll); }, {"a", "b", "c"}},
     };
@@ -107,6 +113,44 @@ TEST_F(UndoGroupTest, EveryActionOfTheTableIsOneStep)
         Key(Qt::Key_Y, Qt::ControlModifier);
         EXPECT_EQ(edit.Text(), after);
         EXPECT_FALSE(edit.Selected());
+    }
+}
+
+// A redone indent once trimmed blank lines the indent itself had indented,
+// so the text differed from the one the history named as the same state.
+TEST_F(UndoGroupTest, TheHistoryStateFollowsTheTextThroughIndentUndoAndRedo)
+{
+    edit.SetText(Doc({"ab", "", "  ", "cd"}));
+    const QString original = edit.Text();
+    const quint64 originalState = edit.UndoList().StateId();
+    edit.Select({0, 0}, {1, 3});
+    Key(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString indented = edit.Text();
+    const quint64 indentedState = edit.UndoList().StateId();
+    ASSERT_NE(indented, original);
+    for (int round = 0; round < 2; ++round) {
+        edit.Undo();
+        EXPECT_EQ(edit.Text(), original);
+        EXPECT_EQ(edit.UndoList().StateId(), originalState);
+        edit.Redo();
+        EXPECT_EQ(edit.Text(), indented);
+        EXPECT_EQ(edit.UndoList().StateId(), indentedState);
+    }
+}
+
+TEST_F(UndoGroupTest, CtrlShiftZRedoesLikeCtrlY)
+{
+    const std::pair<int, Qt::KeyboardModifiers> redoKeys[] = {{Qt::Key_Y, Qt::ControlModifier},
+                                                              {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
+    for (const auto &[redoKey, mods] : redoKeys) {
+        edit.SetText(Doc({""}));
+        edit.Place({0, 0});
+        Type("ab");
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(LinesOf(edit), QStringList{""});
+        Key(redoKey, mods);
+        EXPECT_EQ(LinesOf(edit), QStringList{"ab"});
+        EXPECT_EQ(edit.SelPoint(), (TPoint{2, 0}));
     }
 }
 

@@ -1,4 +1,3 @@
-#include "AppPaths.h"
 #include "FormatStyles.h"
 #include "IniFile.h"
 
@@ -90,24 +89,6 @@ TEST(FormatStyles, FilesGiveTheirValuesAndDefaultsElsewhere)
         EXPECT_EQ(ReadFormatStyles(WriteIni(dir, c.content)), c.expected) << c.name;
     EXPECT_EQ(ReadFormatStyles(dir.filePath(QStringLiteral("missing.ini"))), defaults);
     EXPECT_EQ(ReadFormatStyles(QString()), defaults);
-}
-
-TEST(FormatStyles, StartUpReadsTheProvidedFile)
-{
-    const TPasTokenStyles defaults;
-    LoadProvidedFormatStyles();
-    EXPECT_EQ(PasTokenStyles(), defaults); // no file anywhere: the built-in styles
-
-    const QString path = AppPaths::WritableDataFile(QStringLiteral("Format.ini"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[FORMAT]\nKEYCOLOR=RED\n");
-    file.close();
-    LoadProvidedFormatStyles();
-    EXPECT_EQ(PasTokenStyles().Key.Color, 0x0000FFu);
-    EXPECT_EQ(PasTokenStyles().Value, defaults.Value);
-    QFile::remove(path);
-    SetPasTokenStyles(defaults);
 }
 
 // The installed style file spells out every key with its built-in value, so a

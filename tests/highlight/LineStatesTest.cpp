@@ -81,7 +81,7 @@ TEST(LineStates, FullPassTable)
     };
     for (const Case &c : cases) {
         TDoc doc(c.lines, c.before);
-        const auto highlighter = CreateFormatHighlighter(c.type);
+        const auto highlighter = CreateFormatHighlighter(c.type, TPasTokenStyles());
         const bool changes = doc.Words() != c.after;
         EXPECT_EQ(highlighter->LineOptions(doc.Lines, doc.Marks, 0, doc.Lines.Count() - 1, true), changes) << c.name;
         EXPECT_EQ(doc.Words(), c.after) << c.name;
@@ -106,7 +106,7 @@ TEST(LineStates, EditsUpdateTheLinesBelowAndStopWhenStatesAgree)
     };
     for (const Case &c : cases) {
         TDoc doc({"a", "b", "c", "d", "e", "f", "g", "h"});
-        const auto highlighter = CreateFormatHighlighter(c.type);
+        const auto highlighter = CreateFormatHighlighter(c.type, TPasTokenStyles());
         const int last = doc.Lines.Count() - 1;
         const qint32 in = c.inside;
 
@@ -134,7 +134,7 @@ TEST(PasLineStates, OutOfRangeLinesAreSkipped)
 {
     TDoc doc({"{", "x", "y"});
     doc.Marks.AllocBy(2); // fewer words than lines
-    TFormatPASHighlighter pas;
+    TFormatPASHighlighter pas{TPasTokenStyles()};
     EXPECT_TRUE(pas.LineOptions(doc.Lines, doc.Marks, -5, 100, true));
     EXPECT_EQ(doc.Words(), (std::vector<qint32>{0, B}));
     EXPECT_FALSE(pas.LineOptions(doc.Lines, doc.Marks, 7, 9, true));
@@ -163,7 +163,7 @@ TEST(LineStates, OnlyCharactersThatOpenOrCloseAConstructAskForAPass)
         {ftTxt, u"", u"<{'\"/*"},
     };
     for (const Case &c : cases) {
-        const auto highlighter = CreateFormatHighlighter(c.type);
+        const auto highlighter = CreateFormatHighlighter(c.type, TPasTokenStyles());
         for (QChar ch : QStringView(c.yes))
             EXPECT_TRUE(highlighter->LineFormat(ch)) << c.type << " " << char(ch.unicode());
         for (QChar ch : QStringView(c.no))

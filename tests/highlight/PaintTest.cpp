@@ -20,16 +20,15 @@ constexpr qint32 InBrace = qint32(0x80000010u);
 // keywords blue, plain text the font colour (black).
 class PasPaint : public ::testing::Test {
 protected:
-    void SetUp() override
+    static TPasTokenStyles ClassColours()
     {
         TPasTokenStyles styles;
         styles.Value.Color = clRed;
         styles.Comment.Color = clFuchsia;
         styles.Key.Color = clBlue;
         styles.Text.Color = 0x00FF00; // never used: plain text follows the font colour
-        SetPasTokenStyles(styles);
+        return styles;
     }
-    void TearDown() override { SetPasTokenStyles(TPasTokenStyles()); }
 
     // The class colour each listed column shows.
     void ExpectInks(const char *line, qint32 options, std::initializer_list<std::pair<int, TColor>> cells,
@@ -41,7 +40,7 @@ protected:
     }
 
     TPaintFixture paint;
-    TFormatPASHighlighter pas;
+    TFormatPASHighlighter pas{ClassColours()};
 };
 
 } // namespace
@@ -174,7 +173,7 @@ TEST(TxtPaint, OneColourAndFullWidthSelection)
 TEST(HighlighterFactory, EachTypeGetsItsOwnHighlighter)
 {
     auto is = [](TFormatType type, auto *expected) {
-        return dynamic_cast<decltype(expected)>(CreateFormatHighlighter(type).get()) != nullptr;
+        return dynamic_cast<decltype(expected)>(CreateFormatHighlighter(type, TPasTokenStyles()).get()) != nullptr;
     };
     EXPECT_TRUE(is(ftTxt, static_cast<TFormatTXTHighlighter *>(nullptr)));
     EXPECT_TRUE(is(ftHtml, static_cast<TFormatHTMLHighlighter *>(nullptr)));
@@ -189,7 +188,7 @@ TEST(Scanners, StopHandingOverTokensOnceTheSinkIsFull)
     // A painter past the right edge of a long line needs no more tokens.
     const QString line = QStringLiteral("alpha beta gamma delta epsilon <a> <b> <c> <d> <e> <f> ").repeated(4);
     for (TFormatType type : {ftPas, ftUni, ftWeb, ftHtml}) {
-        const auto highlighter = CreateFormatHighlighter(type);
+        const auto highlighter = CreateFormatHighlighter(type, TPasTokenStyles());
         const auto &scanning = dynamic_cast<const TScanningHighlighter &>(*highlighter);
         TTokenRecorder all({});
         scanning.ScanLine(line, 0, 0, all);

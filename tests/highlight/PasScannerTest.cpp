@@ -1,5 +1,7 @@
 #include "FormatPASHighlighter.h"
+#include "FormatStyles.h"
 #include "PasScanner.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -120,9 +122,47 @@ TEST(PasScanner, LineEndStates)
 
 TEST(PasHighlighter, LineFormatAnswersForCommentAndStringCharacters)
 {
-    TFormatPASHighlighter highlighter;
+    TFormatPASHighlighter highlighter{TPasTokenStyles()};
     for (QChar c : QStringLiteral("'()*/{}"))
         EXPECT_TRUE(highlighter.LineFormat(c)) << int(c.unicode());
     for (QChar c : QStringLiteral("a ;#$\"[]"))
         EXPECT_FALSE(highlighter.LineFormat(c)) << int(c.unicode());
+}
+
+namespace {
+
+// Words sorted by style: the keyword style, or any other.
+struct TStyleRecorder final : TTokenSink {
+    QStringList Keywords;
+    QStringList Plain;
+    void Token(const TTokenStyle &style, QStringView text) override
+    {
+        if (text.trimmed().isEmpty())
+            return;
+        (style == TPasTokenStyles().Key ? Keywords : Plain).append(text.toString());
+    }
+};
+
+} // namespace
+
+// asm and strict were once painted as plain words.
+TEST(PasHighlighter, ReservedWordsAndDirectivesAreKeywords)
+{
+    const QString keywords = QStringLiteral(
+        "and array as asm begin case class const constructor destructor dispinterface div do downto else end "
+        "except exports file finalization finally for function goto if implementation in inherited "
+        "initialization inline interface is label library mod nil not object of or out packed procedure program "
+        "property raise record repeat resourcestring set shl shr string then threadvar to try type unit until "
+        "uses var while with xor "
+        "abstract assembler automated cdecl contains default deprecated dispid dynamic experimental external "
+        "forward implements message nodefault operator overload override package private protected public "
+        "published read readonly reintroduce requires safecall sealed stdcall stored strict varargs virtual "
+        "write writeonly");
+    // Directives that name everyday identifiers too stay plain.
+    const QString plain = QStringLiteral("Name Index Register Local Platform Helper Reference Result Self");
+    TFormatPASHighlighter highlighter{TPasTokenStyles()};
+    TStyleRecorder recorder;
+    highlighter.ScanLine(keywords + u' ' + plain, 0, 0, recorder);
+    EXPECT_EQ(recorder.Keywords, keywords.split(u' '));
+    EXPECT_EQ(recorder.Plain, plain.split(u' '));
 }

@@ -101,7 +101,7 @@ TEST_F(Printing, ThreePagesWithTitleAndPageNumbers)
     ASSERT_GT(perPage, 10);
     for (int i = 1; i <= perPage * 5 / 2; ++i)
         lines << QStringLiteral("Zeile %1 begin { x } end;").arg(i, 3, 10, QLatin1Char('0'));
-    TFormatPASHighlighter pas;
+    TFormatPASHighlighter pas{TPasTokenStyles()};
     const QString pdf = Print(pas, lines);
     ASSERT_EQ(Pages(pdf), 3);
     for (int page = 1; page <= 3; ++page) {
@@ -121,14 +121,14 @@ TEST_F(Printing, TheHeaderNamesThePageInTheWordItIsGiven)
     EXPECT_FALSE(text.contains(QStringLiteral("Seite"))) << text.toStdString();
 }
 
-// The header once took the style of the token before the page break, so a
-// keyword at the foot of a page made the next header bold.
+// The header must not take the style of the token before the page break: a
+// keyword at the foot of a page would make the next header bold.
 TEST_F(Printing, TheHeaderKeepsItsPlainStyleAfterABoldToken)
 {
     const int perPage = LinesPerPage();
     QStringList lines(perPage - 1, QStringLiteral("x"));
     lines << QStringLiteral("begin") << QStringLiteral("y");
-    TFormatPASHighlighter pas;
+    TFormatPASHighlighter pas{TPasTokenStyles()};
     const QString pdf = Print(pas, lines);
     ASSERT_EQ(Pages(pdf), 2);
     ASSERT_TRUE(PageText(pdf, 1).contains(QStringLiteral("begin")));
@@ -177,10 +177,8 @@ TEST_F(Printing, PascalPrintsInTheScreenColours)
     styles.Value.Color = 0x0000FF;   // red
     styles.Comment.Color = 0x00C000; // green
     styles.Key.Color = 0xFF0000;     // blue
-    SetPasTokenStyles(styles);
-    TFormatPASHighlighter pas;
+    TFormatPASHighlighter pas(styles);
     const QString pdf = Print(pas, {QStringLiteral("begin 'WWWW' { WWWW"), QStringLiteral("WWWW } MMMM")});
-    SetPasTokenStyles(TPasTokenStyles());
     const QImage page = FirstPage(pdf);
     ASSERT_FALSE(page.isNull());
     int red = 0, green = 0, blue = 0, black = 0;
@@ -215,7 +213,7 @@ TEST_F(Printing, WebMarkupAndUniversalPrintInTheirScreenColours)
         {ftUni, {QStringLiteral("TABLE { 'WWWW' /* WWWW"), QStringLiteral("WWWW */ MMMM")}, {clBlue, clNavy, clBlack}},
     };
     for (const Case &c : cases) {
-        const QImage page = FirstPage(Print(*CreateFormatHighlighter(c.type), c.lines));
+        const QImage page = FirstPage(Print(*CreateFormatHighlighter(c.type, TPasTokenStyles()), c.lines));
         ASSERT_FALSE(page.isNull());
         for (TColor colour : c.colours) {
             const QColor want = ColorFromTColor(colour);
@@ -249,6 +247,6 @@ TEST_F(Printing, UnwritableTargetIsReportedAsAFailure)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/x.pdf")));
-    TFormatPASHighlighter pas;
+    TFormatPASHighlighter pas{TPasTokenStyles()};
     EXPECT_FALSE(pas.PrintText(printer, {QString(), &doc, &marks, QStringLiteral("Courier New"), 10, 0}));
 }

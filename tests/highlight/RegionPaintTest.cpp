@@ -64,7 +64,7 @@ TEST(RegionPaint, EachRegionAndTokenClassInItsColour)
     paint.LineColor = clOlive;
     for (const Case &c : cases) {
         paint.FontColor = c.fontColor;
-        const auto highlighter = CreateFormatHighlighter(c.type);
+        const auto highlighter = CreateFormatHighlighter(c.type, TPasTokenStyles());
         for (const TCells &cells : c.cells) {
             paint.Draw(*highlighter, QString::fromUtf8(cells.line), cells.word);
             EXPECT_EQ(paint.InkLetters(Palette).toStdString(), cells.inks) << cells.line;

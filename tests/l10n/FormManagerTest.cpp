@@ -1,5 +1,5 @@
 // The form manager with real libraries: a window whose texts follow the
-// language, the chain of managers, user levels and run-time entries.
+// language, the managers of one context, user levels and run-time entries.
 #include "FormManager.h"
 #include "LanguageManager.h"
 
@@ -33,6 +33,9 @@ T *Named(P *parent, const char *name)
 
 // A dialog as a window's code builds it: German texts, then the table.
 struct FindWindow {
+    explicit FindWindow(TFormContext &context) : context(context) { Build(); }
+
+    TFormContext &context;
     std::unique_ptr<QDialog> form = std::make_unique<QDialog>();
     QLabel *label1 = Named<QLabel>(form.get(), "Label1");
     QLabel *label2 = Named<QLabel>(form.get(), "Label2");
@@ -49,9 +52,9 @@ struct FindWindow {
     QTabWidget *pages = Named<QTabWidget>(form.get(), "PageControl1");
     QWidget *generalSheet = Named<QWidget>(pages, "GeneralSheet");
     QTreeWidget *listView1 = Named<QTreeWidget>(form.get(), "ListView1");
-    TFormManager *manager = new TFormManager(form.get());
+    TFormManager *manager = new TFormManager(form.get(), context);
 
-    FindWindow()
+    void Build()
     {
         form->setObjectName(QStringLiteral("FindForm"));
         form->setWindowTitle(QStringLiteral("Suchen"));
@@ -104,19 +107,13 @@ const QStringList GermanTexts = {
 
 class FormManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        TLanguageManager::Select(laEnglish);
-        languages = std::make_unique<TLanguageManager>();
-    }
-    void TearDown() override { UserManager().SetUser(TUser{}); }
-
-    std::unique_ptr<TLanguageManager> languages;
+    TLanguageManager languages;
+    TFormContext context{QString(), &languages};
 };
 
 TEST_F(FormManagerTest, WindowTextsSwitchFromEnglishToGermanAndBack)
 {
-    FindWindow window;
+    FindWindow window(context);
     int changes = 0;
     QObject::connect(window.manager, &TFormManager::LanguageChange, [&changes] { ++changes; });
     EXPECT_EQ(window.Texts(), EnglishTexts);
@@ -131,7 +128,7 @@ TEST_F(FormManagerTest, WindowTextsSwitchFromEnglishToGermanAndBack)
 
 TEST_F(FormManagerTest, SameLanguageStillReappliesAndNotifies)
 {
-    FindWindow window;
+    FindWindow window(context);
     int changes = 0;
     QObject::connect(window.manager, &TFormManager::LanguageChange, [&changes] { ++changes; });
     window.label1->setText(QStringLiteral("changed by hand"));
@@ -142,10 +139,10 @@ TEST_F(FormManagerTest, SameLanguageStillReappliesAndNotifies)
 
 TEST_F(FormManagerTest, MissingLibraryKeepsOpenWindowsAndLeavesNewOnesGerman)
 {
-    FindWindow before;
+    FindWindow before(context);
     before.manager->SetLanguage(laFrench); // no French library exists
     EXPECT_EQ(before.Texts(), EnglishTexts);
-    FindWindow after;
+    FindWindow after(context);
     const QStringList builtIn = {
         "Suchen", "Suche nach:", "ohne Id", "Seiten", "&Abbruch", "Optionen", "Vorwärts",
         "Groß-/Kleinschreibung", "Deutsch", "Englisch", "Drittes", "eins", "Seite schließen",
@@ -153,12 +150,12 @@ TEST_F(FormManagerTest, MissingLibraryKeepsOpenWindowsAndLeavesNewOnesGerman)
     EXPECT_EQ(after.Texts(), builtIn);
 }
 
-TEST_F(FormManagerTest, ChangesWalkTheChainInCreationOrder)
+TEST_F(FormManagerTest, ChangesReachTheManagersInCreationOrder)
 {
     QStringList order;
-    auto first = std::make_unique<FindWindow>();
-    auto second = std::make_unique<FindWindow>();
-    auto third = std::make_unique<FindWindow>();
+    auto first = std::make_unique<FindWindow>(context);
+    auto second = std::make_unique<FindWindow>(context);
+    auto third = std::make_unique<FindWindow>(context);
     QPointer<QDialog> secondForm = second->form.get();
     QObject::connect(first->manager, &TFormManager::LanguageChange, [&] {
         order << "first";
@@ -177,12 +174,12 @@ TEST_F(FormManagerTest, ChangesWalkTheChainInCreationOrder)
 
 TEST_F(FormManagerTest, UserLevelsEnableControls)
 {
-    FindWindow window;
-    window.manager->AddCtrl(QStringLiteral("CheckBox1"), 21303, ulAdminUser); // first entry wins
+    FindWindow window(context);
+    window.manager->AddCtrl(QStringLiteral("CheckBox1"), 21303, ulAdmin); // first entry wins
     window.manager->DelCtrl(QStringLiteral("checkbox1"));
-    window.manager->AddCtrl(QStringLiteral("CheckBox1"), 21303, ulAdminUser);
+    window.manager->AddCtrl(QStringLiteral("CheckBox1"), 21303, ulAdmin);
     window.manager->AddCtrl(QStringLiteral("File1"), 20000, ulAdmin);
-    EXPECT_EQ(UserManager().UserLevel(), ulSimpleUser) << "nobody is an administrator by default";
+    EXPECT_EQ(CurrentUserLevel, ulSimpleUser) << "nobody is an administrator";
     EXPECT_FALSE(window.checkBox1->isEnabled());
     EXPECT_TRUE(window.label1->isEnabled());
     EXPECT_TRUE(window.file1->isEnabled()) << "menus keep their state";
@@ -190,29 +187,23 @@ TEST_F(FormManagerTest, UserLevelsEnableControls)
     EXPECT_TRUE(window.manager->IsCtrlEnabled(QStringLiteral("Label1")));
     EXPECT_FALSE(window.manager->IsCtrlEnabled(QStringLiteral("Nothing")));
 
-    int userChanges = 0;
-    QObject::connect(window.manager, &TFormManager::UserChange, [&userChanges] { ++userChanges; });
-    TFormManager::SetUser(TUser{QStringLiteral("root"), ulAdminUser});
-    EXPECT_TRUE(window.checkBox1->isEnabled());
-    EXPECT_EQ(userChanges, 1);
-
+    window.checkBox1->setEnabled(true);
     QList<std::pair<QWidget *, bool>> reported;
     QObject::connect(window.manager, &TFormManager::LevelChange,
                      [&reported](QWidget *control, bool enabled) { reported.append({control, enabled}); });
-    TFormManager::SetUser(TUser{});
+    window.manager->SetCtrlLevels();
     EXPECT_TRUE(window.checkBox1->isEnabled()) << "a connected LevelChange takes over";
     EXPECT_TRUE(reported.contains(std::make_pair<QWidget *, bool>(window.checkBox1, false)));
-    EXPECT_EQ(userChanges, 2);
 }
 
 TEST_F(FormManagerTest, RunTimeEntriesAndQueries)
 {
-    FindWindow window;
+    FindWindow window(context);
     auto *extra = Named<QLabel>(window.form.get(), "Extra1");
-    window.manager->AddCtrl(QStringLiteral("Extra1"), 21310, ulStandardUser);
+    window.manager->AddCtrl(QStringLiteral("Extra1"), 21310, ulSimpleUser);
     EXPECT_EQ(extra->text(), QStringLiteral("Find finished."));
     EXPECT_EQ(window.manager->GetCtrlResID(QStringLiteral("EXTRA1")), 21310);
-    EXPECT_EQ(window.manager->GetCtrlUserLevel(QStringLiteral("Extra1")), ulStandardUser);
+    EXPECT_EQ(window.manager->GetCtrlUserLevel(QStringLiteral("Extra1")), ulSimpleUser);
     window.manager->DelCtrl(QStringLiteral("Extra1"));
     EXPECT_EQ(window.manager->GetCtrlResID(QStringLiteral("Extra1")), -1);
     EXPECT_EQ(window.manager->GetCtrlUserLevel(QStringLiteral("Extra1")), ulAdmin);
@@ -221,11 +212,11 @@ TEST_F(FormManagerTest, RunTimeEntriesAndQueries)
 
 TEST_F(FormManagerTest, EmbeddedFrameWithItsOwnManagerIsLeftToIt)
 {
-    FindWindow window;
+    FindWindow window(context);
     auto *frame = Named<QWidget>(window.form.get(), "Frame1");
     auto *frameLabel = Named<QLabel>(frame, "Label1");
     frameLabel->setText(QStringLiteral("Rahmen"));
-    auto *frameManager = new TFormManager(frame);
+    auto *frameManager = new TFormManager(frame, context);
     frameManager->SetStrings({"Label1\t21310\tSimpleUser"});
     frameManager->Loaded();
     window.manager->SetLanguage(laEnglish);

@@ -20,9 +20,9 @@ TEST(FormTableTest, ParsesOrDropsEachLine)
     const Case cases[] = {
         {"Button1\t1001\tSimpleUser", true, "Button1", 1001, ulSimpleUser},
         {"Button1\t1001\tSimpleUser\t", true, "Button1", 1001, ulSimpleUser}, // final tab
-        {"Label1\t\tStandardUser", true, "Label1", 0, ulStandardUser},        // empty id: no text
-        {"Label1\t12x3\tAdminUser", true, "Label1", 123, ulAdminUser},
-        {"Label1\t -42 \tLocalAdmin", true, "Label1", -42, ulLocalAdmin},
+        {"Label1\t\tStandardUser", true, "Label1", 0, ulAdmin},               // empty id: no text
+        {"Label1\t12x3\tAdminUser", true, "Label1", 123, ulAdmin},
+        {"Label1\t -42 \tLocalAdmin", true, "Label1", -42, ulAdmin},
         {"Label1\t+7\tAdmin", true, "Label1", 7, ulAdmin},
         {"Label1\t1-2\tSimpleUser", true, "Label1", 12, ulSimpleUser},        // sign only in first place
         {"Label1\t-\tSimpleUser", true, "Label1", 0, ulSimpleUser},           // lone sign

@@ -24,10 +24,10 @@ protected:
     {
         Store().clear();
         Store(QSettings::SystemScope).clear();
-        TFormManager::SetRegistryKey(AppKey);
     }
+    TFormContext context{AppKey};
     QWidget window;
-    TFormManager manager{&window};
+    TFormManager manager{&window, context};
 };
 
 TEST_F(SettingsStoreTest, EmptyStoreGivesEveryDefault)
@@ -43,8 +43,8 @@ TEST_F(SettingsStoreTest, EmptyStoreGivesEveryDefault)
     EXPECT_EQ(window.geometry(), QRect(40, 50, 300, 200));
 }
 
-// Each value let go on its own rewrote the whole file, with a lock file and
-// disk syncs; at shutdown that kept the process alive for over a second.
+// Each value written on its own rewrites the whole file, with a lock file and
+// disk syncs; at shutdown that would keep the process alive for over a second.
 TEST_F(SettingsStoreTest, ABatchOfWritesReachesTheFileOnceAtItsEnd)
 {
     const QString file = Store().fileName();
@@ -148,7 +148,7 @@ TEST_F(SettingsStoreTest, LanguageFallsBackToTheMachineStoreThenEnglish)
     EXPECT_EQ(manager.ReadLanguage(), laEnglish);
     manager.WriteLanguage(laRussian);
     EXPECT_EQ(Store().value("1.0/Language").toInt(), 25);
-    TFormManager::SetRegistryKey(QString());
+    context.SetRegistryKey(QString());
     EXPECT_EQ(manager.ReadLanguage(), laEnglish);
 }
 
@@ -182,9 +182,9 @@ TEST(RegistryKeyGroups, FollowTheKeyPath)
 
 TEST_F(SettingsStoreTest, WritingCreatesTheOptionsKey)
 {
-    EXPECT_FALSE(TRegistryKey(TRegistryRoot::CurrentUser, SettingsStore::OptionsKey()).Exists());
+    EXPECT_FALSE(TRegistryKey(TRegistryRoot::CurrentUser, context.OptionsKey()).Exists());
     manager.WriteOption("DockShow1", true);
-    EXPECT_TRUE(TRegistryKey(TRegistryRoot::CurrentUser, SettingsStore::OptionsKey()).Exists());
+    EXPECT_TRUE(TRegistryKey(TRegistryRoot::CurrentUser, context.OptionsKey()).Exists());
 }
 
 TEST_F(SettingsStoreTest, PlacementRoundTrips)

@@ -21,12 +21,7 @@ QString BuiltLibrary(const char *name)
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
 }
 
-class StringLookupTest : public ::testing::Test {
-protected:
-    void SetUp() override { TLanguageManager::Select(laEnglish); }
-};
-
-TEST_F(StringLookupTest, EnglishLibraryIsFoundBesideTheProgram)
+TEST(StringLookupTest, EnglishLibraryIsFoundBesideTheProgram)
 {
     TLanguageManager languages;
     EXPECT_EQ(languages.ResourceManager().LibraryManager().LoadedPath(), BuiltLibrary("libwordsen.so"));
@@ -37,7 +32,7 @@ TEST_F(StringLookupTest, EnglishLibraryIsFoundBesideTheProgram)
     EXPECT_EQ(GetLangStr(21451, QStringLiteral("Seiten")), QStringLiteral("Seiten"));
 }
 
-TEST_F(StringLookupTest, TextWithOtherPlaceholdersThanTheDefaultIsRefused)
+TEST(StringLookupTest, TextWithOtherPlaceholdersThanTheDefaultIsRefused)
 {
     TLanguageManager languages;
     struct Case {
@@ -59,10 +54,9 @@ TEST_F(StringLookupTest, TextWithOtherPlaceholdersThanTheDefaultIsRefused)
         EXPECT_EQ(GetLangStr(c.id, QString::fromUtf8(c.defaultText)), QString::fromUtf8(c.expected)) << c.defaultText;
 }
 
-TEST_F(StringLookupTest, EveryLookupGivesItsDefaultWithoutALibrary)
+TEST(StringLookupTest, EveryLookupGivesItsDefaultWithoutALibrary)
 {
     const int32_t ids[] = {1001, 20500, 21310, 21853};
-    EXPECT_EQ(TLanguageManager::Instance(), nullptr);
     for (int32_t id : ids)
         EXPECT_EQ(GetLangStr(id, QStringLiteral("Vorgabe")), QStringLiteral("Vorgabe"));
     TLanguageManager languages;
@@ -73,7 +67,7 @@ TEST_F(StringLookupTest, EveryLookupGivesItsDefaultWithoutALibrary)
     EXPECT_EQ(GetLangStr(1001, QString()), QString());
 }
 
-TEST_F(StringLookupTest, SwitchingLanguageReloadsOnlyOnChange)
+TEST(StringLookupTest, SwitchingLanguageReloadsOnlyOnChange)
 {
     TLanguageManager languages;
     int changes = 0;
@@ -82,15 +76,15 @@ TEST_F(StringLookupTest, SwitchingLanguageReloadsOnlyOnChange)
     EXPECT_EQ(changes, 0);
     languages.SetLanguage(laGerman);
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(TLanguageManager::Language(), laGerman);
+    EXPECT_EQ(languages.Language(), laGerman);
     EXPECT_EQ(GetLangStr(21310, QStringLiteral("x")), QStringLiteral("Suche beendet."));
     EXPECT_EQ(GetLangStr(1002, QStringLiteral("Abbruch")), QStringLiteral("Abbruch"));
     EXPECT_EQ(GetLangStr(21366, QString()), QStringLiteral("Ganzer Text"));
     languages.SetLanguage(laEnglish);
-    EXPECT_EQ(GetLangStr(21366, QString()), QStringLiteral("Comlete text"));
+    EXPECT_EQ(GetLangStr(21366, QString()), QStringLiteral("Complete text"));
 }
 
-TEST_F(StringLookupTest, QtsOwnTextsFollowTheLanguage)
+TEST(StringLookupTest, QtsOwnTextsFollowTheLanguage)
 {
     TLanguageManager languages;
     struct Case {
@@ -111,7 +105,7 @@ TEST_F(StringLookupTest, QtsOwnTextsFollowTheLanguage)
     }
 }
 
-TEST_F(StringLookupTest, LibraryInTheUserFolderComesFirst)
+TEST(StringLookupTest, LibraryInTheUserFolderComesFirst)
 {
     const QString planted = AppPaths::WritableDataFile(QStringLiteral("libwordsen.so"));
     ASSERT_TRUE(QFile::copy(BuiltLibrary("libwordsde.so"), planted));
@@ -123,7 +117,7 @@ TEST_F(StringLookupTest, LibraryInTheUserFolderComesFirst)
     QFile::remove(planted);
 }
 
-TEST_F(StringLookupTest, UnloadableFileInTheUserFolderFallsBackToTheProgramFolder)
+TEST(StringLookupTest, UnloadableFileInTheUserFolderFallsBackToTheProgramFolder)
 {
     QFile planted(AppPaths::WritableDataFile(QStringLiteral("libwordsen.so")));
     ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
@@ -137,7 +131,7 @@ TEST_F(StringLookupTest, UnloadableFileInTheUserFolderFallsBackToTheProgramFolde
     planted.remove();
 }
 
-TEST_F(StringLookupTest, LibraryInTheWorkingFolderIsNeverLoaded)
+TEST(StringLookupTest, LibraryInTheWorkingFolderIsNeverLoaded)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(QFile::copy(BuiltLibrary("libwordsde.so"), folder.filePath(QStringLiteral("libwordsfr.so"))));
@@ -151,7 +145,7 @@ TEST_F(StringLookupTest, LibraryInTheWorkingFolderIsNeverLoaded)
     QDir::setCurrent(previous);
 }
 
-TEST_F(StringLookupTest, LibraryManagerReportsEachFailure)
+TEST(StringLookupTest, LibraryManagerReportsEachFailure)
 {
     TLibraryManager library;
     QFunctionPointer address = reinterpret_cast<QFunctionPointer>(&BuiltLibrary);
@@ -172,7 +166,7 @@ TEST_F(StringLookupTest, LibraryManagerReportsEachFailure)
     EXPECT_FALSE(library.IsLoaded());
 }
 
-TEST_F(StringLookupTest, LibraryWithoutTheExportCountsAsNone)
+TEST(StringLookupTest, LibraryWithoutTheExportCountsAsNone)
 {
     TResourceManager resources;
     resources.OpenResourceDll(QStringLiteral("/lib/x86_64-linux-gnu/libm.so.6"));

@@ -67,7 +67,7 @@ const IdCase EnglishCases[] = {
     {21417, u"Found in %d files of %d"}, {21600, u"New"}, {21602, u"File"},
     {21650, u"Options"}, {21660, u"\"Read only\" while loading"},
     {21672, u"Font size:"}, {21800, u"Dual-View"}, {21853, u"Open popup window"},
-    {10203, u"View size: %d %%"}, {21366, u"Comlete text"},
+    {10203, u"View size: %d %%"}, {21366, u"Complete text"},
     {21451, nullptr}, {21304, nullptr}, {1000, nullptr}, {1017, nullptr},
     {21854, nullptr}, {0, nullptr}, {-1, nullptr}, {INT_MIN, nullptr}, {INT_MAX, nullptr},
 };
@@ -138,6 +138,7 @@ TEST(LanguageLibraryTest, GermanTableMatchesEnglishPlaceholders)
     EXPECT_EQ(German().Text(21310), QStringLiteral("Suche beendet."));
     EXPECT_EQ(German().Text(1002), QStringLiteral("Abbruch"));
     EXPECT_EQ(German().Text(20500), QStringLiteral("\"%s\" wurde geändert. Speichern?"));
+    EXPECT_EQ(German().Text(20017), QStringLiteral("Alle Seiten schließen"));
     EXPECT_TRUE(German().Text(21451).isNull());
     int shared = 0;
     for (int32_t id = 1000; id < 22000; ++id) {

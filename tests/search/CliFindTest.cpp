@@ -1,5 +1,6 @@
-// "tolvane-cli find" as scripts see it: the find list's lines on standard
-// output, skipped files on standard error, and the exit codes.
+// "tolvane-cli find" as scripts see it: a grep line per hit (or the find
+// list's lines) on standard output, skipped files on standard error, and
+// grep's exit codes.
 #include "CliRun.h"
 #include "TestFiles.h"
 
@@ -15,25 +16,49 @@ TCliRun RunFind(const QStringList &args)
     return RunCli(QStringList{S("find")} + args);
 }
 
-TEST(CliFind, FolderSearchPrintsTheFindListLines)
+TEST(CliFind, FolderSearchPrintsOneGrepLinePerHit)
 {
     QTemporaryDir dir;
     const QString root = dir.path();
-    WriteFile(root + S("/b.pas"), "x\r\n  if a<b then Tag;\r\n");
+    WriteFile(root + S("/b.pas"), "x\r\n  if a<b then Tag; Tag\r\n");
     WriteFile(root + S("/a.inc"), "tag\n");
     WriteFile(root + S("/sub/c.pas"), "Tags\tTag\n");
-    ASSERT_EQ(symlink("/proc/self/mem", (root + S("/m.pas")).toLocal8Bit().constData()), 0);
 
     const TCliRun run = RunFind({S("Tag"), S("--dir"), root + S("/./"), S("--filter"), S("*.pas"), S("--subdirs"),
-                              S("--case"), S("--words")});
+                                 S("--case"), S("--words")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out.toStdString(), (root + S("/b.pas\t1\t15\t  if a<<b then <B>Tag</B>;\n") + root +
-                           S("/sub/c.pas\t0\t6\tTags\t<B>Tag</B>\n")).toStdString());
-    EXPECT_TRUE(run.err.contains(root + S("/m.pas"))) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(), (root + S("/b.pas:2:15:  if a<b then Tag; Tag\n") + root +
+                                      S("/b.pas:2:20:  if a<b then Tag; Tag\n") + root +
+                                      S("/sub/c.pas:1:6:Tags\tTag\n"))
+                                         .toStdString());
 
-    const TCliRun flat = RunFind({S("tag"), S("--dir"), root});
-    EXPECT_EQ(flat.out.toStdString(), (root + S("/a.inc\t0\t1\t<B>tag</B>\n") + root + S("/b.pas\t1\t15\t  if a<<b then <B>Tag</B>;\n")).toStdString());
-    EXPECT_EQ(RunFind({S("nothing"), S("--dir"), root}).status, 0) << "no hits is no error";
+    const TCliRun flat = RunFind({S("tag"), S("--dir"), root, S("--list")});
+    ASSERT_EQ(flat.status, 0) << flat.err.toStdString();
+    EXPECT_EQ(flat.out.toStdString(), (root + S("/a.inc\t0\t1\t<B>tag</B>\n") + root +
+                                       S("/b.pas\t1\t15\t  if a<<b then <B>Tag</B>; Tag\n") + root +
+                                       S("/b.pas\t1\t20\t  if a<<b then Tag; <B>Tag</B>\n"))
+                                          .toStdString())
+        << "--list prints the find list's lines with their markup";
+}
+
+// Scripts tell hits, no hits and trouble apart as with grep; an unreadable
+// file is named and its neighbours are still searched.
+TEST(CliFind, ExitsAsGrepDoes)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    WriteFile(root + S("/a.pas"), "Tag\n");
+    const TCliRun hits = RunFind({S("tag"), S("--dir"), root});
+    EXPECT_EQ(hits.status, 0);
+    const TCliRun none = RunFind({S("nothing"), S("--dir"), root});
+    EXPECT_EQ(none.status, 1) << "no hits";
+    EXPECT_TRUE(none.out.isEmpty() && none.err.isEmpty());
+
+    ASSERT_EQ(symlink("/proc/self/mem", (root + S("/m.pas")).toLocal8Bit().constData()), 0);
+    const TCliRun skipped = RunFind({S("tag"), S("--dir"), root});
+    EXPECT_EQ(skipped.status, 2) << "a file that could not be read";
+    EXPECT_EQ(skipped.out, root + S("/a.pas:1:1:Tag\n"));
+    EXPECT_TRUE(skipped.err.contains(root + S("/m.pas"))) << skipped.err.toStdString();
 }
 
 TEST(CliFind, ProjectSearchReadsTheProjectAndItsUnits)
@@ -45,7 +70,7 @@ TEST(CliFind, ProjectSearchReadsTheProjectAndItsUnits)
     WriteFile(p + S("U.dfm"), "object Run: TForm\r\n");
     const TCliRun run = RunFind({S("run"), S("--project"), p + S("P.dpr")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, p + S("P.dpr\t2\t9\tbegin U.<B>Run</B>; end.\n") + p + S("U.pas\t1\t11\tprocedure <B>Run</B>;\n"));
+    EXPECT_EQ(run.out, p + S("P.dpr:3:9:begin U.Run; end.\n") + p + S("U.pas:2:11:procedure Run;\n"));
 }
 
 TEST(CliFind, ExitCodesForBadInput)
@@ -62,14 +87,15 @@ TEST(CliFind, ExitCodesForBadInput)
         {{S("x"), S("--dir"), dir.path(), S("--bogus")}, 2},
         {{S("x"), S("y"), S("--dir"), dir.path()}, 2},
         {{S("x"), S("--dir")}, 2},
-        {{S("x"), S("--dir"), dir.path() + S("/missing")}, 1},
-        {{S("x"), S("--project"), dir.path() + S("/missing.dpr")}, 1},
-        {{S("--"), S("--dir"), S("--dir"), dir.path()}, 0},
+        {{S("x"), S("--dir"), dir.path(), S("--list")}, 1},
+        {{S("x"), S("--dir"), dir.path() + S("/missing")}, 2},
+        {{S("x"), S("--project"), dir.path() + S("/missing.dpr")}, 2},
+        {{S("--"), S("--dir"), S("--dir"), dir.path()}, 1},
     };
     for (const TCase &c : cases) {
         const TCliRun run = RunFind(c.args);
         EXPECT_EQ(run.status, c.status) << c.args.join(u' ').toStdString() << ": " << run.err.toStdString();
-        if (c.status != 0) {
+        if (c.status == 2) {
             EXPECT_FALSE(run.err.isEmpty());
         }
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 namespace {
 
@@ -27,19 +28,19 @@ protected:
     // TEXT with the selection [FROM, FROM + LENGTH) in text positions.
     void Set(const char *text, int from = 0, int length = 0)
     {
-        Memo.SetText(QString::fromUtf8(text));
-        Memo.SelectBlock(Memo.PosToPoint(from), Memo.PosToPoint(from + length));
+        Editor.SetText(QString::fromUtf8(text));
+        Editor.SelectBlock(Editor.PosToPoint(from), Editor.PosToPoint(from + length));
         if (length == 0)
-            Memo.SetSelPoint(Memo.PosToPoint(from));
+            Editor.SetSelPoint(Editor.PosToPoint(from));
     }
     // "start+length" of the selection.
     std::string Selection() const
     {
-        return std::to_string(Memo.SelStart()) + "+" + std::to_string(Memo.SelLength());
+        return std::to_string(Editor.SelStart()) + "+" + std::to_string(Editor.SelLength());
     }
     std::string Text() const
     {
-        QString text = Memo.Text();
+        QString text = Editor.Text();
         text.chop(2);
         return text.toStdString();
     }
@@ -49,19 +50,19 @@ protected:
     {
         const std::string after = Text();
         if (after == text) {
-            EXPECT_FALSE(Memo.CanUndo()) << what;
+            EXPECT_FALSE(Editor.CanUndo()) << what;
             return;
         }
-        EXPECT_EQ(Memo.UndoList().NextGroup(), 1) << what;
-        Memo.Undo();
+        EXPECT_EQ(Editor.UndoList().NextGroup(), 1) << what;
+        Editor.Undo();
         EXPECT_EQ(Text(), text) << what;
-        EXPECT_EQ(Memo.Document().Sel(), before) << what;
-        EXPECT_FALSE(Memo.CanUndo()) << what;
-        Memo.Redo();
+        EXPECT_EQ(Editor.Document().Sel(), before) << what;
+        EXPECT_FALSE(Editor.CanUndo()) << what;
+        Editor.Redo();
         EXPECT_EQ(Text(), after) << what;
     }
 
-    TFormatEdit Memo;
+    TFormatEdit Editor;
     TSearchPrompts Prompts;
     QStringList Shown;
     std::deque<QMessageBox::StandardButton> Answers;
@@ -96,7 +97,7 @@ TEST_F(EditorSearchTest, FindSelectsTheNextHit)
         Set(c.text, c.from, c.length);
         const std::string before = Selection();
         Shown.clear();
-        FindInEditor(Memo, QString::fromUtf8(c.find), c.mask, Prompts);
+        FindInEditor(Editor, QString::fromUtf8(c.find), c.mask, Prompts);
         if (*c.selection) {
             EXPECT_EQ(Selection(), c.selection) << c.what;
             EXPECT_TRUE(Shown.isEmpty()) << c.what;
@@ -130,8 +131,8 @@ TEST_F(EditorSearchTest, ReplaceChangesOneHitInItsRange)
         Set(c.text, c.from, c.length);
         Answers.assign(c.answers.begin(), c.answers.end());
         Shown.clear();
-        const TSelection before = Memo.Document().Sel();
-        ReplaceInEditor(Memo, QStringLiteral("a"), QStringLiteral("b"), c.mask, Prompts);
+        const TSelection before = Editor.Document().Sel();
+        ReplaceInEditor(Editor, QStringLiteral("a"), QStringLiteral("b"), c.mask, Prompts);
         EXPECT_EQ(Text(), c.result) << c.what;
         EXPECT_EQ(Shown.size(), qsizetype(c.answers.size())) << c.what;
         ExpectOneUndoStep(c.text, before, c.what);
@@ -139,7 +140,7 @@ TEST_F(EditorSearchTest, ReplaceChangesOneHitInItsRange)
     Set("a");
     Shown.clear();
     Answers = {QMessageBox::Yes};
-    ReplaceInEditor(Memo, QStringLiteral("a"), QStringLiteral("b"), fmForward | fmConfirm, Prompts);
+    ReplaceInEditor(Editor, QStringLiteral("a"), QStringLiteral("b"), fmForward | fmConfirm, Prompts);
     EXPECT_EQ(Shown, QStringList(QStringLiteral("Diese Vorkommen von a ersetzen?")));
 }
 
@@ -152,37 +153,43 @@ TEST_F(EditorSearchTest, ReplaceAllCases)
         int mask;
         std::initializer_list<QMessageBox::StandardButton> answers;
         const char *result;
+        int count; // the replacements made, as the closing message tells
     } const cases[] = {
-        {"a replacement holding the search text", "aaa", "a", "aa", fmForward, {}, "aaaaaa"},
-        {"an empty replacement at the first position", "aXaXa", "a", "", fmForward, {}, "XX"},
-        {"an empty replacement of the whole text", "aaaa", "a", "", fmForward, {}, ""},
-        {"an empty replacement backward", "aXaXa", "a", "", 0, {}, "XX"},
-        {"backward replaces what the replacement joins", "aab", "ab", "b", 0, {}, "b"},
-        {"forward does not", "aab", "ab", "b", fmForward, {}, "ab"},
-        {"across lines", "ab\r\nab", "b", "cc", fmForward, {}, "acc\r\nacc"},
-        {"whole words", "Tag Tags Tag1", "Tag", "X", fmForward | fmWholeWords, {}, "X Tags X1"},
-        {"whole words look at the replaced text", "-a-a", "-a", "1", fmForward | fmWholeWords, {}, "11"},
+        {"a replacement holding the search text", "aaa", "a", "aa", fmForward, {}, "aaaaaa", 3},
+        {"an empty replacement at the first position", "aXaXa", "a", "", fmForward, {}, "XX", 3},
+        {"an empty replacement of the whole text", "aaaa", "a", "", fmForward, {}, "", 4},
+        {"an empty replacement backward", "aXaXa", "a", "", 0, {}, "XX", 3},
+        {"backward replaces what the replacement joins", "aab", "ab", "b", 0, {}, "b", 2},
+        {"forward does not", "aab", "ab", "b", fmForward, {}, "ab", 1},
+        {"across lines", "ab\r\nab", "b", "cc", fmForward, {}, "acc\r\nacc", 2},
+        {"whole words", "Tag Tags Tag1", "Tag", "X", fmForward | fmWholeWords, {}, "X Tags X1", 2},
+        {"whole words look at the replaced text", "-a-a", "-a", "1", fmForward | fmWholeWords, {}, "11", 2},
         {"No skips the hit", "a a a", "a", "b", fmForward | fmConfirm,
-         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes}, "b a b"},
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes}, "b a b", 2},
         {"Cancel stops at once", "a a a", "a", "b", fmForward | fmConfirm,
-         {QMessageBox::Yes, QMessageBox::Cancel}, "b a a"},
-        {"within the selection only", "a a a a", "a", "bb", fmForward | fmSelection, {}, "a bb bb a"},
-        {"from the cursor backward", "a a a a", "a", "b", fmFromCursor, {}, "b b a a"},
-        {"breaks in the replacement", "a;b;c", ";", "\r\n", fmForward, {}, "a\r\nb\r\nc"},
+         {QMessageBox::Yes, QMessageBox::Cancel}, "b a a", 1},
+        {"Cancel at the first question", "a a", "a", "b", fmForward | fmConfirm, {QMessageBox::Cancel}, "a a", 0},
+        {"no hit", "a a", "c", "b", fmForward, {}, "a a", 0},
+        {"within the selection only", "a a a a", "a", "bb", fmForward | fmSelection, {}, "a bb bb a", 2},
+        {"from the cursor backward", "a a a a", "a", "b", fmFromCursor, {}, "b b a a", 2},
+        {"breaks in the replacement", "a;b;c", ";", "\r\n", fmForward, {}, "a\r\nb\r\nc", 2},
         // The text the drivers see ends every line with CR LF, the last one too.
-        {"joining lines", "a\r\nb\r\nc", "\r\n", "+", 0, {}, "a+b+c+"},
+        {"joining lines", "a\r\nb\r\nc", "\r\n", "+", 0, {}, "a+b+c+", 3},
         {"Undo of a replace-all with questions", "a a a a", "a", "b", fmForward | fmConfirm,
-         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes}, "b a b b"},
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes}, "b a b b", 3},
     };
     for (const TCase &c : cases) {
         Set(c.text, 3);
         if (c.mask & fmSelection)
-            Memo.SelectBlock(Memo.PosToPoint(2), Memo.PosToPoint(5));
-        const TSelection before = Memo.Document().Sel();
+            Editor.SelectBlock(Editor.PosToPoint(2), Editor.PosToPoint(5));
+        const TSelection before = Editor.Document().Sel();
         Answers.assign(c.answers.begin(), c.answers.end());
-        ReplaceInEditor(Memo, QString::fromUtf8(c.find), QString::fromUtf8(c.replace), c.mask | fmReplaceAll,
+        Shown.clear();
+        ReplaceInEditor(Editor, QString::fromUtf8(c.find), QString::fromUtf8(c.replace), c.mask | fmReplaceAll,
                         Prompts);
         EXPECT_EQ(Text(), c.result) << c.what;
+        EXPECT_EQ(Shown.size(), qsizetype(c.answers.size()) + 1) << c.what;
+        EXPECT_EQ(Shown.value(Shown.size() - 1), QStringLiteral("%1 Vorkommen ersetzt.").arg(c.count)) << c.what;
         ExpectOneUndoStep(c.text, before, c.what);
     }
 }
@@ -195,7 +202,7 @@ TEST_F(EditorSearchTest, EachQuestionSeesTheReplacementsBeforeIt)
         seen << QString::fromStdString(Text() + " [" + Selection() + "]");
         return QMessageBox::Yes;
     };
-    ReplaceInEditor(Memo, QStringLiteral("a"), QStringLiteral("bb"), fmForward | fmConfirm | fmReplaceAll, Prompts);
+    ReplaceInEditor(Editor, QStringLiteral("a"), QStringLiteral("bb"), fmForward | fmConfirm | fmReplaceAll, Prompts);
     EXPECT_EQ(seen, (QStringList{"a a a [0+1]", "bb a a [3+1]", "bb bb a [6+1]"}));
     EXPECT_EQ(Text(), "bb bb bb");
     EXPECT_EQ(Selection(), "6+2");
@@ -206,16 +213,73 @@ TEST_F(EditorSearchTest, EachQuestionSeesTheReplacementsBeforeIt)
 TEST_F(EditorSearchTest, TheTextLimitRefusesWhatWouldPassIt)
 {
     Set("a a a a", 1);
-    Memo.Document().SetMaxTextLength(12);
-    ReplaceInEditor(Memo, QStringLiteral("a"), QStringLiteral("bb"), fmForward | fmReplaceAll, Prompts);
+    Editor.Document().SetMaxTextLength(12);
+    ReplaceInEditor(Editor, QStringLiteral("a"), QStringLiteral("bb"), fmForward | fmReplaceAll, Prompts);
     EXPECT_EQ(Text(), "a a a a");
     EXPECT_EQ(Selection(), "1+0");
-    EXPECT_FALSE(Memo.CanUndo());
-    Memo.Document().SetMaxTextLength(20);
+    EXPECT_FALSE(Editor.CanUndo());
+    EXPECT_EQ(Shown, QStringList(QStringLiteral("0 Vorkommen ersetzt."))) << "nothing was replaced";
+    Editor.Document().SetMaxTextLength(20);
     Answers = {QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes};
-    ReplaceInEditor(Memo, QStringLiteral("a"), QStringLiteral("bb"), fmForward | fmReplaceAll | fmConfirm, Prompts);
+    ReplaceInEditor(Editor, QStringLiteral("a"), QStringLiteral("bb"), fmForward | fmReplaceAll | fmConfirm, Prompts);
     EXPECT_EQ(Text(), "bb bb a a");
-    EXPECT_EQ(Shown.size(), 3) << "no question after the refused replacement";
+    EXPECT_EQ(Shown.size(), 5) << "no question after the refused replacement";
+    EXPECT_EQ(Shown.last(), QStringLiteral("2 Vorkommen ersetzt."));
+}
+
+// A hit the search moves to is shown in the middle of the view when it lay
+// outside it; a hit in view leaves the view where it is. Each step starts
+// from the view the one before left.
+TEST_F(EditorSearchTest, AHitOutsideTheViewShowsInItsMiddle)
+{
+    QString text;
+    for (int i = 0; i < 200; ++i)
+        text += i == 60 || i == 150 || i == 152 || i == 198 ? QStringLiteral("x needle\r\n") : QStringLiteral("x\r\n");
+    Editor.resize(300, 200);
+    Editor.show();
+    Set("");
+    Editor.SetText(text);
+    const int rows = Editor.ShowItems();
+    ASSERT_GE(rows, 6);
+    const int middle = (rows - 1) / 2;
+    const int lastTop = Editor.Lines().Count() - rows;
+    const QString needle = QStringLiteral("needle");
+    QList<int> askedRows;
+    Prompts.Ask = [&](const QString &) {
+        askedRows << Editor.SelPoint().Y - Editor.TopIndex();
+        return QMessageBox::No;
+    };
+    struct TStep {
+        const char *what;
+        std::function<void()> act;
+        int caretLine;
+        int row; // of the caret in the view
+    } const steps[] = {
+        {"below the view", [&] { FindInEditor(Editor, needle, fmForward, Prompts); }, 60, middle},
+        {"far below", [&] { FindInEditor(Editor, needle, fmForward, Prompts); }, 150, middle},
+        {"in view stays", [&] { FindInEditor(Editor, needle, fmForward, Prompts); }, 152, middle + 2},
+        {"in view backward", [&] { FindInEditor(Editor, needle, fmBackward, Prompts); }, 150, middle},
+        {"above the view", [&] { FindInEditor(Editor, needle, fmBackward, Prompts); }, 60, middle},
+        {"near the end, as far as the end allows",
+         [&] {
+             const TPoint p{0, 160};
+             Editor.SelectBlock(p, p);
+             Editor.SetSelPoint(p);
+             FindInEditor(Editor, needle, fmForward, Prompts);
+         },
+         198, 198 - lastTop},
+        {"a question shows each hit",
+         [&] { ReplaceInEditor(Editor, needle, QStringLiteral("pin"), fmForward | fmConfirm | fmReplaceAll, Prompts); },
+         198, 198 - lastTop},
+        {"replace all backward shows its newest replacement, the first in the text",
+         [&] { ReplaceInEditor(Editor, needle, QStringLiteral("pin"), fmReplaceAll, Prompts); }, 60, middle},
+    };
+    for (const TStep &step : steps) {
+        step.act();
+        EXPECT_EQ(Editor.SelPoint().Y, step.caretLine) << step.what;
+        EXPECT_EQ(Editor.SelPoint().Y - Editor.TopIndex(), step.row) << step.what;
+    }
+    EXPECT_EQ(askedRows, (QList<int>{middle, middle, middle + 2, 198 - lastTop})) << "each hit shown for its question";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// Result lines: the marked hit, the doubled "<" and the split into fields.
+// Result lines: the marked hit, the doubled "<", the split into fields and
+// the plain hit line the command-line companion prints.
 #include "ResultLine.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,29 @@ TEST(ResultLine, HoldsFourTabSeparatedFields)
     EXPECT_EQ(fields.Position, 1);
     EXPECT_EQ(fields.MarkedText, QStringLiteral("<B>x</B><<y")) << "a tab inside the line ends what is shown";
     EXPECT_EQ(SplitResultLine(QString()).Position, 0);
+}
+
+// The plain line gives back exactly the line that was marked, whatever it
+// holds: "<", tags of its own, tabs, a hit at either end.
+TEST(ResultLine, HitLineGivesThePlainLineFromOne)
+{
+    struct TCase {
+        const char *line;
+        int lineIndex, start, length;
+        const char *hit;
+    } const cases[] = {
+        {"  if a<b then Tag;", 1, 14, 3, "/d/a.pas:2:15:  if a<b then Tag;"},
+        {"<B>x</B> <<", 0, 0, 3, "/d/a.pas:1:1:<B>x</B> <<"},
+        {"a\tb\t<c>", 9, 2, 1, "/d/a.pas:10:3:a\tb\t<c>"},
+        {"end", 41, 2, 1, "/d/a.pas:42:3:end"},
+        {"", 0, 0, 0, "/d/a.pas:1:1:"},
+    };
+    for (const TCase &c : cases) {
+        const QString result = MakeResultLine(u"/d/a.pas", c.lineIndex, c.start, QString::fromUtf8(c.line), c.length);
+        EXPECT_EQ(HitLine(result), QString::fromUtf8(c.hit)) << c.line;
+    }
+    EXPECT_EQ(UnmarkedText(u"a<B>b</B><<c<unclosed"), QStringLiteral("ab<c")) << "a tag without its end takes the rest";
+    EXPECT_EQ(HitLine(u"/x:y.pas"), QStringLiteral("/x:y.pas:1::")) << "a damaged line loses nothing of its path";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The search dialogs: their options and FindMask, the values and histories
 // they keep between uses, the folder they need, and the wait window.
 #include "AppPaths.h"
+#include "FormContext.h"
 #include "JxFind.h"
 #include "JxFindInFiles.h"
 #include "JxReplace.h"
@@ -33,6 +34,7 @@ protected:
         QSettings(QLatin1String(AppPaths::OrganizationName), QLatin1String(AppPaths::ApplicationName)).clear();
         QDir(AppPaths::UserDataFolder()).removeRecursively();
     }
+    TFormContext context;
 };
 
 QByteArray ReadData(const QString &name)
@@ -46,7 +48,7 @@ TEST_F(SearchDialogs, FindDialogShowsAndRebuildsItsMaskBits)
     TSearchSettings settings;
     settings.FindMask = 0x3F3;
     {
-        TFindForm form(settings);
+        TFindForm form(settings, context);
         form.show();
         EXPECT_TRUE(form.CheckBox1->isChecked() && form.CheckBox2->isChecked());
         EXPECT_TRUE(form.RadioButton1->isChecked());
@@ -54,7 +56,7 @@ TEST_F(SearchDialogs, FindDialogShowsAndRebuildsItsMaskBits)
     }
     EXPECT_EQ(settings.FindMask, fmMatchCase | fmWholeWords | fmForward) << "OK clears the replace-only bits";
 
-    TFindForm form(settings);
+    TFindForm form(settings, context);
     settings.FindMask = fmMatchCase; // a hand-edited mask without a direction
     form.show();
     EXPECT_FALSE(form.RadioButton1->isChecked() || form.RadioButton2->isChecked());
@@ -94,11 +96,11 @@ TEST_F(SearchDialogs, EveryOptionShowsAndGivesBackItsOwnMaskBit)
     for (const TCase &c : cases) {
         if (!c.ReplaceOnly) {
             TSearchSettings settings;
-            TFindForm find(settings);
+            TFindForm find(settings, context);
             check(find, settings, c);
         }
         TSearchSettings settings;
-        TReplaceForm replace(settings);
+        TReplaceForm replace(settings, context);
         check(replace, settings, c);
     }
 }
@@ -108,12 +110,12 @@ TEST_F(SearchDialogs, ReplaceDialogAfterFindStartsAtTheTextStartWithoutConfirmat
     TSearchSettings settings;
     settings.FindMask = fmForward | fmFromCursor | fmConfirm;
     {
-        TFindForm find(settings);
+        TFindForm find(settings, context);
         find.show();
         find.ComboBox1->setEditText(QStringLiteral("x"));
         find.accept();
     }
-    TReplaceForm form(settings);
+    TReplaceForm form(settings, context);
     form.show();
     EXPECT_TRUE(form.RadioButton6->isChecked());
     EXPECT_FALSE(form.CheckBox3->isChecked());
@@ -129,7 +131,7 @@ TEST_F(SearchDialogs, ReplaceDialogAfterFindStartsAtTheTextStartWithoutConfirmat
 TEST_F(SearchDialogs, OkNeedsASearchText)
 {
     TSearchSettings settings;
-    TReplaceForm form(settings);
+    TReplaceForm form(settings, context);
     form.show();
     EXPECT_FALSE(form.Button1->isEnabled());
     EXPECT_FALSE(form.Button2->isEnabled());
@@ -142,7 +144,7 @@ TEST_F(SearchDialogs, ValuesAndHistoriesOutliveTheDialog)
 {
     TSearchSettings first;
     {
-        TReplaceForm form(first);
+        TReplaceForm form(first, context);
         form.show();
         form.ComboBox1->setEditText(QStringLiteral("Beta"));
         form.ComboBox2->setEditText(QStringLiteral("Gamma"));
@@ -150,7 +152,7 @@ TEST_F(SearchDialogs, ValuesAndHistoriesOutliveTheDialog)
         form.accept();
     }
     TSearchSettings fresh;
-    TReplaceForm form(fresh);
+    TReplaceForm form(fresh, context);
     EXPECT_EQ(fresh.FindText, QStringLiteral("Beta"));
     EXPECT_EQ(fresh.ReplaceText, QStringLiteral("Gamma"));
     EXPECT_TRUE(fresh.FindMask & fmWholeWords);
@@ -200,7 +202,7 @@ TEST_F(SearchDialogs, FindInFilesKeepsItsEightSettings)
 {
     TSearchSettings settings;
     {
-        TFindInFilesForm form(settings);
+        TFindInFilesForm form(settings, context);
         form.show();
         EXPECT_TRUE(form.RadioButton1->isChecked()) << "project search by default";
         EXPECT_FALSE(form.ComboBox3->isEnabled());
@@ -217,7 +219,7 @@ TEST_F(SearchDialogs, FindInFilesKeepsItsEightSettings)
         EXPECT_EQ(form.result(), QDialog::Accepted);
     }
     TSearchSettings fresh;
-    TFindInFilesForm form(fresh);
+    TFindInFilesForm form(fresh, context);
     const TFindInFilesSettings &s = fresh.FindInFiles;
     EXPECT_EQ(s.Text, QStringLiteral("needle"));
     EXPECT_TRUE(s.LowerUpper && s.WholeWords && s.SearchInDirectory);
@@ -231,7 +233,7 @@ TEST_F(SearchDialogs, FindInFilesKeepsItsEightSettings)
 TEST_F(SearchDialogs, AFolderSearchNeedsAnExistingFolder)
 {
     TSearchSettings settings;
-    TFindInFilesForm form(settings);
+    TFindInFilesForm form(settings, context);
     QStringList asked, errors;
     QString answer;
     form.FolderDialog1.Chooser = [&](QWidget *, const QString &caption, const QString &folder) {
@@ -283,7 +285,7 @@ TEST_F(SearchDialogs, WaitWindowRunsTheSearchAndCountsInItsCaption)
     job.Options.Text = QStringLiteral("x");
     job.Directory = dir.path();
     QStringList list;
-    TWaitForm wait(job, [&](const QStringList &lines) { list += lines; });
+    TWaitForm wait(job, [&](const QStringList &lines) { list += lines; }, context);
     EXPECT_EQ(wait.exec(), QDialog::Accepted);
     EXPECT_TRUE(wait.FindDone());
     EXPECT_EQ(list.size(), 3);
@@ -304,7 +306,7 @@ TEST_F(SearchDialogs, ClosingTheWaitWindowStopsTheSearchAndKeepsItsLines)
     job.Directory = dir.path();
     job.Options.Threads = 1;
     QStringList list;
-    TWaitForm wait(job, [&](const QStringList &lines) { list += lines; });
+    TWaitForm wait(job, [&](const QStringList &lines) { list += lines; }, context);
     QTimer::singleShot(0, &wait, [&] { wait.close(); });
     EXPECT_EQ(wait.exec(), QDialog::Accepted) << "the window waits for the search to end";
     EXPECT_TRUE(wait.FindDone());

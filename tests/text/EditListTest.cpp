@@ -87,6 +87,9 @@ TEST(EditList, FailedLoadKeepsTheLinesAndSaysWhy)
     list.Add("kept");
     EXPECT_FALSE(list.LoadFromFile("/nonexistent/folder/file.pas"));
     EXPECT_TRUE(list.ErrorString().contains("file.pas"));
+    EXPECT_EQ(list.Error().Kind, TFileError::Open);
+    EXPECT_EQ(list.Error().Path, "/nonexistent/folder/file.pas");
+    EXPECT_FALSE(list.Error().Reason.isEmpty());
     EXPECT_EQ(Lines(list), QStringList{"kept"});
 }
 
@@ -111,6 +114,10 @@ TEST(EditList, RefusesAFileTooLargeForTextPositions)
     list.Add("kept");
     EXPECT_FALSE(list.LoadFromFile(file.fileName()));
     EXPECT_TRUE(list.ErrorString().contains("cannot be edited")) << list.ErrorString().toStdString();
+    EXPECT_EQ(list.Error().Kind, TFileError::TooLarge);
+    EXPECT_EQ(list.Error().Path, file.fileName());
+    EXPECT_EQ(list.Error().Size, TEditList::MaxFileSize + 1);
+    EXPECT_EQ(list.Error().Limit, TEditList::MaxFileSize);
     EXPECT_EQ(Lines(list), QStringList{"kept"});
 }
 
@@ -126,6 +133,10 @@ TEST(EditList, SaveRefusesCharactersTheEncodingCannotHold)
     EXPECT_FALSE(list.SaveToFile(file));
     EXPECT_EQ(list.ErrorLine(), 2);
     EXPECT_TRUE(list.ErrorString().contains("Line 2")) << list.ErrorString().toStdString();
+    EXPECT_EQ(list.Error().Kind, TFileError::Unencodable);
+    EXPECT_EQ(list.Error().Path, file);
+    EXPECT_EQ(list.Error().Char, char32_t(0x2192));
+    EXPECT_EQ(list.Error().Encoding, "Windows-1252");
     EXPECT_EQ(QFile(file).size(), 0) << "nothing may be written";
 
     TTextFileFormat format = list.Format();

@@ -1,6 +1,9 @@
 // The dual view: two files side by side, scrolling in step, loading by the
-// pages' rules, a find position per side, drops and the close question.
+// pages' rules, a find position per side, drops, the close question and the
+// language of the context menus (the popup view's share its items).
 #include "JxDual.h"
+#include "JxPopup.h"
+#include "LanguageManager.h"
 #include "ViewSide.h"
 #include "ViewsFixture.h"
 
@@ -215,7 +218,7 @@ TEST_F(TDualTest, DroppedFilesGoToTheEditorUnderThePointer)
     Dual->Memo2->verticalScrollBar()->setValue(10);
 
     DropFiles(*Dual, {c}, Over(*Dual, *Dual->Memo1));
-    EXPECT_EQ(Asked, QStringList(QStringLiteral("Left file was changed! Open new file?")));
+    EXPECT_EQ(Asked, QStringList(QString::fromUtf8("Linke Datei wurde geändert! Neue Datei öffnen?")));
     EXPECT_EQ(Dual->Side1->FileName(), Path(QStringLiteral("left.txt")));
     EXPECT_EQ(Dual->Memo2->TopIndex(), 10) << "a declined file changes nothing";
 
@@ -246,7 +249,7 @@ TEST_F(TDualTest, OpenAndSaveWorkOnTheirOwnSide)
     Dual->Memo2->SetSelText(QStringLiteral("new "));
     OpenFileAnswer = Write(QStringLiteral("o.pas"), "unit O;\r\n");
     Dual->Side2->Open->trigger();
-    EXPECT_EQ(Asked, QStringList(QStringLiteral("Right file was changed! Open new file?")));
+    EXPECT_EQ(Asked, QStringList(QString::fromUtf8("Rechte Datei wurde geändert! Neue Datei öffnen?")));
     EXPECT_EQ(OpenDialogs, 0) << "declining ends the command";
 
     SaveAnswer = Path(QStringLiteral("saved.pas"));
@@ -298,7 +301,7 @@ TEST_F(TDualTest, ClosingAsksWhenEitherTextWasChanged)
     Dual->move(40, 30);
     Dual->Memo2->SetSelText(QStringLiteral("x"));
     Dual->close();
-    EXPECT_EQ(Asked, QStringList(QStringLiteral("At least one file was changed! Close application?")));
+    EXPECT_EQ(Asked, QStringList(QString::fromUtf8("Mindestens eine Datei wurde geändert! Wirklich schließen?")));
     EXPECT_TRUE(Dual->isVisible());
 
     Answers = {QMessageBox::Yes};
@@ -308,6 +311,47 @@ TEST_F(TDualTest, ClosingAsksWhenEitherTextWasChanged)
     EXPECT_FALSE(Dual->isVisible());
     TDualForm next(Form->ViewHost());
     EXPECT_EQ(next.geometry(), closedAt) << "the next one opens where this one closed";
+}
+
+// The context menus stayed English in the German interface.
+TEST_F(TDualTest, ContextMenusSpeakTheInterfaceLanguage)
+{
+    TPopupForm popup(Form->ViewHost(), Form.get());
+    struct Item {
+        const char *name;
+        const char *german;
+        const char *english;
+        bool inPopup;
+    } items[] = {
+        {"Open1", "Öffnen...", "Open...", true},         {"Save2", "Speichern...", "Save...", false},
+        {"Synch1", "Synchron", "Synch", false},          {"Readonly1", "Nur Lesen", "Read only", true},
+        {"Markall2", "Alles markieren", "Mark all", false}, {"Find1", "Suchen...", "Find...", true},
+        {"Save1", "Speichern...", "Save...", true},
+    };
+    const auto expectTexts = [&](const char *step, bool german) {
+        for (const Item &item : items) {
+            SCOPED_TRACE(testing::Message() << step << ": " << item.name);
+            const QString expected = QString::fromUtf8(german ? item.german : item.english);
+            const auto *dual = Dual->findChild<QAction *>(QLatin1String(item.name));
+            ASSERT_NE(dual, nullptr);
+            EXPECT_EQ(dual->text(), expected);
+            if (item.inPopup) {
+                const auto *own = popup.findChild<QAction *>(QLatin1String(item.name));
+                ASSERT_NE(own, nullptr);
+                EXPECT_EQ(own->text(), expected);
+            }
+        }
+    };
+    expectTexts("built in", true);
+    {
+        TLanguageManager languages;
+        Context.SetLanguages(&languages);
+        Form->FormManager1->SetLanguage(laEnglish);
+        expectTexts("English library", false);
+        Form->FormManager1->SetLanguage(laGerman);
+        expectTexts("German library", true);
+        Context.SetLanguages(nullptr);
+    }
 }
 
 } // namespace

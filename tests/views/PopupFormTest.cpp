@@ -49,6 +49,18 @@ TEST_F(TPopupTest, TheCaptionNamesTheFileAndMarksOnlyItsOwnChanges)
     EXPECT_EQ(a->PanelText(1), QStringLiteral("Nur Lesen"));
 }
 
+TEST_F(TPopupTest, FindWithoutAHitEndsWithAnInformation)
+{
+    TPopupForm *popup = Popup(QStringLiteral("a.pas"), "x needle\r\n");
+    AnswerFind(QStringLiteral("needle"), [](TFindForm &form) { form.RadioButton1->setChecked(true); });
+    popup->Side1->Find->trigger();
+    EXPECT_EQ(popup->Memo1->SelStart(), 2);
+    EXPECT_TRUE(Infos.isEmpty());
+    popup->Side1->Find->trigger();
+    EXPECT_EQ(Infos, QStringList(QStringLiteral("Suche beendet.")));
+    EXPECT_TRUE(Errors.isEmpty());
+}
+
 TEST_F(TPopupTest, ADroppedFileReplacesTheShownOne)
 {
     TPopupForm *popup = Popup(QStringLiteral("a.pas"));

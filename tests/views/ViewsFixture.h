@@ -7,7 +7,7 @@
 #include "FormManager.h"
 #include "FormatEdit.h"
 #include "JxFind.h"
-#include "JxVariables.h"
+#include "WorkspaceSettings.h"
 #include "PagesFixture.h"
 #include "ViewHost.h"
 
@@ -25,7 +25,7 @@ class TViewsTest : public TPagesTest {
 protected:
     void SetUp() override
     {
-        TFormManager::SetRegistryKey(ApplicationRegistryKey);
+        Context.SetRegistryKey(ApplicationRegistryKey);
         TPagesTest::SetUp();
     }
 
@@ -89,7 +89,6 @@ protected:
         QApplication::sendEvent(&Editor, &press);
     }
 
-    QStringList Infos;
     QString OpenFileAnswer;
     int OpenDialogs = 0;
     QString SaveAnswer;

@@ -1,4 +1,5 @@
 // The about box names the language library in use, in that language.
+#include "FormContext.h"
 #include "JxAbout.h"
 #include "LanguageManager.h"
 
@@ -9,8 +10,8 @@ namespace {
 
 TEST(About, NamesTheLibraryInUse)
 {
-    TLanguageManager::Select(laEnglish);
     TLanguageManager languages;
+    TFormContext context(QString(), &languages);
     struct Case {
         TLanguage Language;
         const char *Name;
@@ -21,8 +22,8 @@ TEST(About, NamesTheLibraryInUse)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
-        languages.SetLanguage(c.Language);
-        const QString text = AboutText();
+        context.SetLanguage(c.Language);
+        const QString text = AboutText(context);
         EXPECT_TRUE(text.contains(QLatin1String(c.Name) + QLatin1String("<br>") +
                                   QCoreApplication::applicationDirPath() + QLatin1String(c.Library)))
             << text.toStdString();

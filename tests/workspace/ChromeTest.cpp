@@ -21,6 +21,8 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <functional>
+
 namespace {
 
 class ChromeTest : public TPagesTest {
@@ -37,7 +39,7 @@ TEST_F(ChromeTest, ADropOfThreeFilesOpensThreePages)
     const QString c = Write(QStringLiteral("c.dfm"), "object C: TForm\r\nend\r\n");
     Drop({a, b, c});
     EXPECT_EQ(Captions(), (QStringList{"a.pas", "b.txt", "c.dfm"}));
-    EXPECT_EQ(CurrentFrame->FileName, c);
+    EXPECT_EQ(Form->CurrentFrame->FileName, c);
     EXPECT_TRUE(Form->windowTitle().endsWith(QStringLiteral(" - c.dfm"))) << "the title followed";
     EXPECT_TRUE(Errors.isEmpty());
 }
@@ -53,7 +55,7 @@ TEST_F(ChromeTest, ADroppedFolderOrMissingNameIsSkippedAndAnOpenFileActivated)
     EXPECT_EQ(Captions(), (QStringList{"a.pas", "b.pas"}));
     Drop({a});
     EXPECT_EQ(Captions(), (QStringList{"a.pas", "b.pas"}));
-    EXPECT_EQ(CurrentFrame->FileName, a);
+    EXPECT_EQ(Form->CurrentFrame->FileName, a);
     EXPECT_TRUE(Errors.isEmpty());
 }
 
@@ -64,8 +66,8 @@ TEST_F(ChromeTest, FilesDraggedOverAnyPartOfTheWindowAreTakenByIt)
     files.setUrls({QUrl::fromLocalFile(Path(QStringLiteral("a.pas")))});
     QMimeData text;
     text.setText(QStringLiteral("just text"));
-    for (QWidget *widget : {static_cast<QWidget *>(CurrentFrame->Memo), static_cast<QWidget *>(Form->TreeView1),
-                            Form->ListBox1->viewport()}) {
+    for (QWidget *widget : {static_cast<QWidget *>(Form->CurrentFrame->Editor), static_cast<QWidget *>(Form->ProjectTree),
+                            Form->FindList->viewport()}) {
         SCOPED_TRACE(widget->metaObject()->className());
         EXPECT_TRUE(DragEnters(*widget, files));
         EXPECT_FALSE(DragEnters(*widget, text));
@@ -83,19 +85,46 @@ TEST_F(ChromeTest, TheTitleNamesProjectAndActivePage)
     Form->UpdateAll();
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Kein Projekt - Tolvane 1.0 - Unbenannt1.pas"));
     QString error;
-    ASSERT_TRUE(Form->TreeView1->LoadProject(
+    ASSERT_TRUE(Form->ProjectTree->LoadProject(
         Write(QStringLiteral("Project1.dpr"), "program Project1;\r\nuses Unit1 in 'Unit1.pas';\r\n"), error));
     Form->OpenFileByName(unit);
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Project1.dpr - Tolvane 1.0 - Unit1.pas"));
-    Form->CloseAllPagesAction1Execute();
+    Form->CloseAllPagesActionExecute();
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Project1.dpr - Tolvane 1.0"));
+}
+
+// The title showed no sign of unsaved changes while the tab did.
+TEST_F(ChromeTest, TheTitleMarksUnsavedChangesAsTheTabDoes)
+{
+    Open("a.pas");
+    Open("b.pas");
+    const QString title = QStringLiteral("Kein Projekt - Tolvane 1.0 - ");
+    struct Step {
+        const char *what;
+        std::function<void()> run;
+        const char *page; // as the title ends
+    } steps[] = {
+        {"opened", [] {}, "b.pas"},
+        {"typed", [this] { Type(QStringLiteral("x")); }, "b.pas*"},
+        {"other page", [this] { Form->ActivatePage(0); }, "a.pas"},
+        {"back", [this] { Form->ActivatePage(1); }, "b.pas*"},
+        {"saved", [this] { Form->SaveActionExecute(); }, "b.pas"},
+        {"undone", [this] { Form->UndoActionExecute(); }, "b.pas*"},
+        {"redone", [this] { Form->RedoActionExecute(); }, "b.pas"},
+        {"new page", [this] { NewKind = 3; Form->NewActionExecute(); Type(QStringLiteral("y")); }, "Unbenannt1.txt*"},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        EXPECT_EQ(Form->windowTitle(), title + QLatin1String(step.page));
+    }
 }
 
 TEST_F(ChromeTest, FloatingAndDockingAgainKeepThePanelsWithinTheirLimits)
 {
     Form->resize(1200, 900);
     Form->show();
-    TXDockPanel *project = Form->XDockPanel1;
+    TXDockPanel *project = Form->ProjectPanel;
     project->resize(600, project->height());
     project->SetDockStatus(dtFlying);
     EXPECT_EQ(project->width(), 500);
@@ -103,13 +132,13 @@ TEST_F(ChromeTest, FloatingAndDockingAgainKeepThePanelsWithinTheirLimits)
     EXPECT_EQ(project->DockForm()->ClientSize().width(), 500);
     EXPECT_LE(project->DockForm()->ClientSize().height(), 800);
     EXPECT_TRUE(project->DockForm()->isVisible());
-    EXPECT_EQ(Form->TreeView1->window(), project->DockForm()) << "the tree floats with its panel";
+    EXPECT_EQ(Form->ProjectTree->window(), project->DockForm()) << "the tree floats with its panel";
     project->DockForm()->SetClientSize(QSize(700, 900));
     project->SetDockStatus(dtDocking);
     EXPECT_EQ(project->DockForm()->ClientSize(), QSize(500, 800));
-    EXPECT_EQ(Form->TreeView1->window(), Form.get());
+    EXPECT_EQ(Form->ProjectTree->window(), Form.get());
 
-    TXDockPanel *find = Form->XDockPanel2;
+    TXDockPanel *find = Form->FindPanel;
     find->resize(find->width(), 600);
     find->SetDockStatus(dtFlying);
     EXPECT_EQ(find->height(), 500);
@@ -129,15 +158,15 @@ TEST_F(ChromeTest, ViewCommandsAndCloseButtonsShowAndHideThePanels)
     EXPECT_TRUE(Checked("FindListAction1"));
     EXPECT_TRUE(Form->Action(QStringLiteral("ManagerAction1"))->isEnabled());
     Form->Action(QStringLiteral("ManagerAction1"))->trigger();
-    EXPECT_FALSE(Form->XDockPanel1->DockShowing());
+    EXPECT_FALSE(Form->ProjectPanel->DockShowing());
     EXPECT_FALSE(Checked("ManagerAction1"));
     Form->Action(QStringLiteral("ManagerAction1"))->trigger();
-    EXPECT_TRUE(Form->XDockPanel1->DockShowing());
+    EXPECT_TRUE(Form->ProjectPanel->DockShowing());
 
-    Form->ListBox1->Append({Path(QStringLiteral("a.pas")) + QStringLiteral("\t0\t1\t<B>x</B>")});
+    Form->FindList->Append({Path(QStringLiteral("a.pas")) + QStringLiteral("\t0\t1\t<B>x</B>")});
     Form->UpdateActions();
     EXPECT_TRUE(Form->Action(QStringLiteral("DeleteFindListAction1"))->isEnabled());
-    TXDockPanel *find = Form->XDockPanel2;
+    TXDockPanel *find = Form->FindPanel;
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(find->Grip().CloseButton.center()),
                       find->mapToGlobal(QPointF(find->Grip().CloseButton.center())), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -182,27 +211,28 @@ TEST_F(ChromeTest, TheWheelScrollsTheListUnderTheMouseNotTheFocusedEditor)
     for (int i = 0; i < 300; ++i)
         text += "line\r\n";
     Open(QStringLiteral("a.pas"), text);
-    Form->ListBox1->Append(lines);
+    Form->FindList->Append(lines);
     Form->show();
-    CurrentFrame->Memo->setFocus();
+    Form->CurrentFrame->Editor->setFocus();
     QApplication::processEvents();
-    const int editorTop = CurrentFrame->Memo->verticalScrollBar()->value();
-    const QPoint inList = Form->ListBox1->viewport()->mapTo(Form.get(), Form->ListBox1->viewport()->rect().center());
+    const int editorTop = Form->CurrentFrame->Editor->verticalScrollBar()->value();
+    const QPoint inList = Form->FindList->viewport()->mapTo(Form.get(), Form->FindList->viewport()->rect().center());
     QWheelEvent wheel(QPointF(inList), Form->mapToGlobal(QPointF(inList)), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(Form->windowHandle(), &wheel);
-    EXPECT_GT(Form->ListBox1->verticalScrollBar()->value(), 0);
-    EXPECT_EQ(CurrentFrame->Memo->verticalScrollBar()->value(), editorTop);
+    EXPECT_GT(Form->FindList->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(Form->CurrentFrame->Editor->verticalScrollBar()->value(), editorTop);
 }
 
 TEST_F(ChromeTest, PanelCaptionsFollowTheLanguage)
 {
-    Form->XDockPanel2->SetDockStatus(dtFlying);
-    TLanguageManager::Select(laEnglish);
+    Form->FindPanel->SetDockStatus(dtFlying);
     TLanguageManager languages;
+    Context.SetLanguages(&languages);
     Form->FormManager1->SetLanguage(laEnglish);
-    EXPECT_EQ(Form->XDockPanel1->Caption(), QStringLiteral("Project"));
-    EXPECT_EQ(Form->XDockPanel2->DockForm()->Caption(), QStringLiteral("Find"));
+    EXPECT_EQ(Form->ProjectPanel->Caption(), QStringLiteral("Project"));
+    EXPECT_EQ(Form->FindPanel->DockForm()->Caption(), QStringLiteral("Find"));
+    Context.SetLanguages(nullptr);
 }
 
 } // namespace

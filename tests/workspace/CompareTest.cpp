@@ -19,8 +19,8 @@ QAction *Right(TMainForm &form)
 
 TEST_F(TToolsTest, CompareHandsBothPathsOverAsTwoArguments)
 {
-    CompareProgram = Path(S("cmp;'\" x"));
-    WriteRecorder(CompareProgram);
+    Form->Settings.CompareProgram = Path(S("cmp;'\" x"));
+    WriteRecorder(Form->Settings.CompareProgram);
     const QString left = Path(S("a b/it's \"q\";x.pas"));
     const QString right = Path(S("-n $(x).pas"));
     WriteFile(left);
@@ -34,8 +34,8 @@ TEST_F(TToolsTest, CompareHandsBothPathsOverAsTwoArguments)
     ASSERT_TRUE(Right(*Form)->isVisible());
     Right(*Form)->trigger();
 
-    ASSERT_TRUE(WaitForFile(CompareProgram + S(".done")));
-    EXPECT_EQ(RecordedArguments(CompareProgram + S(".args")), (QStringList{left, right}));
+    ASSERT_TRUE(WaitForFile(Form->Settings.CompareProgram + S(".done")));
+    EXPECT_EQ(RecordedArguments(Form->Settings.CompareProgram + S(".args")), (QStringList{left, right}));
     EXPECT_EQ(Form->LeftCompareFileName, left);
     EXPECT_EQ(Form->RightCompareFileName, right);
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(S("\n")).toStdString();
@@ -46,18 +46,18 @@ TEST_F(TToolsTest, CompareDoesNothingWithoutTheProgramOrTheLeftFile)
     const QString recorder = Path(S("cmp"));
     WriteRecorder(recorder);
     Open(S("b.pas"));
-    CompareProgram = recorder;
+    Form->Settings.CompareProgram = recorder;
     Form->LeftCompareFileName = Path(S("gone.pas"));
-    Form->RightCompareFileAction1Execute();
-    CompareProgram = Path(S("missing"));
+    Form->RightCompareFileActionExecute();
+    Form->Settings.CompareProgram = Path(S("missing"));
     Form->LeftCompareFileName = Path(S("b.pas"));
-    Form->RightCompareFileAction1Execute();
+    Form->RightCompareFileActionExecute();
     EXPECT_FALSE(WaitForFile(recorder + S(".args"), 1000));
     EXPECT_TRUE(Errors.isEmpty());
 
     // A program that exists but cannot start is named in an error box.
-    CompareProgram = Path(S("b.pas"));
-    Form->RightCompareFileAction1Execute();
+    Form->Settings.CompareProgram = Path(S("b.pas"));
+    Form->RightCompareFileActionExecute();
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors.first().contains(Path(S("b.pas")))) << Errors.first().toStdString();
 }
@@ -87,8 +87,8 @@ TEST_F(TToolsTest, TabMenuOffersTheCompareEntriesByTheirRules)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        Form->CloseAllAction1Execute();
-        CompareProgram = c.program;
+        Form->CloseAllActionExecute();
+        Form->Settings.CompareProgram = c.program;
         Form->LeftCompareFileName = c.left;
         if (c.page == NewPage)
             Form->NewPage(S("Neu"));

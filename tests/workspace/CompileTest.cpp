@@ -18,7 +18,7 @@ protected:
         TToolsTest::SetUp();
         // The program a successful stand-in build leaves: it marks that it ran.
         WriteScript(Template, "#!/bin/sh\n: >\"$0.ran\"\n");
-        CompilerProgram = Compiler;
+        Form->Settings.CompilerProgram = Compiler;
     }
 
     void TearDown() override
@@ -69,12 +69,14 @@ TEST_F(CompileTest, TheBuiltProgramStartsOnlyWhenThisBuildMadeIt)
         bool writesProgram;
         bool oldProgram; // a program from an earlier build lies beside the project
         bool started;
+        const char *said; // the message's first line when nothing started
     } cases[] = {
-        {"success that writes the program", 0, true, false, true},
-        {"success over an old program", 0, true, true, true},
-        {"failure after writing the program", 1, true, false, false},
-        {"success that writes it elsewhere, an old one left", 0, false, true, false},
-        {"failure with an old program left", 2, false, true, false},
+        {"success that writes the program", 0, true, false, true, ""},
+        {"success over an old program", 0, true, true, true, ""},
+        {"failure after writing the program", 1, true, false, false, "Das Kompilieren von \"%1\" ist fehlgeschlagen."},
+        {"success that writes it elsewhere, an old one left", 0, false, true, false,
+         "Das Kompilieren von \"%1\" hat kein Programm erzeugt."},
+        {"failure with an old program left", 2, false, true, false, "Das Kompilieren von \"%1\" ist fehlgeschlagen."},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -99,9 +101,11 @@ TEST_F(CompileTest, TheBuiltProgramStartsOnlyWhenThisBuildMadeIt)
         if (c.started) {
             EXPECT_TRUE(Infos.isEmpty()) << Infos.join(S("\n")).toStdString();
         } else {
-            // Nothing else shows the build went wrong: the runner's word on its log does.
-            EXPECT_EQ(Infos.size(), 1);
-            EXPECT_TRUE(Infos.join(S("\n")).contains(UserFile(S("ConsoleStay.log")))) << Infos.join(S("\n")).toStdString();
+            // Nothing else shows the build went wrong: the message does, with the
+            // runner's word on its log below.
+            ASSERT_EQ(Infos.size(), 1);
+            EXPECT_EQ(Infos[0].section(QLatin1Char('\n'), 0, 0), S(c.said).arg(QFileInfo(project).fileName()));
+            EXPECT_TRUE(Infos[0].contains(UserFile(S("ConsoleStay.log")))) << Infos[0].toStdString();
         }
         EXPECT_TRUE(Errors.isEmpty()) << Errors.join(S("\n")).toStdString();
     }
@@ -120,7 +124,7 @@ TEST_F(CompileTest, TheWindowStaysUsableWhileTheBuildRuns)
     QTimer::singleShot(10, [&timerRan] { timerRan = true; });
     EXPECT_TRUE(WaitUntil([&timerRan] { return timerRan; }));
     EXPECT_TRUE(WaitForFile(Compiler + S(".args")));
-    Form->CompileAction1Execute(); // a second build does not start meanwhile
+    Form->CompileActionExecute(); // a second build does not start meanwhile
     EXPECT_TRUE(Form->CompileRunning());
 
     QFile::remove(Compiler + S(".hold"));
@@ -146,7 +150,7 @@ TEST_F(CompileTest, TheConfigurationDialogComesFirst)
         {"an edit, in the file's line breaks", "-O1\r\n", nullptr, S("-O2\n-dB"), true, S("-O1\n"), "-O2\r\n-dB\r\n", true},
         {"cancelled", nullptr, "-dT\n", S("-dX"), false, S("-dT\n"), nullptr, false},
     };
-    CompilerConfig = true;
+    Form->Settings.CompilerConfig = true;
     WriteCompiler(0, false);
     int n = 0;
     for (const auto &c : cases) {
@@ -178,10 +182,10 @@ TEST_F(CompileTest, FailuresStopBeforeTheBuild)
     const QString project = MakeProject(S("p"));
 
     // The configuration file's name is taken by a folder: it cannot be written.
-    CompilerConfig = true;
+    Form->Settings.CompilerConfig = true;
     QDir().mkpath(ChangeExtension(project, S(".cfg")));
     Compile()->trigger();
-    CompilerConfig = false;
+    Form->Settings.CompilerConfig = false;
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors.last().contains(ChangeExtension(project, S(".cfg")))) << Errors.last().toStdString();
 
@@ -193,8 +197,8 @@ TEST_F(CompileTest, FailuresStopBeforeTheBuild)
     QFile::remove(UserFile(S("ConsoleStay")));
 
     // A compiler setting that names nothing.
-    CompilerProgram = Path(S("bin/none"));
-    Form->CompileAction1Execute();
+    Form->Settings.CompilerProgram = Path(S("bin/none"));
+    Form->CompileActionExecute();
     ASSERT_EQ(Errors.size(), 3);
     EXPECT_TRUE(Errors.last().contains(Path(S("bin/none")))) << Errors.last().toStdString();
 
@@ -220,8 +224,8 @@ TEST_F(CompileTest, FreePascalBuildsAGeneratedProject)
                                        "  try\r\n    Lines.Add(Greeting('World'));\r\n    Lines.SaveToFile('ran.txt');\r\n"
                                        "  finally\r\n    Lines.Free;\r\n  end;\r\nend.\r\n");
     LoadProject(folder + S("/Demo.dpr"));
-    CompilerProgram = AppPaths::ProgramFolder() + S("/fpc-delphi");
-    CompilerConfig = true;
+    Form->Settings.CompilerProgram = AppPaths::ProgramFolder() + S("/fpc-delphi");
+    Form->Settings.CompilerConfig = true;
     ConfigText = S("-dLOUD\n");
 
     Form->UpdateActions();

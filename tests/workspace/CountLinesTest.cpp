@@ -60,7 +60,7 @@ TEST_F(TToolsTest, CountLinesReadsTheDiskNotTheOpenPages)
     LoadProject(Path(S("P.dpr")));
     Form->OpenFileByName(Path(S("A.pas")));
     Type(S("one\r\ntwo\r\nthree\r\n"));
-    Form->CountLinesAction1Execute();
+    Form->CountLinesActionExecute();
     EXPECT_EQ(Infos, QStringList{S("7 Zeilen")});
 }
 
@@ -74,7 +74,7 @@ TEST_F(TToolsTest, CountLinesNamesAUnitItCannotRead)
     ASSERT_TRUE(big.resize(1'000'000'001));
     big.close();
     LoadProject(Path(S("P.dpr")));
-    Form->CountLinesAction1Execute();
+    Form->CountLinesActionExecute();
     EXPECT_TRUE(Infos.isEmpty());
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors.first().contains(Path(S("Big.pas")))) << Errors.first().toStdString();

@@ -3,9 +3,8 @@
 #include "DockLayout.h"
 #include "FormManager.h"
 #include "JxMain.h"
-#include "JxStartup.h"
-#include "JxVariables.h"
-#include "SettingsReset.h"
+#include "Startup.h"
+#include "WorkspaceSettings.h"
 #include "XDockForm.h"
 #include "XDockPanel.h"
 #include "XDockSplitter.h"
@@ -56,21 +55,20 @@ protected:
     void SetUp() override
     {
         Store().clear();
-        TFormManager::SetRegistryKey(ApplicationRegistryKey);
-        ResetProcessSettings();
     }
-    void TearDown() override { RecentFiles.clear(); }
 
     // A fresh window after start-up.
-    static std::unique_ptr<TMainForm> Started()
+    std::unique_ptr<TMainForm> Started()
     {
-        auto form = std::make_unique<TMainForm>();
-        JxStartup::StartUp(*form);
+        auto form = std::make_unique<TMainForm>(context);
+        Startup::StartUp(*form);
         form->show();
         // The tool bar finds its height once shown, and the edges follow.
         QApplication::processEvents();
         return form;
     }
+
+    TFormContext context{ApplicationRegistryKey};
 };
 
 TEST_F(DockLayoutTest, ShutdownWritesWhatStartupRestores)
@@ -84,23 +82,23 @@ TEST_F(DockLayoutTest, ShutdownWritesWhatStartupRestores)
         {"first run", [](TMainForm &) {}},
         {"project panel docked right and wider, find list taller",
          [](TMainForm &f) {
-             f.XDockPanel1->SetDockSite(dsRight);
-             f.XDockPanel1->resize(300, f.XDockPanel1->height());
-             f.XDockPanel2->resize(f.XDockPanel2->width(), 150);
+             f.ProjectPanel->SetDockSite(dsRight);
+             f.ProjectPanel->resize(300, f.ProjectPanel->height());
+             f.FindPanel->resize(f.FindPanel->width(), 150);
          }},
         {"both floating",
          [&](TMainForm &f) {
-             f.XDockPanel1->SetDockStatus(dtFlying);
-             f.XDockPanel1->SetDockRect(rectA);
-             f.XDockPanel2->SetDockStatus(dtFlying);
-             f.XDockPanel2->SetDockRect(rectB);
+             f.ProjectPanel->SetDockStatus(dtFlying);
+             f.ProjectPanel->SetDockRect(rectA);
+             f.FindPanel->SetDockStatus(dtFlying);
+             f.FindPanel->SetDockRect(rectB);
          }},
         {"both hidden, one of them floating",
          [&](TMainForm &f) {
-             f.XDockPanel1->SetDockShowing(false);
-             f.XDockPanel2->SetDockStatus(dtFlying);
-             f.XDockPanel2->SetDockRect(rectB);
-             f.XDockPanel2->SetDockShowing(false);
+             f.ProjectPanel->SetDockShowing(false);
+             f.FindPanel->SetDockStatus(dtFlying);
+             f.FindPanel->SetDockRect(rectB);
+             f.FindPanel->SetDockShowing(false);
          }},
     };
     for (const Case &c : cases) {
@@ -111,15 +109,15 @@ TEST_F(DockLayoutTest, ShutdownWritesWhatStartupRestores)
         {
             std::unique_ptr<TMainForm> before = Started();
             c.Arrange(*before);
-            project = StateOf(*before->XDockPanel1);
-            find = StateOf(*before->XDockPanel2);
+            project = StateOf(*before->ProjectPanel);
+            find = StateOf(*before->FindPanel);
             ASSERT_TRUE(before->close());
-            JxStartup::ShutDown(*before);
+            Startup::ShutDown(*before);
         }
         std::unique_ptr<TMainForm> after = Started();
-        EXPECT_EQ(StateOf(*after->XDockPanel1), project);
-        EXPECT_EQ(StateOf(*after->XDockPanel2), find);
-        if (after->XDockPanel1->DockStatus() == dtDocking) {
+        EXPECT_EQ(StateOf(*after->ProjectPanel), project);
+        EXPECT_EQ(StateOf(*after->FindPanel), find);
+        if (after->ProjectPanel->DockStatus() == dtDocking) {
             EXPECT_EQ(after->XDockSplitter1->isVisible(), project.Showing);
         }
     }
@@ -142,13 +140,13 @@ TEST_F(DockLayoutTest, StoredValuesAreCheckedOneByOne)
     set("XDockPanel2DockBottom", 6300);
     store.sync();
     std::unique_ptr<TMainForm> form = Started();
-    EXPECT_TRUE(form->XDockPanel1->DockShowing()) << "the stored layout wins over the option";
-    EXPECT_EQ(form->XDockPanel1->DockSite(), dsLeft) << "an edge outside 0 to 3";
-    EXPECT_EQ(form->XDockPanel1->width(), 231);
-    EXPECT_EQ(form->XDockPanel2->height(), 101) << "a height below 1";
+    EXPECT_TRUE(form->ProjectPanel->DockShowing()) << "the stored layout wins over the option";
+    EXPECT_EQ(form->ProjectPanel->DockSite(), dsLeft) << "an edge outside 0 to 3";
+    EXPECT_EQ(form->ProjectPanel->width(), 231);
+    EXPECT_EQ(form->FindPanel->height(), TMainForm(context).FindPanel->height()) << "a height below 1 keeps the default";
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(form->XDockPanel2->DockStatus(), dtFlying);
-    EXPECT_EQ(form->XDockPanel2->DockRect(), QRect(screen.topLeft(), QSize(400, 300)))
+    EXPECT_EQ(form->FindPanel->DockStatus(), dtFlying);
+    EXPECT_EQ(form->FindPanel->DockRect(), QRect(screen.topLeft(), QSize(400, 300)))
         << "a window stored off every screen comes back onto one";
 }
 
@@ -171,24 +169,24 @@ TEST_F(DockLayoutTest, AFloatingPanelWithoutAWholeRectangleStaysWhereItFloated)
         for (const auto &[side, value] : c.Sides)
             store.setValue(QStringLiteral("1.0/Options/XDockPanel2") + side, value);
         store.sync();
-        TMainForm form;
+        TMainForm form(context);
         form.show();
-        const QRect docked = form.XDockPanel2->DockRect();
-        ReadDockLayout(*form.XDockPanel2);
-        ASSERT_EQ(form.XDockPanel2->DockStatus(), dtFlying);
-        EXPECT_EQ(form.XDockPanel2->DockForm()->pos(), docked.topLeft());
-        EXPECT_GT(form.XDockPanel2->DockForm()->ClientSize().width(), 0);
+        const QRect docked = form.FindPanel->DockRect();
+        ReadDockLayout(*form.FormManager1, *form.FindPanel);
+        ASSERT_EQ(form.FindPanel->DockStatus(), dtFlying);
+        EXPECT_EQ(form.FindPanel->DockForm()->pos(), docked.topLeft());
+        EXPECT_GT(form.FindPanel->DockForm()->ClientSize().width(), 0);
     }
 }
 
 TEST_F(DockLayoutTest, NothingStoredLeavesThePanelsAsDesigned)
 {
-    TMainForm form;
-    form.XDockPanel1->resize(300, 10);
-    ReadDockLayout(*form.XDockPanel1);
-    EXPECT_EQ(form.XDockPanel1->width(), 300);
-    EXPECT_EQ(form.XDockPanel1->DockSite(), dsLeft);
-    EXPECT_TRUE(form.XDockPanel1->DockShowing());
+    TMainForm form(context);
+    form.ProjectPanel->resize(300, 10);
+    ReadDockLayout(*form.FormManager1, *form.ProjectPanel);
+    EXPECT_EQ(form.ProjectPanel->width(), 300);
+    EXPECT_EQ(form.ProjectPanel->DockSite(), dsLeft);
+    EXPECT_TRUE(form.ProjectPanel->DockShowing());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -120,19 +121,19 @@ protected:
     void DoubleClick(const QStringList &lines, int row, const QString &searchText)
     {
         Form->SearchSettings.FindInFiles.Text = searchText;
-        Form->ListBox1->Clear();
-        Form->ListBox1->Append(lines);
+        Form->FindList->Clear();
+        Form->FindList->Append(lines);
         Form->show();
         QApplication::processEvents();
-        const QRect rect = Form->ListBox1->visualRect(Form->ListBox1->model()->index(row, 0));
+        const QRect rect = Form->FindList->visualRect(Form->FindList->model()->index(row, 0));
         // A double-click arrives as press, release, double-click, release.
-        QTest::mouseClick(Form->ListBox1->viewport(), Qt::LeftButton, {}, rect.center());
-        QTest::mouseDClick(Form->ListBox1->viewport(), Qt::LeftButton, {}, rect.center());
-        QTest::mouseRelease(Form->ListBox1->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseClick(Form->FindList->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(Form->FindList->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseRelease(Form->FindList->viewport(), Qt::LeftButton, {}, rect.center());
     }
     std::string Selection() const
     {
-        const TFormatEdit *memo = CurrentFrame->Memo;
+        const TFormatEdit *memo = Form->CurrentFrame->Editor;
         return std::to_string(memo->BlockStart().Y) + ":" + std::to_string(memo->BlockStart().X) + "-" +
                std::to_string(memo->BlockEnd().Y) + ":" + std::to_string(memo->BlockEnd().X);
     }
@@ -142,58 +143,64 @@ TEST_F(FindListWindowTest, ADoubleClickOpensTheFileWithTheHitSelected)
 {
     const QString file = Write(QStringLiteral("a.pas"), "unit A;\r\n  if a<b then Tag;\r\n");
     DoubleClick({file + QStringLiteral("\t1\t15\t  if a<<b then <B>Tag</B>;")}, 0, QStringLiteral("Tag"));
-    ASSERT_NE(CurrentFrame, nullptr);
-    EXPECT_EQ(CurrentFrame->FileName, file);
+    ASSERT_NE(Form->CurrentFrame, nullptr);
+    EXPECT_EQ(Form->CurrentFrame->FileName, file);
     EXPECT_EQ(Selection(), "1:14-1:17");
-    EXPECT_FALSE(CurrentFrame->IsProject);
-    EXPECT_FALSE(CurrentFrame->HasChanged);
+    EXPECT_FALSE(Form->CurrentFrame->IsProject);
+    EXPECT_FALSE(Form->CurrentFrame->HasChanged);
 
     // Again: the page that shows the file is activated, not opened twice.
-    Form->NewAction1Execute();
+    Form->NewActionExecute();
     DoubleClick({file + QStringLiteral("\t0\t1\t<B>unit</B> A;")}, 0, QStringLiteral("unit"));
     EXPECT_EQ(Form->PageCount(), 1);
     EXPECT_EQ(Selection(), "0:0-0:4");
 }
 
-TEST_F(FindListWindowTest, ProjectHitsOpenThroughTheTree)
+// A hit outside the view lands in its middle, in a page opened for it and
+// in one already open; a hit in view leaves the view where it is.
+TEST_F(FindListWindowTest, AnOpenedHitShowsInTheMiddleOfTheView)
 {
-    Write(QStringLiteral("U.pas"), "unit U;\r\nprocedure Run;\r\n");
-    QString error;
-    ASSERT_TRUE(Form->TreeView1->LoadProject(
-        Write(QStringLiteral("P.dpr"), "program P;\r\nuses U in 'U.pas';\r\nbegin Run; end.\r\n"), error));
-    QTreeWidgetItem *unit = ProjectNode(Form->TreeView1)->child(0);
-    // The path as the search wrote it may differ in case.
-    DoubleClick({Path(QStringLiteral("u.PAS")) + QStringLiteral("\t1\t11\tprocedure <B>Run</B>;")}, 0,
-                QStringLiteral("Run"));
-    ASSERT_NE(CurrentFrame, nullptr);
-    EXPECT_EQ(NodeData(unit)->EditFrame, CurrentFrame);
-    EXPECT_EQ(Form->TreeView1->currentItem(), unit);
-    EXPECT_TRUE(CurrentFrame->IsProject);
-    EXPECT_EQ(Selection(), "1:10-1:13");
-
-    DoubleClick({Path(QStringLiteral("P.dpr")) + QStringLiteral("\t2\t7\tbegin <B>Run</B>; end.")}, 0,
-                QStringLiteral("Run"));
-    EXPECT_EQ(CurrentFrame->FileName, Path(QStringLiteral("P.dpr")));
-    EXPECT_EQ(Form->TreeView1->currentItem(), ProjectNode(Form->TreeView1));
-    EXPECT_EQ(Selection(), "2:6-2:9");
+    QByteArray text;
+    for (int i = 0; i < 300; ++i)
+        text += "line " + QByteArray::number(i) + "\r\n";
+    const QString file = Write(QStringLiteral("long.pas"), text);
+    const auto hit = [&](int line) { return file + QStringLiteral("\t%1\t1\t<B>line</B> %1").arg(line); };
+    struct TCase {
+        const char *what;
+        int line;
+        bool centred; // else the view stays where it was
+    } const cases[] = {
+        {"a page opened for the hit", 250, true},
+        {"the open page, above the view", 20, true},
+        {"in view", 23, false},
+        {"below the view", 120, true},
+    };
+    int top = -1;
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        DoubleClick({hit(c.line)}, 0, QStringLiteral("line"));
+        ASSERT_NE(Form->CurrentFrame, nullptr);
+        const TFormatEdit *memo = Form->CurrentFrame->Editor;
+        ASSERT_GT(memo->ShowItems(), 4);
+        EXPECT_EQ(Selection(), std::to_string(c.line) + ":0-" + std::to_string(c.line) + ":4");
+        if (c.centred)
+            EXPECT_EQ(memo->SelPoint().Y - memo->TopIndex(), (memo->ShowItems() - 1) / 2);
+        else
+            EXPECT_EQ(memo->TopIndex(), top);
+        top = memo->TopIndex();
+    }
+    EXPECT_EQ(Form->PageCount(), 1);
 }
 
-TEST_F(FindListWindowTest, AHitInADeletedFileLeavesAnEmptyPageNamedAfterIt)
+// After a search the line above the list tells its hits and files, and
+// the panel is high enough for eight entries below it and a scroll bar.
+TEST_F(FindListWindowTest, FindInFilesTellsItsCountsAboveEightRows)
 {
-    DoubleClick({Path(QStringLiteral("gone.pas")) + QStringLiteral("\t0\t1\t<B>x</B>")}, 0, QStringLiteral("x"));
-    ASSERT_NE(CurrentFrame, nullptr);
-    EXPECT_EQ(Form->GraphicTab1->TabStrings(), QStringList(QStringLiteral("gone.pas")));
-    EXPECT_TRUE(CurrentFrame->FileName.isEmpty()) << "a save must not bring the file back empty";
-    EXPECT_TRUE(CurrentFrame->Memo->IsTextEmpty());
-    EXPECT_TRUE(Errors.isEmpty());
-}
-
-TEST_F(FindListWindowTest, FindInFilesFillsTheListAndNamesSkippedFiles)
-{
-    Write(QStringLiteral("b.pas"), "Tag x Tag\r\n");
-    Write(QStringLiteral("a.pas"), "no\r\nTag\r\n");
-    ASSERT_EQ(symlink("/proc/self/mem", Path(QStringLiteral("m.pas")).toLocal8Bit().constData()), 0);
-    Form->XDockPanel2->SetDockShowing(false);
+    Write(QStringLiteral("a.pas"), QByteArray("Tag ") + QByteArray(400, 'w') + "\r\nTag\r\n");
+    QByteArray many;
+    for (int i = 0; i < 18; ++i)
+        many += "x Tag\r\n";
+    Write(QStringLiteral("b.pas"), many);
     Form->Dialogs.Exec = [this](QDialog &dialog) {
         auto &form = dynamic_cast<TFindInFilesForm &>(dialog);
         form.show();
@@ -204,19 +211,94 @@ TEST_F(FindListWindowTest, FindInFilesFillsTheListAndNamesSkippedFiles)
         form.accept();
         return form.result();
     };
-    Form->FindInFilesAction1Execute();
-    EXPECT_EQ(Form->ListBox1->Lines(),
+    Form->show();
+    Form->FindInFilesActionExecute();
+    QApplication::processEvents();
+    const auto *summary = Form->findChild<QLabel *>(QStringLiteral("FindSummaryLabel"));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->text(), QStringLiteral("20 Treffer in 2 Dateien"));
+    EXPECT_TRUE(summary->isVisible());
+    EXPECT_LT(summary->mapTo(Form.get(), QPoint()).y(), Form->FindList->mapTo(Form.get(), QPoint()).y())
+        << "the first line of the panel";
+    EXPECT_TRUE(Form->FindList->horizontalScrollBar()->isVisible());
+    EXPECT_GE(Form->FindList->viewport()->height(), 8 * Form->FindList->ItemHeight());
+
+    Form->Action(QStringLiteral("DeleteFindListAction1"))->trigger();
+    EXPECT_FALSE(summary->isVisible()) << "an emptied list tells nothing";
+    Form->Dialogs.Exec = [](QDialog &dialog) {
+        auto &form = dynamic_cast<TFindInFilesForm &>(dialog);
+        form.show();
+        form.ComboBox1->setEditText(QStringLiteral("nowhere"));
+        form.accept();
+        return form.result();
+    };
+    Form->FindInFilesActionExecute();
+    EXPECT_EQ(summary->text(), QStringLiteral("0 Treffer in 0 Dateien"));
+    EXPECT_TRUE(summary->isVisible());
+}
+
+TEST_F(FindListWindowTest, ProjectHitsOpenThroughTheTree)
+{
+    Write(QStringLiteral("U.pas"), "unit U;\r\nprocedure Run;\r\n");
+    QString error;
+    ASSERT_TRUE(Form->ProjectTree->LoadProject(
+        Write(QStringLiteral("P.dpr"), "program P;\r\nuses U in 'U.pas';\r\nbegin Run; end.\r\n"), error));
+    QTreeWidgetItem *unit = ProjectNode(Form->ProjectTree)->child(0);
+    // The path as the search wrote it may differ in case.
+    DoubleClick({Path(QStringLiteral("u.PAS")) + QStringLiteral("\t1\t11\tprocedure <B>Run</B>;")}, 0,
+                QStringLiteral("Run"));
+    ASSERT_NE(Form->CurrentFrame, nullptr);
+    EXPECT_EQ(NodeData(unit)->EditFrame, Form->CurrentFrame);
+    EXPECT_EQ(Form->ProjectTree->currentItem(), unit);
+    EXPECT_TRUE(Form->CurrentFrame->IsProject);
+    EXPECT_EQ(Selection(), "1:10-1:13");
+
+    DoubleClick({Path(QStringLiteral("P.dpr")) + QStringLiteral("\t2\t7\tbegin <B>Run</B>; end.")}, 0,
+                QStringLiteral("Run"));
+    EXPECT_EQ(Form->CurrentFrame->FileName, Path(QStringLiteral("P.dpr")));
+    EXPECT_EQ(Form->ProjectTree->currentItem(), ProjectNode(Form->ProjectTree));
+    EXPECT_EQ(Selection(), "2:6-2:9");
+}
+
+TEST_F(FindListWindowTest, AHitInADeletedFileLeavesAnEmptyPageNamedAfterIt)
+{
+    DoubleClick({Path(QStringLiteral("gone.pas")) + QStringLiteral("\t0\t1\t<B>x</B>")}, 0, QStringLiteral("x"));
+    ASSERT_NE(Form->CurrentFrame, nullptr);
+    EXPECT_EQ(Form->Tabs->TabStrings(), QStringList(QStringLiteral("gone.pas")));
+    EXPECT_TRUE(Form->CurrentFrame->FileName.isEmpty()) << "a save must not bring the file back empty";
+    EXPECT_TRUE(Form->CurrentFrame->Editor->IsTextEmpty());
+    EXPECT_TRUE(Errors.isEmpty());
+}
+
+TEST_F(FindListWindowTest, FindInFilesFillsTheListAndNamesSkippedFiles)
+{
+    Write(QStringLiteral("b.pas"), "Tag x Tag\r\n");
+    Write(QStringLiteral("a.pas"), "no\r\nTag\r\n");
+    ASSERT_EQ(symlink("/proc/self/mem", Path(QStringLiteral("m.pas")).toLocal8Bit().constData()), 0);
+    Form->FindPanel->SetDockShowing(false);
+    Form->Dialogs.Exec = [this](QDialog &dialog) {
+        auto &form = dynamic_cast<TFindInFilesForm &>(dialog);
+        form.show();
+        form.ComboBox1->setEditText(QStringLiteral("tag"));
+        form.RadioButton2->setChecked(true);
+        form.ComboBox2->setEditText(QStringLiteral("*.pas"));
+        form.ComboBox3->setEditText(Dir.path());
+        form.accept();
+        return form.result();
+    };
+    Form->FindInFilesActionExecute();
+    EXPECT_EQ(Form->FindList->Lines(),
               QStringList({Path(QStringLiteral("a.pas")) + QStringLiteral("\t1\t1\t<B>Tag</B>"),
                            Path(QStringLiteral("b.pas")) + QStringLiteral("\t0\t1\t<B>Tag</B> x Tag"),
                            Path(QStringLiteral("b.pas")) + QStringLiteral("\t0\t7\tTag x <B>Tag</B>")}));
-    EXPECT_TRUE(Form->XDockPanel2->DockShowing());
-    EXPECT_GT(Form->ListBox1->Extent(), 0);
+    EXPECT_TRUE(Form->FindPanel->DockShowing());
+    EXPECT_GT(Form->FindList->Extent(), 0);
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors.first().startsWith(QStringLiteral("1 Dateien konnten nicht gelesen werden")));
     EXPECT_TRUE(Errors.first().contains(Path(QStringLiteral("m.pas"))));
     EXPECT_TRUE(Form->Action(QStringLiteral("DeleteFindListAction1"))->isEnabled());
     Form->Action(QStringLiteral("DeleteFindListAction1"))->trigger();
-    EXPECT_EQ(Form->ListBox1->Count(), 0);
+    EXPECT_EQ(Form->FindList->Count(), 0);
     EXPECT_FALSE(Form->Action(QStringLiteral("DeleteFindListAction1"))->isEnabled());
 }
 
@@ -224,11 +306,11 @@ TEST_F(FindListWindowTest, ProjectSearchReadsTheProjectAndItsUnitsFromDisk)
 {
     Write(QStringLiteral("U.pas"), "unit U;\r\nprocedure Run;\r\n");
     QString error;
-    ASSERT_TRUE(Form->TreeView1->LoadProject(
+    ASSERT_TRUE(Form->ProjectTree->LoadProject(
         Write(QStringLiteral("P.dpr"), "program P;\r\nuses U in 'U.pas', Gone in 'Gone.pas';\r\nbegin Run; end.\r\n"),
         error));
     Form->OpenFileByName(Path(QStringLiteral("U.pas")));
-    CurrentFrame->Memo->InsertText(QStringLiteral("Run "), 0); // unsaved: not searched
+    Form->CurrentFrame->Editor->InsertText(QStringLiteral("Run "), 0); // unsaved: not searched
     Form->Dialogs.Exec = [](QDialog &dialog) {
         auto &form = dynamic_cast<TFindInFilesForm &>(dialog);
         form.show();
@@ -236,10 +318,10 @@ TEST_F(FindListWindowTest, ProjectSearchReadsTheProjectAndItsUnitsFromDisk)
         form.accept();
         return form.result();
     };
-    CurrentFrame->Memo->SelectBlock({0, 0}, {3, 0});
-    Form->FindInFilesAction1Execute();
+    Form->CurrentFrame->Editor->SelectBlock({0, 0}, {3, 0});
+    Form->FindInFilesActionExecute();
     EXPECT_EQ(Form->SearchSettings.FindInFiles.Text, QStringLiteral("Run")) << "the selection is the search text";
-    EXPECT_EQ(Form->ListBox1->Lines(),
+    EXPECT_EQ(Form->FindList->Lines(),
               QStringList({Path(QStringLiteral("P.dpr")) + QStringLiteral("\t2\t7\tbegin <B>Run</B>; end."),
                            Path(QStringLiteral("U.pas")) + QStringLiteral("\t1\t11\tprocedure <B>Run</B>;")}));
 }
@@ -247,20 +329,21 @@ TEST_F(FindListWindowTest, ProjectSearchReadsTheProjectAndItsUnitsFromDisk)
 TEST_F(FindListWindowTest, FindFindAgainAndReplaceWorkOnTheActivePage)
 {
     Open(QStringLiteral("a.pas"), "ab x AB x ab\r\n");
-    TFormatEdit *memo = CurrentFrame->Memo;
+    TFormatEdit *memo = Form->CurrentFrame->Editor;
     memo->SelectBlock({0, 0}, {2, 0});
     Form->Dialogs.Exec = [](QDialog &dialog) {
         dialog.show();
         dialog.accept();
         return dialog.result();
     };
-    Form->FindAction1Execute();
+    Form->FindActionExecute();
     EXPECT_EQ(Form->SearchSettings.FindText, QStringLiteral("ab")) << "the selection is the search text";
     EXPECT_EQ(Selection(), "0:5-0:7");
     Form->Action(QStringLiteral("FindContinueAction1"))->trigger();
     EXPECT_EQ(Selection(), "0:10-0:12");
     Form->Action(QStringLiteral("FindContinueAction1"))->trigger();
-    EXPECT_EQ(Errors, QStringList(QStringLiteral("Suche beendet.")));
+    EXPECT_EQ(Infos, QStringList(QStringLiteral("Suche beendet."))) << "an information, not an error";
+    EXPECT_TRUE(Errors.isEmpty());
 
     // Replace with a selection works in it and asks before each hit.
     Form->SearchSettings.ReplaceText = QStringLiteral("Q");
@@ -276,10 +359,11 @@ TEST_F(FindListWindowTest, FindFindAgainAndReplaceWorkOnTheActivePage)
         return form.result();
     };
     Answers = {QMessageBox::Yes, QMessageBox::Yes};
-    Form->ReplaceAction1Execute();
+    Form->ReplaceActionExecute();
     EXPECT_EQ(memo->TextLine(0), QStringLiteral("Q x Q x ab"));
     EXPECT_EQ(Asked.size(), 2);
-    EXPECT_TRUE(CurrentFrame->HasChanged);
+    EXPECT_EQ(Infos.last(), QStringLiteral("2 Vorkommen ersetzt."));
+    EXPECT_TRUE(Form->CurrentFrame->HasChanged);
 }
 
 TEST_F(FindListWindowTest, SearchCommandStates)
@@ -295,15 +379,15 @@ TEST_F(FindListWindowTest, SearchCommandStates)
         {"a read-only page",
          [this] {
              Open(QStringLiteral("a.pas"));
-             Form->ReadOnlyAction1Execute();
+             Form->ReadOnlyActionExecute();
          },
          {"FindAction1", "FindContinueAction1", "FindInFilesAction1", "FindListAction1"}},
         {"an empty page", [this] { Form->NewPage(QStringLiteral("x")); }, {"FindInFilesAction1", "FindListAction1"}},
-        {"a filled find list", [this] { Form->ListBox1->Append({QStringLiteral("/a\t0\t1\t<B>x</B>")}); },
+        {"a filled find list", [this] { Form->FindList->Append({QStringLiteral("/a\t0\t1\t<B>x</B>")}); },
          {"FindInFilesAction1", "FindListAction1", "DeleteFindListAction1"}},
         {"a filled find list hidden",
          [this] {
-             Form->ListBox1->Append({QStringLiteral("/a\t0\t1\t<B>x</B>")});
+             Form->FindList->Append({QStringLiteral("/a\t0\t1\t<B>x</B>")});
              Form->Action(QStringLiteral("FindListAction1"))->trigger();
          },
          {"FindInFilesAction1", "FindListAction1"}},
@@ -312,15 +396,15 @@ TEST_F(FindListWindowTest, SearchCommandStates)
                               "DeleteFindListAction1", "FindListAction1"};
     for (const TSituation &situation : situations) {
         SCOPED_TRACE(situation.what);
-        Form->CloseAllAction1Execute();
-        Form->ListBox1->Clear();
-        Form->XDockPanel2->SetDockShowing(true);
+        Form->CloseAllActionExecute();
+        Form->FindList->Clear();
+        Form->FindPanel->SetDockShowing(true);
         situation.setUp();
         Form->UpdateActions();
         const std::set<std::string> enabled(situation.enabled.begin(), situation.enabled.end());
         for (const char *name : commands)
             EXPECT_EQ(Form->Action(QLatin1String(name))->isEnabled(), enabled.count(name) == 1) << name;
-        EXPECT_EQ(Form->Action(QStringLiteral("FindListAction1"))->isChecked(), Form->XDockPanel2->DockShowing());
+        EXPECT_EQ(Form->Action(QStringLiteral("FindListAction1"))->isChecked(), Form->FindPanel->DockShowing());
     }
 }
 

@@ -17,7 +17,8 @@ namespace {
 // Returns the kind the main window would get (-1 for none).
 int RunNewDialog(const std::function<void(TNewForm &)> &act, bool *okEnabled = nullptr)
 {
-    TNewForm form;
+    TFormContext context;
+    TNewForm form(context);
     QTimer::singleShot(0, [&] {
         act(form);
         if (okEnabled)
@@ -87,7 +88,8 @@ TEST(NewDialog, OkOnlyWithAChosenKind)
 
 TEST(NewDialog, ListsTheFourKindsWithNothingChosen)
 {
-    TNewForm form;
+    TFormContext context;
+    TNewForm form(context);
     EXPECT_EQ(form.windowTitle(), "Neu");
     ASSERT_EQ(form.ListView1->count(), 4);
     EXPECT_EQ(form.ListView1->item(0)->text(), "Pas-Datei");
@@ -100,18 +102,18 @@ TEST(NewDialog, ListsTheFourKindsWithNothingChosen)
 // even where opened files start read-only.
 TEST_F(TPagesTest, ANewPageIsWritableWhereOpenedFilesAreReadOnly)
 {
-    ReadOnlyLoad = true;
+    Form->Settings.ReadOnlyLoad = true;
     NewKind = 0;
-    Form->NewAction1Execute();
-    EXPECT_FALSE(CurrentFrame->Memo->ReadOnly());
+    Form->NewActionExecute();
+    EXPECT_FALSE(Form->CurrentFrame->Editor->ReadOnly());
     EXPECT_EQ(Form->StatusText(2), "Einfügen");
     Key(QLatin1Char('x'));
-    EXPECT_EQ(CurrentFrame->Memo->TextLine(0), "x");
+    EXPECT_EQ(Form->CurrentFrame->Editor->TextLine(0), "x");
 
     Open("a.pas");
-    EXPECT_TRUE(CurrentFrame->Memo->ReadOnly());
+    EXPECT_TRUE(Form->CurrentFrame->Editor->ReadOnly());
     EXPECT_EQ(Form->StatusText(2), "Nur Lesen");
-    ReadOnlyLoad = false;
+    Form->Settings.ReadOnlyLoad = false;
 }
 
 } // namespace

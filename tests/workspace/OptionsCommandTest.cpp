@@ -10,10 +10,9 @@
 #include "JxOptions.h"
 #include "JxPopup.h"
 #include "ViewSide.h"
-#include "JxStartup.h"
-#include "JxVariables.h"
+#include "Startup.h"
+#include "WorkspaceSettings.h"
 #include "LanguageManager.h"
-#include "SettingsReset.h"
 #include "UpDownEdit.h"
 
 #include <QAction>
@@ -58,20 +57,17 @@ protected:
     void Start()
     {
         Store().clear();
-        TFormManager::SetRegistryKey(ApplicationRegistryKey);
-        TLanguageManager::Select(laEnglish);
         Languages = std::make_unique<TLanguageManager>();
-        ResetProcessSettings();
-        CurrentFrame = nullptr;
-        Form = std::make_unique<TMainForm>();
-        JxStartup::StartUp(*Form);
+        Context = std::make_unique<TFormContext>(ApplicationRegistryKey, Languages.get());
+        Form = std::make_unique<TMainForm>(*Context);
+        Startup::StartUp(*Form);
         Form->Dialogs.ShowError = [this](const QString &text) { Errors << text; };
     }
 
     void Stop()
     {
         Form.reset();
-        TLanguageManager::Select(laEnglish);
+        Context.reset();
         Languages.reset();
     }
 
@@ -82,7 +78,7 @@ protected:
         file.write("unit U;\r\nend.\r\n");
         file.close();
         Form->OpenFileByName(file.fileName());
-        return CurrentFrame;
+        return Form->CurrentFrame;
     }
 
     QString Program(const char *name)
@@ -107,6 +103,7 @@ protected:
 
     QTemporaryDir Dir;
     std::unique_ptr<TLanguageManager> Languages;
+    std::unique_ptr<TFormContext> Context;
     std::unique_ptr<TMainForm> Form;
     QStringList Errors;
 };
@@ -128,30 +125,30 @@ TEST_F(OptionsCommandTest, EachOptionReachesProgramPagesAndStore)
     const auto any = [](TFormatEdit &) { return true; };
     const TOptionCase cases[] = {
         {"read-only load", [](TOptionsForm &f) { f.GeneralReadOnlyCheck->setChecked(false); },
-         [] { return !ReadOnlyLoad; }, [](TFormatEdit &m) { return m.ReadOnly(); },
+         [this] { return !Form->Settings.ReadOnlyLoad; }, [](TFormatEdit &m) { return m.ReadOnly(); },
          [](TFormatEdit &m) { return !m.ReadOnly(); }, "Options/ReadOnlyLoad", "0"},
         {"character count", [](TOptionsForm &f) { f.EditorCharCountUpDown->SetValue(4096); },
-         [] { return HorzCharCount == 4096; }, [](TFormatEdit &m) { return m.CharCount() == 1024; },
+         [this] { return Form->Settings.HorzCharCount == 4096; }, [](TFormatEdit &m) { return m.CharCount() == 1024; },
          [](TFormatEdit &m) { return m.CharCount() == 4096; }, "Options/HorzCharCount", "4096"},
         {"font name", [](TOptionsForm &f) { f.EditorFontNameCombo->setCurrentText("Liberation Mono"); },
-         [] { return FontName == "Liberation Mono"; },
+         [this] { return Form->Settings.FontName == "Liberation Mono"; },
          [](TFormatEdit &m) { return m.font().family() == "Liberation Mono"; },
          [](TFormatEdit &m) { return m.font().family() == "Liberation Mono"; }, "Options/FontName",
          "Liberation Mono"},
         {"font size", [](TOptionsForm &f) { f.EditorFontSizeCombo->setCurrentText("14"); },
-         [] { return FontSize == 14; }, [](TFormatEdit &m) { return m.font().pointSize() == 14; },
+         [this] { return Form->Settings.FontSize == 14; }, [](TFormatEdit &m) { return m.font().pointSize() == 14; },
          [](TFormatEdit &m) { return m.font().pointSize() == 14; }, "Options/FontSize", "14"},
         {"line numbers", [](TOptionsForm &f) { f.EditorLineNumbersCheck->setChecked(true); },
-         [] { return ShowLineNumbers; }, [](TFormatEdit &m) { return m.ShowLineNumbers(); },
+         [this] { return Form->Settings.ShowLineNumbers; }, [](TFormatEdit &m) { return m.ShowLineNumbers(); },
          [](TFormatEdit &m) { return m.ShowLineNumbers(); }, "Options/ShowLineNumbers", "1"},
         {"compare program", [&](TOptionsForm &f) { f.GeneralCompareEdit1->setText(compare); },
-         [&] { return CompareProgram == compare; }, any, any, "Options/CompareProgram", compare},
+         [&] { return Form->Settings.CompareProgram == compare; }, any, any, "Options/CompareProgram", compare},
         {"compiler program", [&](TOptionsForm &f) { f.GeneralCompilerEdit1->setText(compiler); },
-         [&] { return CompilerProgram == compiler; }, any, any, "Options/CompilerProgram", compiler},
+         [&] { return Form->Settings.CompilerProgram == compiler; }, any, any, "Options/CompilerProgram", compiler},
         {"compiler configuration", [](TOptionsForm &f) { f.GeneralCompilerCheck1->setChecked(true); },
-         [] { return CompilerConfig; }, any, any, "Options/CompilerConfig", "1"},
+         [this] { return Form->Settings.CompilerConfig; }, any, any, "Options/CompilerConfig", "1"},
         {"language", [](TOptionsForm &f) { f.GeneralLanguageCombo->setCurrentIndex(0); },
-         [] { return TFormManager::GetLanguage() == laGerman; }, any, any, "Language", "7"},
+         [this] { return Context->Language() == laGerman; }, any, any, "Language", "7"},
     };
     for (const TOptionCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,17 +157,17 @@ TEST_F(OptionsCommandTest, EachOptionReachesProgramPagesAndStore)
         TEditFrame *open = OpenPage("open.pas");
         RunOptions(c.change);
         EXPECT_TRUE(c.program());
-        EXPECT_TRUE(c.openPage(*open->Memo));
-        EXPECT_TRUE(c.laterPage(*OpenPage("later.pas")->Memo));
+        EXPECT_TRUE(c.openPage(*open->Editor));
+        EXPECT_TRUE(c.laterPage(*OpenPage("later.pas")->Editor));
         EXPECT_TRUE(Errors.isEmpty());
-        JxStartup::ShutDown(*Form);
+        Startup::ShutDown(*Form);
         EXPECT_EQ(Store().value(QStringLiteral("1.0/") + QLatin1String(c.storedName)).toString(), c.stored);
     }
 }
 
 TEST_F(OptionsCommandTest, LanguageSwitchReTextsEveryOpenWindow)
 {
-    TNewForm other(Form.get());
+    TNewForm other(*Context, Form.get());
     other.show();
     EXPECT_EQ(other.windowTitle(), QStringLiteral("New"));
     // Qt's own dialogs take their texts from Qt's translations.
@@ -235,15 +232,15 @@ TEST_F(OptionsCommandTest, RefusedValuesReachTheMessageAndChangeNothing)
         form.GeneralCompilerEdit1->setText(plain);
     });
     EXPECT_EQ(Errors, QStringList{QStringLiteral("\"%1\" is not an executable program file.").arg(plain)});
-    EXPECT_EQ(FontSize, 10);
-    EXPECT_EQ(page->Memo->font().pointSize(), 10);
-    EXPECT_TRUE(CompilerProgram.isEmpty());
+    EXPECT_EQ(Form->Settings.FontSize, 10);
+    EXPECT_EQ(page->Editor->font().pointSize(), 10);
+    EXPECT_TRUE(Form->Settings.CompilerProgram.isEmpty());
 
     Errors.clear();
     RunOptions([](TOptionsForm &form) { form.EditorFontSizeCombo->setCurrentText(QStringLiteral("groß")); });
     EXPECT_TRUE(Errors.isEmpty());
-    EXPECT_EQ(FontSize, 10) << "a size without digits keeps the previous one";
-    EXPECT_EQ(page->Memo->font().pointSize(), 10);
+    EXPECT_EQ(Form->Settings.FontSize, 10) << "a size without digits keeps the previous one";
+    EXPECT_EQ(page->Editor->font().pointSize(), 10);
 }
 
 } // namespace

@@ -3,10 +3,11 @@
 // each answer comes from a queue and each question is logged, so a test sees
 // exactly what the user would have been asked.
 
+#include "AppPaths.h"
+#include "FormContext.h"
 #include "FormatEdit.h"
 #include "JxFrame.h"
 #include "JxMain.h"
-#include "JxVariables.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,12 +25,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Dir.isValid());
-        Form = std::make_unique<TMainForm>();
-        RecentFiles.clear();
+        // No recent files stored by an earlier window: a fresh program.
+        QFile::remove(AppPaths::WritableDataFile(RecentFilesFileName));
+        Form = std::make_unique<TMainForm>(Context);
         TMainDialogs &d = Form->Dialogs;
         d.AskYesNoCancel = [this](const QString &text) { return Answer(text); };
         d.AskYesNo = [this](const QString &text) { return Answer(text); };
         d.ShowError = [this](const QString &text) { Errors << text; };
+        d.ShowInfo = [this](const QString &text) { Infos << text; };
         d.OpenFiles = [this](const QString &folder) {
             OpenFolders << folder;
             return OpenAnswer;
@@ -47,11 +50,7 @@ protected:
         d.Print = [](QPrinter &) { return false; };
     }
 
-    void TearDown() override
-    {
-        Form.reset();
-        RecentFiles.clear();
-    }
+    void TearDown() override { Form.reset(); }
 
     // The next queued answer; an unexpected question counts as Cancel.
     QMessageBox::StandardButton Answer(const QString &text)
@@ -84,17 +83,17 @@ protected:
     TEditFrame *Open(const QString &name, const QByteArray &bytes = "unit A;\r\n")
     {
         Form->OpenFileByName(Write(name, bytes));
-        return CurrentFrame;
+        return Form->CurrentFrame;
     }
 
     // Types TEXT at the caret of the active page, as the editor's command does.
-    static void Type(const QString &text) { CurrentFrame->Memo->SetSelText(text); }
+    void Type(const QString &text) const { Form->CurrentFrame->Editor->SetSelText(text); }
 
     // Types one character through a key event.
-    static void Key(QChar c)
+    void Key(QChar c) const
     {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(CurrentFrame->Memo, &press);
+        QApplication::sendEvent(Form->CurrentFrame->Editor, &press);
     }
 
     QStringList Captions() const
@@ -106,10 +105,12 @@ protected:
     }
 
     QTemporaryDir Dir;
+    TFormContext Context;
     std::unique_ptr<TMainForm> Form;
     std::deque<QMessageBox::StandardButton> Answers;
     QStringList Asked;
     QStringList Errors;
+    QStringList Infos;
     QStringList OpenAnswer;
     QString ProjectAnswer;
     QStringList OpenFolders;

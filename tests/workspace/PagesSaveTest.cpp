@@ -1,8 +1,10 @@
 // Pages of the main window: the save point across undo and redo, save as
-// with a forced extension, saving characters the file's encoding cannot
-// hold, the recent files, captions of new pages and reordered tabs.
+// with the typed name and the preset filter, saving characters the file's
+// encoding cannot hold, the recent files, captions of new pages and
+// reordered tabs.
 #include "PagesFixture.h"
 
+#include "EditorFile.h"
 #include "FormBuilder.h"
 #include "GraphicTab.h"
 
@@ -16,8 +18,8 @@ const QString Changed = QStringLiteral("Geändert");
 // Undoes through the main window's command until nothing is left (bounded).
 void UndoAll(TMainForm &form)
 {
-    for (int i = 0; i < 100 && CurrentFrame->Memo->CanUndo(); ++i)
-        form.UndoAction1Execute();
+    for (int i = 0; i < 100 && form.CurrentFrame->Editor->CanUndo(); ++i)
+        form.UndoActionExecute();
 }
 
 } // namespace
@@ -30,19 +32,19 @@ TEST_F(TPagesTest, SavePointFollowsUndoAndRedo)
     EXPECT_FALSE(frame->HasChanged);
     EXPECT_EQ(Form->StatusText(1), QString());
 
-    Form->RedoAction1Execute();
+    Form->RedoActionExecute();
     EXPECT_TRUE(frame->HasChanged);
-    Form->SaveAction1Execute();
+    Form->SaveActionExecute();
     ASSERT_EQ(Read(Path("a.pas")), "1abc\r\n");
 
     // Nothing left to undo, yet the text differs from the saved one.
     UndoAll(*Form);
-    EXPECT_EQ(frame->Memo->TextLine(0), "abc");
+    EXPECT_EQ(frame->Editor->TextLine(0), "abc");
     EXPECT_TRUE(frame->HasChanged);
     EXPECT_EQ(Form->StatusText(1), Changed);
 
-    Form->RedoAction1Execute();
-    EXPECT_EQ(frame->Memo->TextLine(0), "1abc");
+    Form->RedoActionExecute();
+    EXPECT_EQ(frame->Editor->TextLine(0), "1abc");
     EXPECT_FALSE(frame->HasChanged);
     EXPECT_EQ(Form->StatusText(1), QString());
 }
@@ -50,62 +52,128 @@ TEST_F(TPagesTest, SavePointFollowsUndoAndRedo)
 TEST_F(TPagesTest, ASavePointTrimmedFromTheHistoryKeepsThePageChanged)
 {
     TEditFrame *frame = Open("a.pas", "abc\r\n");
-    frame->Memo->SetMaxUndo(2);
+    frame->Editor->SetMaxUndo(2);
     // Keys two seconds apart: each is an undo step of its own.
-    frame->Memo->Document().SetClock([now = qint64(0)]() mutable { return now += 2000; });
+    frame->Editor->Document().SetClock([now = qint64(0)]() mutable { return now += 2000; });
     for (char c : {'1', '2', '3', '4', '5', '6'})
         Key(QLatin1Char(c));
-    ASSERT_EQ(frame->Memo->TextLine(0), "123456abc");
+    ASSERT_EQ(frame->Editor->TextLine(0), "123456abc");
     UndoAll(*Form);
-    EXPECT_EQ(frame->Memo->TextLine(0), "1234abc");
+    EXPECT_EQ(frame->Editor->TextLine(0), "1234abc");
     EXPECT_TRUE(frame->HasChanged);
     EXPECT_EQ(Form->StatusText(1), Changed);
 
     Answers = {QMessageBox::Cancel};
-    Form->ClosePageAction1Execute();
+    Form->ClosePageActionExecute();
     EXPECT_EQ(Asked.size(), 1);
     EXPECT_EQ(Form->PageCount(), 1);
     EXPECT_EQ(Read(Path("a.pas")), "abc\r\n");
 }
 
-TEST_F(TPagesTest, SaveAsOntoAnExistingFileMadeByTheForcedExtensionAsksFirst)
+TEST_F(TPagesTest, SaveAsOntoAnExistingFileMadeByTheAddedExtensionAsksFirst)
 {
     Write("b.pas", "old\r\n");
     NewKind = 0;
-    Form->NewAction1Execute();
+    Form->NewActionExecute();
     Type("unit b;");
-    SaveAsAnswer = {Path("b.txt"), 3}; // the third filter forces ".pas"
+    SaveAsAnswer = {Path("b"), 1}; // a bare name takes the Pascal filter's ".pas"
 
     Answers = {QMessageBox::No};
-    Form->SaveAsAction1Execute();
-    EXPECT_EQ(SaveAsAsked, QStringList{"|3"});
+    Form->SaveAsActionExecute();
+    EXPECT_EQ(SaveAsAsked, QStringList{"|1"});
     ASSERT_EQ(Asked.size(), 1);
     EXPECT_TRUE(Asked[0].contains(Path("b.pas"))) << Asked[0].toStdString();
     EXPECT_EQ(Read(Path("b.pas")), "old\r\n");
-    EXPECT_FALSE(QFileInfo::exists(Path("b.txt")));
-    EXPECT_EQ(CurrentFrame->FileName, QString());
-    EXPECT_TRUE(CurrentFrame->HasChanged);
+    EXPECT_FALSE(QFileInfo::exists(Path("b")));
+    EXPECT_EQ(Form->CurrentFrame->FileName, QString());
+    EXPECT_TRUE(Form->CurrentFrame->HasChanged);
 
     Answers = {QMessageBox::Yes};
-    Form->SaveAsAction1Execute();
+    Form->SaveAsActionExecute();
     EXPECT_TRUE(Read(Path("b.pas")).startsWith("unit b;"));
-    EXPECT_EQ(CurrentFrame->FileName, Path("b.pas"));
-    EXPECT_EQ(Form->GraphicTab1->TabCaption(0), "b.pas");
-    EXPECT_EQ(RecentFiles, QStringList{Path("b.pas")});
-    EXPECT_FALSE(CurrentFrame->HasChanged);
+    EXPECT_EQ(Form->CurrentFrame->FileName, Path("b.pas"));
+    EXPECT_EQ(Form->Tabs->TabCaption(0), "b.pas");
+    EXPECT_EQ(Form->Settings.RecentFiles, QStringList{Path("b.pas")});
+    EXPECT_FALSE(Form->CurrentFrame->HasChanged);
 }
 
-TEST_F(TPagesTest, SaveAsWithAForcedExtensionOntoANewNameAsksNothing)
+TEST_F(TPagesTest, SaveAsKeepsATypedNameAndPresetsThePageKind)
 {
-    NewKind = 3;
-    Form->NewAction1Execute();
-    Type("text");
-    SaveAsAnswer = {Path("c.txt"), 3};
-    Form->SaveAsAction1Execute();
+    struct Case {
+        const char *page;   // the file the page shows
+        int preset;         // the filter the dialog opens with
+        const char *typed;
+        int chosen;
+        const char *saved;
+        TFormatType type;
+    } cases[] = {
+        {"a.pas", 1, "copy.html", 1, "copy.html", ftWeb},
+        {"p.html", 6, "page2.html", 6, "page2.html", ftWeb},
+        {"t.txt", 10, "notes.inc", 10, "notes.inc", ftPas},
+        {"u.pas", 1, "README", 11, "README", ftTxt},
+        {"w.htm", 6, "w2", 6, "w2.html", ftWeb},
+        {"f.dfm", 4, "f2", 4, "f2.dfm", ftPas},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        Open(c.page, "x\r\n");
+        SaveAsAsked.clear();
+        SaveAsAnswer = {Path(c.typed), c.chosen};
+        Form->SaveAsActionExecute();
+        EXPECT_EQ(SaveAsAsked, QStringList{QStringLiteral("%1|%2").arg(Path(c.page)).arg(c.preset)});
+        EXPECT_EQ(Read(Path(c.saved)), "x\r\n");
+        EXPECT_EQ(Form->CurrentFrame->FileName, Path(c.saved));
+        EXPECT_EQ(Form->CurrentFrame->Editor->FormatType(), c.type);
+        EXPECT_EQ(Form->Tabs->TabCaption(Form->PageIndexOfFrame(Form->CurrentFrame)), c.saved);
+    }
     EXPECT_TRUE(Asked.isEmpty());
-    EXPECT_TRUE(Read(Path("c.pas")).startsWith("text"));
-    EXPECT_FALSE(QFileInfo::exists(Path("c.txt")));
-    EXPECT_EQ(CurrentFrame->Memo->FormatType(), ftPas);
+}
+
+TEST_F(TPagesTest, TheLastChosenFilterPresetsPagesOfNoKnownKindInThisWindowOnly)
+{
+    Open("Makefile", "all:\r\n");
+    SaveAsOk = false;
+    Form->SaveAsActionExecute();
+    SaveAsAnswer = {Path("m2"), 7};
+    SaveAsOk = true;
+    Form->SaveAsActionExecute(); // chosen: the CSS filter
+    EXPECT_EQ(Read(Path("m2.css")), "all:\r\n");
+    Open("README", "read\r\n");
+    SaveAsOk = false;
+    Form->SaveAsActionExecute();
+    Open("k.pas");
+    Form->SaveAsActionExecute(); // a known kind presets its own filter
+    EXPECT_EQ(SaveAsAsked, QStringList({Path("Makefile") + "|11", Path("Makefile") + "|11", Path("README") + "|7",
+                                        Path("k.pas") + "|1"}));
+
+    // Another window starts with "all files" again.
+    TMainForm other(Context);
+    QStringList asked;
+    other.Dialogs.SaveAs = [&asked](const QString &start, int filter, TSaveAsAnswer &) {
+        asked << QStringLiteral("%1|%2").arg(start).arg(filter);
+        return false;
+    };
+    other.OpenFileByName(Path("README"));
+    other.SaveAsActionExecute();
+    EXPECT_EQ(asked, QStringList{Path("README") + "|11"});
+    Form->CurrentFrame = Form->Frame(Form->PageCount() - 1);
+}
+
+// After a Save As to another kind, every line has the state a fresh open gives it.
+TEST_F(TPagesTest, SaveAsToAnotherKindRecomputesEveryLineState)
+{
+    const QByteArray text = "x := 1;\r\n{ open\r\nstill comment\r\n}\r\n(* a\r\nb *)\r\n'quote\r\ny\r\n";
+    TEditFrame *frame = Open("c.txt", text);
+    SaveAsAnswer = {Path("c.pas"), 10};
+    Form->SaveAsActionExecute();
+    ASSERT_EQ(frame->Editor->FormatType(), ftPas);
+
+    TFormatEdit fresh;
+    QString error;
+    ASSERT_TRUE(ReadEditorFile(fresh, Path("c.pas"), error)) << error.toStdString();
+    ASSERT_EQ(fresh.Lines().Count(), frame->Editor->Lines().Count());
+    for (int i = 0; i < fresh.Lines().Count(); ++i)
+        EXPECT_EQ(frame->Editor->MarksList().GetValue(i), fresh.MarksList().GetValue(i)) << "line " << i;
 }
 
 TEST_F(TPagesTest, ACharacterOutsideTheFileEncodingAsksForUtf8)
@@ -115,7 +183,7 @@ TEST_F(TPagesTest, ACharacterOutsideTheFileEncodingAsksForUtf8)
     Type(QString(QChar(0x4E2D)));
 
     Answers = {QMessageBox::No};
-    Form->SaveAction1Execute();
+    Form->SaveActionExecute();
     ASSERT_EQ(Asked.size(), 1);
     EXPECT_TRUE(Asked[0].contains("UTF-8")) << Asked[0].toStdString();
     EXPECT_TRUE(Errors.isEmpty());
@@ -125,18 +193,62 @@ TEST_F(TPagesTest, ACharacterOutsideTheFileEncodingAsksForUtf8)
 
     // The same refusal inside the close question keeps the page open.
     Answers = {QMessageBox::Yes, QMessageBox::No};
-    Form->ClosePageAction1Execute();
+    Form->ClosePageActionExecute();
     EXPECT_EQ(Asked.size(), 3);
     EXPECT_EQ(Form->PageCount(), 1);
     EXPECT_EQ(Read(Path("w.pas")), latin);
 
     Answers = {QMessageBox::Yes};
-    Form->SaveAction1Execute();
+    Form->SaveActionExecute();
     QByteArray saved = Read(Path("w.pas"));
     if (saved.startsWith("\xEF\xBB\xBF"))
         saved.remove(0, 3);
     EXPECT_EQ(saved, QStringLiteral("\u4E2Dcaf\u00E9;\r\n").toUtf8());
     EXPECT_FALSE(frame->HasChanged);
+}
+
+// A lone surrogate fits no encoding: one question, then the page is saved
+// with U+FFFD in its place and a message that says so, however the file
+// was encoded.
+TEST_F(TPagesTest, ALoneSurrogateIsReplacedAfterOneQuestion)
+{
+    const QString surrogate(QChar(0xD800));
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QString typed;
+        QString saved; // after the BOM, if any
+    } cases[] = {
+        {"u8.pas", "abc\r\n", surrogate, QStringLiteral("\uFFFDabc\r\n")},
+        {"cp.pas", "caf\xE9;\r\n", QString(QChar(0x4E2D)) + surrogate, QStringLiteral("\u4E2D\uFFFDcaf\u00E9;\r\n")},
+        {"two.pas", "a\r\nb\r\n", surrogate + surrogate, QStringLiteral("\uFFFD\uFFFDa\r\nb\r\n")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TEditFrame *frame = Open(c.name, c.bytes);
+        Type(c.typed);
+        Asked.clear();
+        Infos.clear();
+
+        Answers = {QMessageBox::No};
+        Form->SaveActionExecute();
+        EXPECT_EQ(Asked.size(), 1);
+        EXPECT_EQ(Read(Path(c.name)), c.bytes);
+        EXPECT_TRUE(frame->HasChanged);
+
+        Answers = {QMessageBox::Yes, QMessageBox::Yes};
+        Form->SaveActionExecute();
+        ASSERT_EQ(Asked.size(), 2) << Asked.join('\n').toStdString();
+        QByteArray saved = Read(Path(c.name));
+        if (saved.startsWith("\xEF\xBB\xBF"))
+            saved.remove(0, 3);
+        EXPECT_EQ(saved, c.saved.toUtf8());
+        EXPECT_EQ(frame->Editor->TextLine(0), c.saved.section("\r\n", 0, 0)) << "the page shows what was saved";
+        ASSERT_EQ(Infos.size(), 1);
+        EXPECT_TRUE(Infos[0].contains("U+FFFD")) << Infos[0].toStdString();
+        EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
+        EXPECT_FALSE(frame->HasChanged);
+    }
 }
 
 // An untouched binary form shows as text; writing it back unasked would
@@ -148,11 +260,11 @@ TEST_F(TPagesTest, SaveAllLeavesAnUntouchedBinaryFormAsItIs)
     const QByteArray form = FormBuilder::Resource(stream.Data());
     TEditFrame *page = Open("f.dfm", form);
     ASSERT_EQ(Form->PageIndexOfFile(Path("f.dfm")), 0);
-    EXPECT_EQ(page->Memo->TextLine(0), "object Form1: TForm1");
+    EXPECT_EQ(page->Editor->TextLine(0), "object Form1: TForm1");
     Open("t.pas");
     Type("x");
 
-    Form->SaveAllAction1Execute();
+    Form->SaveAllActionExecute();
     EXPECT_EQ(Read(Path("t.pas")), "xunit A;\r\n");
     EXPECT_EQ(Read(Path("f.dfm")), form);
 }
@@ -165,52 +277,52 @@ TEST_F(TPagesTest, RecentListKeepsTenInFirstOpenedOrder)
     for (const QString &path : paths)
         Form->OpenFileByName(path);
     const QStringList newest = paths.mid(1);
-    EXPECT_EQ(RecentFiles, newest);
+    EXPECT_EQ(Form->Settings.RecentFiles, newest);
 
     // Reading a listed file again keeps its place.
     Form->ActivatePage(Form->PageIndexOfFile(paths[5]));
-    Form->ClosePageAction1Execute();
+    Form->ClosePageActionExecute();
     Form->OpenFileByName(paths[5]);
-    EXPECT_EQ(RecentFiles, newest);
+    EXPECT_EQ(Form->Settings.RecentFiles, newest);
     Form->AddRecentFile(paths[7].toUpper());
-    EXPECT_EQ(RecentFiles, newest);
+    EXPECT_EQ(Form->Settings.RecentFiles, newest);
 
     // The oldest goes when an unlisted one comes back.
     Form->ActivatePage(0);
-    Form->ClosePageAction1Execute();
+    Form->ClosePageActionExecute();
     Form->OpenFileByName(paths[0]);
-    EXPECT_EQ(RecentFiles, paths.mid(2) + QStringList{paths[0]});
+    EXPECT_EQ(Form->Settings.RecentFiles, paths.mid(2) + QStringList{paths[0]});
 }
 
 TEST_F(TPagesTest, ALongerStoredRecentListShrinksByOneEntryPerCall)
 {
     for (int i = 0; i < 12; ++i)
-        RecentFiles << QStringLiteral("/old/%1.pas").arg(i);
+        Form->Settings.RecentFiles << QStringLiteral("/old/%1.pas").arg(i);
     Form->AddRecentFile("/new.pas");
-    EXPECT_EQ(RecentFiles.size(), 12);
-    EXPECT_EQ(RecentFiles.first(), "/old/1.pas");
-    EXPECT_EQ(RecentFiles.last(), "/new.pas");
+    EXPECT_EQ(Form->Settings.RecentFiles.size(), 12);
+    EXPECT_EQ(Form->Settings.RecentFiles.first(), "/old/1.pas");
+    EXPECT_EQ(Form->Settings.RecentFiles.last(), "/new.pas");
 }
 
 TEST_F(TPagesTest, NewPagesTakeTheFirstFreeCaption)
 {
     NewKind = 0;
-    Form->NewAction1Execute();
-    Form->NewAction1Execute();
+    Form->NewActionExecute();
+    Form->NewActionExecute();
     NewKind = 3;
-    Form->NewAction1Execute();
-    EXPECT_EQ(Form->GraphicTab1->TabStrings(), QStringList({"Unbenannt1.pas", "Unbenannt2.pas", "Unbenannt1.txt"}));
-    EXPECT_EQ(CurrentFrame->Memo->FormatType(), ftTxt);
+    Form->NewActionExecute();
+    EXPECT_EQ(Form->Tabs->TabStrings(), QStringList({"Unbenannt1.pas", "Unbenannt2.pas", "Unbenannt1.txt"}));
+    EXPECT_EQ(Form->CurrentFrame->Editor->FormatType(), ftTxt);
 
     Form->ActivatePage(0);
-    Form->ClosePageAction1Execute();
+    Form->ClosePageActionExecute();
     Open("unbenannt3.pas"); // taken whatever its case
     NewKind = 0;
-    Form->NewAction1Execute();
-    Form->NewAction1Execute();
+    Form->NewActionExecute();
+    Form->NewActionExecute();
     NewKind = -1;
-    Form->NewAction1Execute();
-    EXPECT_EQ(Form->GraphicTab1->TabStrings(),
+    Form->NewActionExecute();
+    EXPECT_EQ(Form->Tabs->TabStrings(),
               QStringList({"Unbenannt2.pas", "Unbenannt1.txt", "unbenannt3.pas", "Unbenannt1.pas", "Unbenannt4.pas"}));
     EXPECT_EQ(Form->PageCount(), 5);
     EXPECT_TRUE(Asked.isEmpty());
@@ -223,7 +335,7 @@ TEST_F(TPagesTest, PagesFollowTheirDraggedTabs)
     Form->resize(1000, 700);
     Form->show();
     QApplication::processEvents();
-    TGraphicTab *strip = Form->GraphicTab1;
+    TGraphicTab *strip = Form->Tabs;
 
     const auto drag = [strip](int from, int to) {
         const QPoint start = strip->TabRect(from).center();
@@ -253,8 +365,8 @@ TEST_F(TPagesTest, PagesFollowTheirDraggedTabs)
         EXPECT_EQ(strip->TabStrings(), m.Order);
         EXPECT_EQ(Captions(), m.Order);
         EXPECT_EQ(strip->TabIndex(), m.To);
-        EXPECT_EQ(CurrentFrame, Form->Frame(m.To));
-        EXPECT_EQ(Form->PageControl1->currentWidget(), CurrentFrame);
+        EXPECT_EQ(Form->CurrentFrame, Form->Frame(m.To));
+        EXPECT_EQ(Form->PageControl1->currentWidget(), Form->CurrentFrame);
         EXPECT_EQ(Form->StatusText(3), Path(m.Order[m.To]));
     }
 }

@@ -33,10 +33,10 @@ TEST_F(TPagesTest, OpenEditSaveFollowsTheChangedPanel)
     EXPECT_EQ(Form->StatusText(1), QString());
     EXPECT_EQ(Form->StatusText(2), "Einfügen");
     EXPECT_EQ(Form->StatusText(3), Path("a.pas"));
-    EXPECT_EQ(frame->Memo->FormatType(), ftPas);
+    EXPECT_EQ(frame->Editor->FormatType(), ftPas);
 
     // Saved without an edit, the file keeps every byte.
-    Form->SaveAction1Execute();
+    Form->SaveActionExecute();
     EXPECT_EQ(Read(Path("a.pas")), original);
 
     Key(QLatin1Char('x'));
@@ -45,11 +45,11 @@ TEST_F(TPagesTest, OpenEditSaveFollowsTheChangedPanel)
     EXPECT_EQ(Form->StatusText(1), Changed);
     EXPECT_TRUE(Form->Action("SaveAction1")->isEnabled());
 
-    Form->SaveAction1Execute();
+    Form->SaveActionExecute();
     EXPECT_FALSE(frame->HasChanged);
     EXPECT_EQ(Form->StatusText(1), QString());
     EXPECT_EQ(Read(Path("a.pas")), "x" + original);
-    EXPECT_EQ(RecentFiles, QStringList{Path("a.pas")});
+    EXPECT_EQ(Form->Settings.RecentFiles, QStringList{Path("a.pas")});
     EXPECT_TRUE(Asked.isEmpty());
     EXPECT_TRUE(Errors.isEmpty());
 }
@@ -64,9 +64,9 @@ TEST_F(TPagesTest, OpeningTheSamePathActivatesItsPageWithoutReadingAgain)
 
     Form->OpenFileByName(Path("a.pas"));
     EXPECT_EQ(Form->PageCount(), 2);
-    EXPECT_EQ(CurrentFrame, a);
+    EXPECT_EQ(Form->CurrentFrame, a);
     EXPECT_TRUE(a->HasChanged);
-    EXPECT_EQ(a->Memo->TextLine(0), "edited unit A;");
+    EXPECT_EQ(a->Editor->TextLine(0), "edited unit A;");
 }
 
 TEST_F(TPagesTest, ThePathInAnotherCaseOpensASecondPageButOneRecentEntry)
@@ -75,8 +75,8 @@ TEST_F(TPagesTest, ThePathInAnotherCaseOpensASecondPageButOneRecentEntry)
     Open("case.pas", "unit lower;\r\n");
     EXPECT_EQ(Form->PageCount(), 2);
     EXPECT_EQ(Form->PageIndexOfFile(Path("case.pas")), 1);
-    EXPECT_EQ(CurrentFrame->Memo->TextLine(0), "unit lower;");
-    EXPECT_EQ(RecentFiles, QStringList{Path("Case.pas")});
+    EXPECT_EQ(Form->CurrentFrame->Editor->TextLine(0), "unit lower;");
+    EXPECT_EQ(Form->Settings.RecentFiles, QStringList{Path("Case.pas")});
 }
 
 TEST_F(TPagesTest, CloseQuestionOnASinglePage)
@@ -98,14 +98,14 @@ TEST_F(TPagesTest, CloseQuestionOnASinglePage)
         Open("a.pas", original);
         Type("new ");
         Answers = {c.Answer};
-        Form->ClosePageAction1Execute();
+        Form->ClosePageActionExecute();
         EXPECT_EQ(Asked, QStringList{"\"a.pas\" wurde geändert. Speichern?"});
         EXPECT_EQ(Read(Path("a.pas")), c.OnDisk);
         EXPECT_EQ(Form->PageCount(), c.PagesLeft);
         if (c.PagesLeft > 0) {
             EXPECT_EQ(Form->StatusText(1), Changed);
-            CurrentFrame->HasChanged = false;
-            Form->ClosePageAction1Execute();
+            Form->CurrentFrame->HasChanged = false;
+            Form->ClosePageActionExecute();
         }
         ASSERT_EQ(Form->PageCount(), 0);
     }
@@ -114,9 +114,9 @@ TEST_F(TPagesTest, CloseQuestionOnASinglePage)
 TEST_F(TPagesTest, AnUnchangedPageClosesWithoutAQuestion)
 {
     Open("a.pas");
-    Form->ClosePageAction1Execute();
+    Form->ClosePageActionExecute();
     EXPECT_EQ(Form->PageCount(), 0);
-    EXPECT_EQ(CurrentFrame, nullptr);
+    EXPECT_EQ(Form->CurrentFrame, nullptr);
     EXPECT_TRUE(Asked.isEmpty());
     for (int panel = 0; panel < 4; ++panel)
         EXPECT_EQ(Form->StatusText(panel), QString()) << panel;
@@ -125,15 +125,15 @@ TEST_F(TPagesTest, AnUnchangedPageClosesWithoutAQuestion)
 TEST_F(TPagesTest, YesOnAnUnnamedPageWhoseSaveAsIsCancelledKeepsIt)
 {
     NewKind = 0;
-    Form->NewAction1Execute();
+    Form->NewActionExecute();
     Type("unit New;");
     Answers = {QMessageBox::Yes};
     SaveAsOk = false;
-    Form->ClosePageAction1Execute();
+    Form->ClosePageActionExecute();
     EXPECT_EQ(Asked, QStringList{"\"Unbenannt\" wurde geändert. Speichern?"});
     EXPECT_EQ(SaveAsAsked.size(), 1);
     EXPECT_EQ(Form->PageCount(), 1);
-    EXPECT_TRUE(CurrentFrame->HasChanged);
+    EXPECT_TRUE(Form->CurrentFrame->HasChanged);
 }
 
 // Five changed pages with the third one active.
@@ -168,12 +168,12 @@ TEST_F(TFivePagesTest, CloseOtherPages)
         SCOPED_TRACE(c.Name);
         SetUp();
         Answers = c.Answers;
-        Form->CloseOtherPagesAction1Execute();
+        Form->CloseOtherPagesActionExecute();
         EXPECT_EQ(Captions(), c.Left);
         EXPECT_EQ(Asked.size(), c.Questions);
         EXPECT_EQ(Asked.value(0), "\"p1.pas\" wurde geändert. Speichern?");
-        EXPECT_EQ(CurrentFrame, Form->Frame(Form->GraphicTab1->TabIndex()));
-        EXPECT_EQ(Form->PageControl1->currentWidget(), CurrentFrame);
+        EXPECT_EQ(Form->CurrentFrame, Form->Frame(Form->Tabs->TabIndex()));
+        EXPECT_EQ(Form->PageControl1->currentWidget(), Form->CurrentFrame);
         EXPECT_EQ(Read(Path("p1.pas")), "unit P;\r\n");
     }
 }
@@ -182,18 +182,18 @@ TEST_F(TFivePagesTest, CloseAllPagesStopsAtTheFirstRefusal)
 {
     using B = QMessageBox::StandardButton;
     Answers = {B::Yes, B::No, B::Cancel};
-    Form->CloseAllPagesAction1Execute();
+    Form->CloseAllPagesActionExecute();
     EXPECT_EQ(Captions(), QStringList({"p3.pas", "p4.pas", "p5.pas"}));
     EXPECT_EQ(Asked.size(), 3);
     EXPECT_EQ(Read(Path("p1.pas")), "changed unit P;\r\n");
     EXPECT_EQ(Read(Path("p2.pas")), "unit P;\r\n");
-    EXPECT_EQ(CurrentFrame, Form->Frame(Form->GraphicTab1->TabIndex()));
-    EXPECT_EQ(Form->PageControl1->currentWidget(), CurrentFrame);
+    EXPECT_EQ(Form->CurrentFrame, Form->Frame(Form->Tabs->TabIndex()));
+    EXPECT_EQ(Form->PageControl1->currentWidget(), Form->CurrentFrame);
 
     Answers = {B::No, B::No, B::No};
-    Form->CloseAllPagesAction1Execute();
+    Form->CloseAllPagesActionExecute();
     EXPECT_EQ(Form->PageCount(), 0);
-    EXPECT_EQ(CurrentFrame, nullptr);
+    EXPECT_EQ(Form->CurrentFrame, nullptr);
     EXPECT_EQ(Read(Path("p3.pas")), "unit P;\r\n");
 }
 
@@ -208,9 +208,9 @@ TEST_F(TFivePagesTest, DeletePageActivatesThePageNowAtItsIndex)
         SetUp();
         Form->ActivatePage(c.Active);
         Form->DeletePage(c.Deleted);
-        ASSERT_NE(CurrentFrame, nullptr);
-        EXPECT_EQ(CurrentFrame->DisplayName().toStdString(), c.NowActive);
-        EXPECT_EQ(CurrentFrame, Form->Frame(Form->GraphicTab1->TabIndex()));
+        ASSERT_NE(Form->CurrentFrame, nullptr);
+        EXPECT_EQ(Form->CurrentFrame->DisplayName().toStdString(), c.NowActive);
+        EXPECT_EQ(Form->CurrentFrame, Form->Frame(Form->Tabs->TabIndex()));
     }
 }
 
@@ -226,18 +226,26 @@ TEST_F(TPagesTest, AFailingReadLeavesNoPageWithThatName)
     Write("damaged.dfm", damagedForm);
 
     TEditFrame *good = Open("good.pas");
-    for (const char *name : {"huge.pas", "damaged.dfm"}) {
-        SCOPED_TRACE(name);
+    const struct {
+        const char *name;
+        QString said; // how the message begins
+    } reads[] = {
+        {"huge.pas", "\"" + Path("huge.pas") + "\" ist größer als 1000000000 Bytes und kann nicht bearbeitet werden."},
+        {"damaged.dfm", "Das Formular \"" + Path("damaged.dfm") + "\" ist ab Byte "},
+    };
+    for (const auto &r : reads) {
+        SCOPED_TRACE(r.name);
         Errors.clear();
-        Form->OpenFileByName(Path(name));
-        EXPECT_EQ(Form->PageIndexOfFile(Path(name)), -1);
+        Form->OpenFileByName(Path(r.name));
+        EXPECT_EQ(Form->PageIndexOfFile(Path(r.name)), -1);
         EXPECT_EQ(Form->PageCount(), 1);
-        EXPECT_EQ(CurrentFrame, good);
+        EXPECT_EQ(Form->CurrentFrame, good);
         EXPECT_EQ(Form->PageControl1->currentWidget(), good);
-        EXPECT_EQ(Errors.size(), 1);
-        EXPECT_FALSE(RecentFiles.contains(Path(name)));
+        ASSERT_EQ(Errors.size(), 1);
+        EXPECT_TRUE(Errors[0].startsWith(r.said)) << Errors[0].toStdString();
+        EXPECT_FALSE(Form->Settings.RecentFiles.contains(Path(r.name)));
     }
-    Form->SaveAllAction1Execute();
+    Form->SaveAllActionExecute();
     EXPECT_EQ(Read(Path("damaged.dfm")), damagedForm);
     EXPECT_EQ(QFileInfo(Path("huge.pas")).size(), TEditList::MaxFileSize + 1);
 }
@@ -250,20 +258,22 @@ TEST_F(TPagesTest, AFailingWriteKeepsThePageChangedAndOpen)
     ASSERT_TRUE(QFile::remove(Path("a.pas")));
     ASSERT_TRUE(QDir(Dir.path()).mkdir("a.pas"));
 
-    Form->SaveAction1Execute();
-    EXPECT_EQ(Errors.size(), 1);
-    EXPECT_TRUE(CurrentFrame->HasChanged);
+    Form->SaveActionExecute();
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors[0].startsWith("\"" + Path("a.pas") + "\" kann nicht geschrieben werden: "))
+        << Errors[0].toStdString();
+    EXPECT_TRUE(Form->CurrentFrame->HasChanged);
     EXPECT_EQ(Form->StatusText(1), Changed);
 
     Answers = {QMessageBox::Yes};
-    Form->ClosePageAction1Execute();
+    Form->ClosePageActionExecute();
     EXPECT_EQ(Errors.size(), 2);
     EXPECT_EQ(Form->PageCount(), 1);
     EXPECT_TRUE(QFileInfo(Path("a.pas")).isDir());
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList()); // no half-written copy
 
     Answers = {QMessageBox::No};
-    Form->ClosePageAction1Execute();
+    Form->ClosePageActionExecute();
     EXPECT_EQ(Form->PageCount(), 0);
 }
 
@@ -273,46 +283,46 @@ TEST_F(TPagesTest, AFailedSaveAsLeavesThePageAsItWas)
 {
     Write("U.pas", "unit U;\r\n");
     QString error;
-    ASSERT_TRUE(Form->TreeView1->LoadProject(Write("P.dpr", "program P;\r\nuses U in 'U.pas';\r\n"), error));
+    ASSERT_TRUE(Form->ProjectTree->LoadProject(Write("P.dpr", "program P;\r\nuses U in 'U.pas';\r\n"), error));
     struct Case {
         const char *What;
         std::function<void()> Open;
         QString Caption;
     } cases[] = {
-        {"an unnamed page", [this] { NewKind = 0; Form->NewAction1Execute(); }, "Unbenannt1.pas"},
+        {"an unnamed page", [this] { NewKind = 0; Form->NewActionExecute(); }, "Unbenannt1.pas"},
         {"a unit of the project", [this] { Form->OpenFileByName(Path("U.pas")); }, "U.pas"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.What);
         c.Open();
-        const QString name = CurrentFrame->FileName;
-        const QStringList recent = RecentFiles;
+        const QString name = Form->CurrentFrame->FileName;
+        const QStringList recent = Form->Settings.RecentFiles;
         Type("changed ");
         Errors.clear();
         SaveAsAnswer = {Path("missing/n.txt"), 6};
-        Form->SaveAsAction1Execute();
+        Form->SaveAsActionExecute();
         EXPECT_EQ(Errors.size(), 1);
         EXPECT_FALSE(QFileInfo::exists(Path("missing")));
-        EXPECT_EQ(CurrentFrame->FileName, name);
-        EXPECT_TRUE(CurrentFrame->HasChanged);
-        EXPECT_EQ(CurrentFrame->Memo->FormatType(), ftPas);
-        EXPECT_EQ(Form->GraphicTab1->TabCaption(Form->PageIndexOfFrame(CurrentFrame)), c.Caption);
+        EXPECT_EQ(Form->CurrentFrame->FileName, name);
+        EXPECT_TRUE(Form->CurrentFrame->HasChanged);
+        EXPECT_EQ(Form->CurrentFrame->Editor->FormatType(), ftPas);
+        EXPECT_EQ(Form->Tabs->TabCaption(Form->PageIndexOfFrame(Form->CurrentFrame)), c.Caption);
         EXPECT_EQ(Form->StatusText(3), name);
-        EXPECT_EQ(RecentFiles, recent);
-        EXPECT_NE(FindNodeByFile(Form->TreeView1, Path("U.pas")), nullptr);
-        EXPECT_EQ(FindNodeByFile(Form->TreeView1, Path("missing/n.txt")), nullptr);
+        EXPECT_EQ(Form->Settings.RecentFiles, recent);
+        EXPECT_NE(FindNodeByFile(Form->ProjectTree, Path("U.pas")), nullptr);
+        EXPECT_EQ(FindNodeByFile(Form->ProjectTree, Path("missing/n.txt")), nullptr);
     }
     // The unit's next save still goes to its own file.
-    Form->SaveAction1Execute();
+    Form->SaveActionExecute();
     EXPECT_EQ(Read(Path("U.pas")), "changed unit U;\r\n");
 }
 
 TEST_F(TPagesTest, OpeningAMissingUnitNamesItInsteadOfDoingNothing)
 {
     QString error;
-    ASSERT_TRUE(Form->TreeView1->LoadProject(Write("P.dpr", "program P;\r\nuses Gone in 'Gone.pas';\r\n"), error));
-    QTreeWidgetItem *gone = ProjectNode(Form->TreeView1)->child(0);
-    Form->TreeView1->setCurrentItem(gone);
+    ASSERT_TRUE(Form->ProjectTree->LoadProject(Write("P.dpr", "program P;\r\nuses Gone in 'Gone.pas';\r\n"), error));
+    QTreeWidgetItem *gone = ProjectNode(Form->ProjectTree)->child(0);
+    Form->ProjectTree->setCurrentItem(gone);
     Form->Action("OpenFileAction1")->trigger();
     EXPECT_EQ(Errors, QStringList{"Die Datei " + Path("Gone.pas") + " wurde nicht gefunden."});
     EXPECT_EQ(Form->PageCount(), 0);
@@ -325,10 +335,10 @@ TEST_F(TPagesTest, ADoubleClickOnTheStatusBarTogglesReadOnly)
     const auto doubleClick = [bar] { QTest::mouseDClick(bar->findChild<QLabel *>("StatusPanel3"), Qt::LeftButton); };
     doubleClick(); // no page: nothing to toggle
     Open("a.pas");
-    const bool before = CurrentFrame->Memo->ReadOnly();
+    const bool before = Form->CurrentFrame->Editor->ReadOnly();
     for (const bool readOnly : {!before, before}) {
         doubleClick();
-        EXPECT_EQ(CurrentFrame->Memo->ReadOnly(), readOnly);
+        EXPECT_EQ(Form->CurrentFrame->Editor->ReadOnly(), readOnly);
         EXPECT_EQ(Form->Action("ReadOnlyAction1")->isChecked(), readOnly);
         EXPECT_EQ(Form->StatusText(2), readOnly ? "Nur Lesen" : "Einfügen");
     }
@@ -343,13 +353,13 @@ TEST_F(TPagesTest, LineNumbersFollowTheViewCommandOnEveryPage)
     EXPECT_EQ(command->text(), "Zeilennummern");
     for (const bool shown : {true, false, true}) {
         command->trigger();
-        EXPECT_EQ(ShowLineNumbers, shown);
+        EXPECT_EQ(Form->Settings.ShowLineNumbers, shown);
         EXPECT_EQ(command->isChecked(), shown);
         for (int i = 0; i < Form->PageCount(); ++i)
-            EXPECT_EQ(Form->Frame(i)->Memo->ShowLineNumbers(), shown) << i;
+            EXPECT_EQ(Form->Frame(i)->Editor->ShowLineNumbers(), shown) << i;
     }
     NewKind = 3;
-    Form->NewAction1Execute();
-    EXPECT_TRUE(CurrentFrame->Memo->ShowLineNumbers());
-    ShowLineNumbers = false;
+    Form->NewActionExecute();
+    EXPECT_TRUE(Form->CurrentFrame->Editor->ShowLineNumbers());
+    Form->Settings.ShowLineNumbers = false;
 }

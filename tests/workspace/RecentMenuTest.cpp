@@ -51,7 +51,7 @@ TEST_F(TPagesTest, RecentMenuGroupsProjectsFirst)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.What);
-        RecentFiles = c.Recent;
+        Form->Settings.RecentFiles = c.Recent;
         EXPECT_EQ(MenuEntries(*Form), c.Menu);
     }
 }
@@ -61,24 +61,24 @@ TEST_F(TPagesTest, RecentEntriesOpenFilesAndProjectsAndDropWhatIsGone)
     const QString unit = Write("U.pas", "unit U;\r\n");
     const QString project = Write("P.dpr", "program P;\r\nuses U in 'U.pas';\r\n");
     const QString gone = Path("gone.pas");
-    RecentFiles = {unit, project, gone};
+    Form->Settings.RecentFiles = {unit, project, gone};
 
     Entry(*Form, gone)->trigger();
-    EXPECT_EQ(RecentFiles, QStringList({unit, project}));
+    EXPECT_EQ(Form->Settings.RecentFiles, QStringList({unit, project}));
     EXPECT_EQ(Form->PageCount(), 0);
     EXPECT_TRUE(Errors.isEmpty());
 
     Entry(*Form, project)->trigger();
-    EXPECT_EQ(Form->TreeView1->ProjectFileName(), project);
-    ASSERT_NE(ProjectNode(Form->TreeView1), nullptr);
-    EXPECT_EQ(ProjectNode(Form->TreeView1)->childCount(), 1);
+    EXPECT_EQ(Form->ProjectTree->ProjectFileName(), project);
+    ASSERT_NE(ProjectNode(Form->ProjectTree), nullptr);
+    EXPECT_EQ(ProjectNode(Form->ProjectTree)->childCount(), 1);
     EXPECT_EQ(Form->PageCount(), 0);
 
     Entry(*Form, unit)->trigger();
     ASSERT_EQ(Form->PageCount(), 1);
-    EXPECT_EQ(CurrentFrame->FileName, unit);
-    EXPECT_TRUE(CurrentFrame->IsProject);
-    EXPECT_EQ(RecentFiles, QStringList({unit, project}));
+    EXPECT_EQ(Form->CurrentFrame->FileName, unit);
+    EXPECT_TRUE(Form->CurrentFrame->IsProject);
+    EXPECT_EQ(Form->Settings.RecentFiles, QStringList({unit, project}));
 }
 
 TEST_F(TPagesTest, OpenDialogStartsInThePagesThenTheProjectsThenTheLastFolder)
@@ -92,7 +92,7 @@ TEST_F(TPagesTest, OpenDialogStartsInThePagesThenTheProjectsThenTheLastFolder)
         SCOPED_TRACE(what);
         setUp();
         OpenFolders.clear();
-        Form->OpenAction1Execute();
+        Form->OpenActionExecute();
         EXPECT_EQ(OpenFolders, QStringList{folder});
     };
     step("nothing open yet", [] {}, QString());
@@ -100,13 +100,13 @@ TEST_F(TPagesTest, OpenDialogStartsInThePagesThenTheProjectsThenTheLastFolder)
     step("a file chosen from a folder", [] {}, QString());
     OpenAnswer.clear();
     step("its page is active", [] {}, Path("chosen"));
-    step("no page: the folder last chosen from", [this] { Form->CloseAllPagesAction1Execute(); }, Path("chosen"));
+    step("no page: the folder last chosen from", [this] { Form->CloseAllPagesActionExecute(); }, Path("chosen"));
     step("a project is open", [&] {
-        ASSERT_TRUE(Form->TreeView1->LoadProject(Write("proj/P.dpr", "program P;\r\n"), error));
+        ASSERT_TRUE(Form->ProjectTree->LoadProject(Write("proj/P.dpr", "program P;\r\n"), error));
     }, Path("proj"));
     step("an unnamed page is active", [this] {
         NewKind = 0;
-        Form->NewAction1Execute();
+        Form->NewActionExecute();
     }, Path("proj"));
     step("a page with a file is active", [this] { Open("pages/a.pas"); }, Path("pages"));
 }
@@ -118,21 +118,21 @@ TEST_F(TPagesTest, ProjectDialogStartsWhereTheOpenDialogDoesAndOpensTheChosenPro
     const QString project = Write("proj/P.dpr", "program P;\r\nuses U in 'U.pas';\r\n");
     Write("proj/U.pas", "unit U;\r\n");
 
-    Form->OpenProjectAction1Execute();
+    Form->OpenProjectActionExecute();
     EXPECT_EQ(OpenFolders, QStringList{QString()});
-    EXPECT_TRUE(Form->TreeView1->ProjectFileName().isEmpty()) << "Cancel opens nothing";
+    EXPECT_TRUE(Form->ProjectTree->ProjectFileName().isEmpty()) << "Cancel opens nothing";
 
     Open("pages/a.pas");
     OpenFolders.clear();
     ProjectAnswer = project;
-    Form->OpenProjectAction1Execute();
+    Form->OpenProjectActionExecute();
     EXPECT_EQ(OpenFolders, QStringList{Path("pages")});
-    EXPECT_EQ(Form->TreeView1->ProjectFileName(), project);
-    ASSERT_NE(ProjectNode(Form->TreeView1), nullptr);
-    EXPECT_EQ(ProjectNode(Form->TreeView1)->childCount(), 1);
+    EXPECT_EQ(Form->ProjectTree->ProjectFileName(), project);
+    ASSERT_NE(ProjectNode(Form->ProjectTree), nullptr);
+    EXPECT_EQ(ProjectNode(Form->ProjectTree)->childCount(), 1);
 
     OpenFolders.clear();
-    Form->OpenAction1Execute();
+    Form->OpenActionExecute();
     EXPECT_EQ(OpenFolders, QStringList{Path("proj")}) << "opening the project closed the pages";
 }
 

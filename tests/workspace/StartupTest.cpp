@@ -1,12 +1,12 @@
 #include "AppPaths.h"
+#include "FindList.h"
 #include "FormManager.h"
 #include "JxMain.h"
-#include "JxStartup.h"
-#include "JxVariables.h"
+#include "Startup.h"
+#include "WorkspaceSettings.h"
 #include "LangStr.h"
 #include "ProjectTree.h"
 #include "RecentFilesFile.h"
-#include "SettingsReset.h"
 #include "XDockPanel.h"
 
 #include <QFile>
@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -29,34 +31,33 @@ protected:
     {
         Store().clear();
         QFile::remove(AppPaths::WritableDataFile(RecentFilesFileName));
-        TFormManager::SetRegistryKey(ApplicationRegistryKey);
-        ResetProcessSettings();
     }
+    TFormContext context{ApplicationRegistryKey};
 };
 
 TEST_F(StartupTest, FirstRunGivesTheBuiltInDefaults)
 {
-    TMainForm form;
-    JxStartup::StartUp(form);
+    TMainForm form(context);
+    Startup::StartUp(form);
     EXPECT_EQ(form.windowTitle(), GetLangStr(20521, QStringLiteral("Kein Projekt")) + QStringLiteral(" - Tolvane 1.0"));
     EXPECT_EQ(form.minimumSize(), QSize(800, 600));
     EXPECT_TRUE(form.ToolBarVisible());
-    EXPECT_TRUE(form.XDockPanel1->DockShowing());
-    EXPECT_TRUE(form.XDockPanel2->DockShowing());
-    EXPECT_EQ(form.XDockPanel1->DockStatus(), dtDocking);
-    EXPECT_EQ(form.XDockPanel2->DockStatus(), dtDocking);
-    EXPECT_EQ(form.XDockPanel1->width(), 231);
-    EXPECT_EQ(form.XDockPanel2->height(), 101);
-    EXPECT_TRUE(ReadOnlyLoad);
-    EXPECT_EQ(HorzCharCount, 1024);
-    EXPECT_EQ(FontName, QStringLiteral("Courier New"));
-    EXPECT_EQ(FontSize, 10);
-    EXPECT_FALSE(ShowLineNumbers);
-    EXPECT_TRUE(CompareProgram.isEmpty());
-    EXPECT_TRUE(CompilerProgram.isEmpty());
-    EXPECT_FALSE(CompilerConfig);
-    EXPECT_TRUE(RecentFiles.isEmpty());
-    EXPECT_EQ(TFormManager::GetLanguage(), laEnglish);
+    EXPECT_TRUE(form.ProjectPanel->DockShowing());
+    EXPECT_TRUE(form.FindPanel->DockShowing());
+    EXPECT_EQ(form.ProjectPanel->DockStatus(), dtDocking);
+    EXPECT_EQ(form.FindPanel->DockStatus(), dtDocking);
+    EXPECT_EQ(form.ProjectPanel->width(), 231);
+    EXPECT_GT(form.FindPanel->height(), 8 * form.FindList->ItemHeight()) << "eight rows of the find list";
+    EXPECT_TRUE(form.Settings.ReadOnlyLoad);
+    EXPECT_EQ(form.Settings.HorzCharCount, 1024);
+    EXPECT_EQ(form.Settings.FontName, QStringLiteral("Courier New"));
+    EXPECT_EQ(form.Settings.FontSize, 10);
+    EXPECT_FALSE(form.Settings.ShowLineNumbers);
+    EXPECT_TRUE(form.Settings.CompareProgram.isEmpty());
+    EXPECT_TRUE(form.Settings.CompilerProgram.isEmpty());
+    EXPECT_FALSE(form.Settings.CompilerConfig);
+    EXPECT_TRUE(form.Settings.RecentFiles.isEmpty());
+    EXPECT_EQ(context.Language(), laEnglish);
 }
 
 TEST_F(StartupTest, StoredValuesAreReadAndDamagedOnesFallBack)
@@ -73,37 +74,37 @@ TEST_F(StartupTest, StoredValuesAreReadAndDamagedOnesFallBack)
     store.setValue("1.0/Options/CompilerConfig", 1);
     store.setValue("1.0/Language", 7);
     store.sync();
-    TMainForm form;
-    JxStartup::StartUp(form);
-    EXPECT_FALSE(ReadOnlyLoad);
-    EXPECT_EQ(HorzCharCount, 1024);
-    EXPECT_EQ(FontName, QStringLiteral("Liberation Mono"));
-    EXPECT_EQ(FontSize, 10);
-    EXPECT_TRUE(ShowLineNumbers);
+    TMainForm form(context);
+    Startup::StartUp(form);
+    EXPECT_FALSE(form.Settings.ReadOnlyLoad);
+    EXPECT_EQ(form.Settings.HorzCharCount, 1024);
+    EXPECT_EQ(form.Settings.FontName, QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(form.Settings.FontSize, 10);
+    EXPECT_TRUE(form.Settings.ShowLineNumbers);
     EXPECT_FALSE(form.ToolBarVisible());
-    EXPECT_TRUE(form.XDockPanel1->DockShowing());
-    EXPECT_FALSE(form.XDockPanel2->DockShowing());
-    EXPECT_EQ(CompareProgram, QStringLiteral("/usr/bin/meld"));
-    EXPECT_TRUE(CompilerConfig);
-    EXPECT_EQ(TFormManager::GetLanguage(), laGerman);
+    EXPECT_TRUE(form.ProjectPanel->DockShowing());
+    EXPECT_FALSE(form.FindPanel->DockShowing());
+    EXPECT_EQ(form.Settings.CompareProgram, QStringLiteral("/usr/bin/meld"));
+    EXPECT_TRUE(form.Settings.CompilerConfig);
+    EXPECT_EQ(context.Language(), laGerman);
 }
 
 TEST_F(StartupTest, ShutdownWritesEverythingAndTheDestroyStepComesLast)
 {
-    auto form = std::make_unique<TMainForm>();
-    JxStartup::StartUp(*form);
+    auto form = std::make_unique<TMainForm>(context);
+    Startup::StartUp(*form);
     form->show();
     form->setGeometry(20, 30, 900, 700);
-    FontSize = 14;
-    HorzCharCount = 2048;
-    CompilerProgram = QStringLiteral("/opt/dcc/dcc32");
-    form->XDockPanel2->SetDockShowing(false);
+    form->Settings.FontSize = 14;
+    form->Settings.HorzCharCount = 2048;
+    form->Settings.CompilerProgram = QStringLiteral("/opt/dcc/dcc32");
+    form->FindPanel->SetDockShowing(false);
     form->SetToolBarVisible(false);
-    RecentFiles = QStringList{"/src/a.pas", "/src/b.pas"};
+    form->Settings.RecentFiles = QStringList{"/src/a.pas", "/src/b.pas"};
     form->FormManager1->SetLanguage(laGerman);
     EXPECT_TRUE(form->close());
 
-    JxStartup::ShutDown(*form);
+    Startup::ShutDown(*form);
     QSettings store = Store();
     EXPECT_EQ(store.value("1.0/Language").toInt(), 7);
     EXPECT_EQ(store.value("1.0/WinNormPosRight").toInt(), 920);
@@ -121,7 +122,6 @@ TEST_F(StartupTest, ShutdownWritesEverythingAndTheDestroyStepComesLast)
     EXPECT_EQ(store.value("1.0/Options/DockShow1").toInt(), 0);
     EXPECT_EQ(RecentFilesFile::Load(AppPaths::WritableDataFile(RecentFilesFileName)),
               (QStringList{"/src/a.pas", "/src/b.pas"}));
-    TFormManager::SetRegistryKey(ApplicationRegistryKey);
 }
 
 TEST_F(StartupTest, CommandLineOpensAFileOrAProjectAndNamesAMissingPath)
@@ -136,6 +136,10 @@ TEST_F(StartupTest, CommandLineOpensAFileOrAProjectAndNamesAMissingPath)
     const QString unit = write("Unit1.pas", "unit Unit1;\r\n");
     const QString project = write("P.DPR", "program P;\r\nuses Unit1 in 'Unit1.pas';\r\n");
     const QString package = write("K.dpk", "package K;\r\n");
+    // Neither may block the start or be read without end.
+    const QString fifo = dir.filePath("pipe.pas");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = QStringLiteral("/dev/zero");
     struct Case {
         QString Argument;
         int Pages;
@@ -149,37 +153,38 @@ TEST_F(StartupTest, CommandLineOpensAFileOrAProjectAndNamesAMissingPath)
          "Die Datei " + dir.filePath("missing.pas") + " wurde nicht gefunden."},
         {dir.path(), 0, QString(), QString()},
         {QString(), 0, QString(), QString()},
+        {fifo, 0, QString(), "Die Datei " + fifo + " wurde nicht gefunden."},
+        {device, 0, QString(), "Die Datei /dev/zero wurde nicht gefunden."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Argument.toStdString());
-        TMainForm form(QStringList{c.Argument});
+        TMainForm form(context, QStringList{c.Argument});
         QStringList errors;
         form.Dialogs.ShowError = [&errors](const QString &text) { errors << text; };
-        JxStartup::StartUp(form);
+        Startup::StartUp(form);
         EXPECT_EQ(form.PageCount(), c.Pages);
-        EXPECT_EQ(form.TreeView1->ProjectFileName(), c.Project);
+        EXPECT_EQ(form.ProjectTree->ProjectFileName(), c.Project);
         EXPECT_EQ(errors, c.Error.isEmpty() ? QStringList() : QStringList{c.Error});
-        CurrentFrame = nullptr;
     }
-    RecentFiles.clear();
 }
 
 TEST_F(StartupTest, LineNumbersAreStoredBesideTheOtherOptions)
 {
     QWidget window;
-    const TFormManager manager(&window);
+    const TFormManager manager(&window, context);
+    TWorkspaceSettings settings;
     for (const bool shown : {true, false}) {
-        ShowLineNumbers = shown;
-        WriteEditorOptions(manager);
-        ShowLineNumbers = !shown;
-        ReadEditorOptions(manager);
-        EXPECT_EQ(ShowLineNumbers, shown);
+        settings.ShowLineNumbers = shown;
+        settings.WriteEditorOptions(manager);
+        settings.ShowLineNumbers = !shown;
+        settings.ReadEditorOptions(manager);
+        EXPECT_EQ(settings.ShowLineNumbers, shown);
         EXPECT_EQ(Store().value("1.0/Options/ShowLineNumbers").toInt(), shown ? 1 : 0);
     }
     Store().clear();
-    ShowLineNumbers = true;
-    ReadEditorOptions(manager);
-    EXPECT_FALSE(ShowLineNumbers) << "off unless stored";
+    settings.ShowLineNumbers = true;
+    settings.ReadEditorOptions(manager);
+    EXPECT_FALSE(settings.ShowLineNumbers) << "off unless stored";
 }
 
 TEST(RecentFilesFileTest, KeepsEveryLineAndWritesCrLf)

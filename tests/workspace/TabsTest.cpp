@@ -30,7 +30,7 @@ QImage DrawTab(TMainForm &form, int index)
     QImage image(TabRect.size(), QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    form.GraphicTab1->OnDrawTab(form.GraphicTab1, painter, TabRect, index);
+    form.Tabs->OnDrawTab(form.Tabs, painter, TabRect, index);
     return image;
 }
 
@@ -52,7 +52,7 @@ QImage IconAt(const QImage &tab, int x)
 int MeasuredWidth(TMainForm &form, int index)
 {
     int width = 0;
-    form.GraphicTab1->OnMeasureTab(form.GraphicTab1, index, width);
+    form.Tabs->OnMeasureTab(form.Tabs, index, width);
     return width;
 }
 
@@ -63,14 +63,14 @@ protected:
     {
         Write("U.pas", "unit U;\r\n");
         QString error;
-        ASSERT_TRUE(Form->TreeView1->LoadProject(Write("P.dpr", "program P;\r\nuses U in 'U.pas';\r\n"), error));
+        ASSERT_TRUE(Form->ProjectTree->LoadProject(Write("P.dpr", "program P;\r\nuses U in 'U.pas';\r\n"), error));
     }
 };
 
 TEST_F(TTabsTest, WidthMakesRoomForTheIconTheReadOnlyMarkerAndTheChangeMark)
 {
     Open("a.pas");
-    QFont bold = Form->GraphicTab1->font();
+    QFont bold = Form->Tabs->font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
     struct Case {
@@ -87,8 +87,8 @@ TEST_F(TTabsTest, WidthMakesRoomForTheIconTheReadOnlyMarkerAndTheChangeMark)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.What);
-        CurrentFrame->Memo->SetReadOnly(c.ReadOnly);
-        CurrentFrame->HasChanged = c.Changed;
+        Form->CurrentFrame->Editor->SetReadOnly(c.ReadOnly);
+        Form->CurrentFrame->HasChanged = c.Changed;
         EXPECT_EQ(MeasuredWidth(*Form, 0), metrics.horizontalAdvance(c.Text) + c.Icons * IconSize);
     }
 }
@@ -97,15 +97,15 @@ TEST_F(TTabsTest, IconsComeFromTheSetOfTheirPageAndTheMarkerFromTheProjectSet)
 {
     OpenProject();
     Form->OpenFileByName(Path("U.pas"));
-    ASSERT_TRUE(CurrentFrame->IsProject);
+    ASSERT_TRUE(Form->CurrentFrame->IsProject);
     Open("other.pas");
     Open("form.dfm", "object F: TF\r\nend\r\n");
     NewKind = 3;
-    Form->NewAction1Execute();
+    Form->NewActionExecute();
     NewKind = 0;
-    Form->NewAction1Execute();
+    Form->NewActionExecute();
     TEditFrame *readOnly = Open("ro.txt");
-    readOnly->Memo->SetReadOnly(true);
+    readOnly->Editor->SetReadOnly(true);
     struct Case {
         int Page;
         TIconSet Set;
@@ -120,7 +120,7 @@ TEST_F(TTabsTest, IconsComeFromTheSetOfTheirPageAndTheMarkerFromTheProjectSet)
         {5, TIconSet::Other, fiOther, true},   // ro.txt
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(Form->GraphicTab1->TabCaption(c.Page).toStdString());
+        SCOPED_TRACE(Form->Tabs->TabCaption(c.Page).toStdString());
         const QImage tab = DrawTab(*Form, c.Page);
         const TIconSet otherSet = c.Set == TIconSet::Project ? TIconSet::Other : TIconSet::Project;
         EXPECT_EQ(IconAt(tab, 0), DrawIcon(FileIcon(c.Set, c.Icon)));
@@ -134,13 +134,13 @@ TEST_F(TTabsTest, HintIsTheFileOrTheCaptionOfAnUnnamedPage)
 {
     Open("a.pas");
     NewKind = 0;
-    Form->NewAction1Execute();
+    Form->NewActionExecute();
     const struct {
         int Index;
         QString Hint;
     } cases[] = {{0, Path("a.pas")}, {1, "Unbenannt1.pas"}, {2, QString()}};
     for (const auto &c : cases)
-        EXPECT_EQ(Form->GraphicTab1->OnTabHint(Form->GraphicTab1, c.Index), c.Hint) << c.Index;
+        EXPECT_EQ(Form->Tabs->OnTabHint(Form->Tabs, c.Index), c.Hint) << c.Index;
 }
 
 TEST_F(TTabsTest, OnlyAnExistingFileIsDraggedOut)
@@ -149,25 +149,25 @@ TEST_F(TTabsTest, OnlyAnExistingFileIsDraggedOut)
     Open("gone.pas");
     ASSERT_TRUE(QFile::remove(Path("gone.pas")));
     NewKind = 0;
-    Form->NewAction1Execute();
+    Form->NewActionExecute();
     const struct {
         int Index;
         bool Dragged;
     } cases[] = {{0, true}, {1, false}, {2, false}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(Form->GraphicTab1->TabCaption(c.Index).toStdString());
+        SCOPED_TRACE(Form->Tabs->TabCaption(c.Index).toStdString());
         QList<QUrl> urls;
         Qt::DropActions actions;
         // The drag runs its own loop; a look at it from inside, then it is
         // called off as Escape would.
         QTimer::singleShot(0, [&] {
-            if (auto *drag = Form->GraphicTab1->findChild<QDrag *>()) {
+            if (auto *drag = Form->Tabs->findChild<QDrag *>()) {
                 urls = drag->mimeData()->urls();
                 actions = drag->supportedActions();
                 QDrag::cancel();
             }
         });
-        EXPECT_EQ(Form->GraphicTab1->OnDragOutTab(Form->GraphicTab1, c.Index), c.Dragged);
+        EXPECT_EQ(Form->Tabs->OnDragOutTab(Form->Tabs, c.Index), c.Dragged);
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the finished drag
         EXPECT_EQ(urls, c.Dragged ? QList<QUrl>{QUrl::fromLocalFile(Path("a.pas"))} : QList<QUrl>{});
@@ -191,16 +191,15 @@ TEST_F(TTabsTest, PageListOffersEveryPageAndActivatesTheChosenOne)
     Form->PageList()->SetItemIndex(2);
     Form->PageList()->OnChange(Form->PageList());
     Form->PageList()->Hide();
-    EXPECT_EQ(Form->GraphicTab1->TabIndex(), 2);
-    EXPECT_EQ(CurrentFrame->DisplayName(), "three.pas");
+    EXPECT_EQ(Form->Tabs->TabIndex(), 2);
+    EXPECT_EQ(Form->CurrentFrame->DisplayName(), "three.pas");
 }
 
 // Text 1114 means Paste in English; the mode has a text of its own.
 TEST_F(TTabsTest, TheModePanelSaysInsertInEnglish)
 {
-    TLanguageManager::Select(laEnglish);
     TLanguageManager languages;
-    Open("a.pas")->Memo->SetReadOnly(false);
+    Open("a.pas")->Editor->SetReadOnly(false);
     Form->UpdateStatusBar();
     EXPECT_EQ(Form->StatusText(2), "Insert");
     EXPECT_EQ(Form->findChild<QLabel *>("StatusPanel3")->text(), "Insert");
@@ -237,8 +236,8 @@ TEST_F(TTabsTest, KeysSwitchAndClosePages)
         SCOPED_TRACE(s.Keys);
         press(s.Key, s.Modifiers);
         EXPECT_EQ(Captions(), s.Pages);
-        ASSERT_NE(CurrentFrame, nullptr);
-        EXPECT_EQ(CurrentFrame->DisplayName(), s.Active);
+        ASSERT_NE(Form->CurrentFrame, nullptr);
+        EXPECT_EQ(Form->CurrentFrame->DisplayName(), s.Active);
     }
     // A changed page asks first; Cancel keeps it.
     Type("x");

@@ -31,14 +31,6 @@ protected:
         };
     }
 
-    void TearDown() override
-    {
-        CompareProgram.clear();
-        CompilerProgram.clear();
-        CompilerConfig = false;
-        TPagesTest::TearDown();
-    }
-
     // Processes events until DONE holds; false after MS milliseconds.
     static bool WaitUntil(const std::function<bool()> &done, int ms = 20000)
     {
@@ -61,7 +53,7 @@ protected:
     void LoadProject(const QString &projectFile)
     {
         QString error;
-        ASSERT_TRUE(Form->TreeView1->LoadProject(projectFile, error)) << error.toStdString();
+        ASSERT_TRUE(Form->ProjectTree->LoadProject(projectFile, error)) << error.toStdString();
     }
 
     QStringList Infos;

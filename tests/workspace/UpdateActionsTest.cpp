@@ -3,13 +3,14 @@
 #include "FormatEdit.h"
 #include "JxFrame.h"
 #include "JxMain.h"
-#include "JxVariables.h"
+#include "FormContext.h"
 #include "ProjectTree.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -23,14 +24,13 @@ const char *const Commands[] = {
     "NewAction1", "OpenAction1", "OpenProjectAction1", "SaveAction1", "SaveAsAction1", "SaveAllAction1",
     "ClosePageAction1", "CloseOtherPagesAction1", "CloseAllPagesAction1", "CloseAllAction1", "PrintAction1",
     "QuitAction1", "UndoAction1", "RedoAction1", "CutAction1", "CopyAction1", "PasteAction1", "DeleteAction1",
-    "SelectAllAction1", "ReadOnlyAction1", "ToolsAction1", "InfoAction1", "CountLinesAction1", "CompileAction1"};
+    "SelectAllAction1", "ReadOnlyAction1", "ToolsAction1", "InfoAction1", "CountLinesAction1", "CompileAction1",
+    "GotoLineAction1"};
 
 class UpdateActionsTest : public ::testing::Test {
 public:
     UpdateActionsTest()
     {
-        ReadOnlyLoad = false;
-        CurrentFrame = nullptr;
         QApplication::clipboard()->setText(QStringLiteral("clip"));
         // Closing changed pages between situations drops their changes.
         form.Dialogs.AskYesNoCancel = [](const QString &) { return QMessageBox::No; };
@@ -45,10 +45,11 @@ public:
     TEditFrame *Open(const QString &name)
     {
         form.OpenFileByName(MakeFile(name, "unit U;\r\nend.\r\n"));
-        return CurrentFrame;
+        return form.CurrentFrame;
     }
     QTemporaryDir dir;
-    TMainForm form;
+    TFormContext context;
+    TMainForm form{context};
 };
 
 struct TSituation {
@@ -61,8 +62,8 @@ struct TSituation {
 TEST_F(UpdateActionsTest, StatesFollowTheSituation)
 {
     const auto edit = [](TEditFrame *frame) {
-        frame->Memo->InsertText(QStringLiteral("x"), 0);
-        frame->Memo->SelectAll();
+        frame->Editor->InsertText(QStringLiteral("x"), 0);
+        frame->Editor->SelectAll();
     };
     const TSituation situations[] = {
         {"no page", [](UpdateActionsTest &) {},
@@ -70,32 +71,32 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
         {"an unchanged page without selection", [](UpdateActionsTest &t) { t.Open("a.pas"); },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "SaveAsAction1", "ClosePageAction1", "CloseAllPagesAction1", "CloseAllAction1", "PrintAction1",
-          "PasteAction1", "SelectAllAction1", "ReadOnlyAction1"},
+          "PasteAction1", "SelectAllAction1", "ReadOnlyAction1", "GotoLineAction1"},
          false},
         {"a changed page with a selection",
          [&](UpdateActionsTest &t) { edit(t.Open("a.pas")); },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "SaveAction1", "SaveAsAction1", "SaveAllAction1", "ClosePageAction1", "CloseAllPagesAction1",
           "CloseAllAction1", "PrintAction1", "UndoAction1", "CutAction1", "CopyAction1", "PasteAction1",
-          "DeleteAction1", "SelectAllAction1", "ReadOnlyAction1"},
+          "DeleteAction1", "SelectAllAction1", "ReadOnlyAction1", "GotoLineAction1"},
          false},
         {"a read-only page with a selection and undo",
          [&](UpdateActionsTest &t) {
              edit(t.Open("a.pas"));
-             t.form.ReadOnlyAction1Execute();
+             t.form.ReadOnlyActionExecute();
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "SaveAction1", "SaveAsAction1", "SaveAllAction1", "ClosePageAction1", "CloseAllPagesAction1",
-          "CloseAllAction1", "PrintAction1", "CopyAction1", "SelectAllAction1", "ReadOnlyAction1"},
+          "CloseAllAction1", "PrintAction1", "CopyAction1", "SelectAllAction1", "ReadOnlyAction1", "GotoLineAction1"},
          true},
         {"undone back to the text on disk, redo available",
          [&](UpdateActionsTest &t) {
              edit(t.Open("a.pas"));
-             t.form.UndoAction1Execute();
+             t.form.UndoActionExecute();
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "SaveAsAction1", "ClosePageAction1", "CloseAllPagesAction1", "CloseAllAction1", "PrintAction1",
-          "RedoAction1", "PasteAction1", "SelectAllAction1", "ReadOnlyAction1"},
+          "RedoAction1", "PasteAction1", "SelectAllAction1", "ReadOnlyAction1", "GotoLineAction1"},
          false},
         {"two pages",
          [](UpdateActionsTest &t) {
@@ -104,33 +105,33 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "SaveAsAction1", "ClosePageAction1", "CloseOtherPagesAction1", "CloseAllPagesAction1", "CloseAllAction1",
-          "PrintAction1", "PasteAction1", "SelectAllAction1", "ReadOnlyAction1"},
+          "PrintAction1", "PasteAction1", "SelectAllAction1", "ReadOnlyAction1", "GotoLineAction1"},
          false},
         {"a project without pages",
          [](UpdateActionsTest &t) {
              QString error;
-             ASSERT_TRUE(t.form.TreeView1->LoadProject(t.MakeFile("P.dpr", "program P;\r\nuses U in 'U.pas';\r\n"),
+             ASSERT_TRUE(t.form.ProjectTree->LoadProject(t.MakeFile("P.dpr", "program P;\r\nuses U in 'U.pas';\r\n"),
                                                        error));
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "CloseAllAction1", "CountLinesAction1"},
          false},
-        {"a compiler without a project", [](UpdateActionsTest &) { CompilerProgram = QStringLiteral("sh"); },
+        {"a compiler without a project", [](UpdateActionsTest &t) { t.form.Settings.CompilerProgram = QStringLiteral("sh"); },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1"}, false},
         {"a project and a compiler found on PATH",
          [](UpdateActionsTest &t) {
-             CompilerProgram = QStringLiteral("sh");
+             t.form.Settings.CompilerProgram = QStringLiteral("sh");
              QString error;
-             ASSERT_TRUE(t.form.TreeView1->LoadProject(t.MakeFile("P.dpr", "program P;\r\n"), error));
+             ASSERT_TRUE(t.form.ProjectTree->LoadProject(t.MakeFile("P.dpr", "program P;\r\n"), error));
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
           "CloseAllAction1", "CountLinesAction1", "CompileAction1"},
          false},
         {"a project whose file is gone",
          [](UpdateActionsTest &t) {
-             CompilerProgram = QStringLiteral("sh");
+             t.form.Settings.CompilerProgram = QStringLiteral("sh");
              QString error;
-             ASSERT_TRUE(t.form.TreeView1->LoadProject(t.MakeFile("P.dpr", "program P;\r\n"), error));
+             ASSERT_TRUE(t.form.ProjectTree->LoadProject(t.MakeFile("P.dpr", "program P;\r\n"), error));
              QFile::remove(t.dir.filePath("P.dpr"));
          },
          {"NewAction1", "OpenAction1", "OpenProjectAction1", "QuitAction1", "ToolsAction1", "InfoAction1",
@@ -139,8 +140,8 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
     };
     for (const TSituation &situation : situations) {
         SCOPED_TRACE(situation.what);
-        form.CloseAllAction1Execute();
-        CompilerProgram.clear();
+        form.CloseAllActionExecute();
+        form.Settings.CompilerProgram.clear();
         situation.setUp(*this);
         form.UpdateActions();
         const std::set<std::string> enabled(situation.enabled.begin(), situation.enabled.end());
@@ -149,7 +150,37 @@ TEST_F(UpdateActionsTest, StatesFollowTheSituation)
         EXPECT_EQ(form.Action(QStringLiteral("ReadOnlyAction1"))->isChecked(), situation.readOnlyChecked);
         EXPECT_TRUE(form.Action(QStringLiteral("ToolsAction1"))->isChecked());
     }
-    CompilerProgram.clear();
+    form.Settings.CompilerProgram.clear();
+}
+
+// A menu entry shows a checkable command's state by its check mark, which
+// the style draws only where no picture stands in its place; so every menu
+// that holds such a command shows it without its picture.
+TEST_F(UpdateActionsTest, CheckableCommandsShowTheirStateInEveryMenu)
+{
+    QStringList checkable;
+    for (QMenu *menu : form.findChildren<QMenu *>()) {
+        for (QAction *action : menu->actions()) {
+            if (!action->isCheckable())
+                continue;
+            checkable << action->objectName();
+            EXPECT_TRUE(action->icon().isNull() || !action->isIconVisibleInMenu())
+                << menu->objectName().toStdString() << ": " << action->objectName().toStdString();
+        }
+    }
+    for (const char *name : {"ManagerAction1", "FindListAction1", "ReadOnlyAction1", "StayOnTopAction1"})
+        EXPECT_TRUE(checkable.contains(QLatin1String(name))) << name;
+
+    // What the user sees: the entry in the View menu changes with the state.
+    auto *view = form.findChild<QMenu *>(QStringLiteral("View1"));
+    ASSERT_NE(view, nullptr);
+    QAction *manager = form.Action(QStringLiteral("ManagerAction1"));
+    const QRect entry = view->actionGeometry(manager);
+    const auto shown = [&](bool checked) {
+        manager->setChecked(checked);
+        return view->grab(entry).toImage();
+    };
+    EXPECT_NE(shown(true), shown(false));
 }
 
 TEST_F(UpdateActionsTest, PasteFollowsTheClipboard)

@@ -36,7 +36,7 @@ TEST_F(TPagesTest, TabMenuOffersTheViewEntriesByTheirRules)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        Form->CloseAllAction1Execute();
+        Form->CloseAllActionExecute();
         Form->LeftDualFileName = c.left;
         if (c.page == NewPage)
             Form->NewPage(QStringLiteral("Unbenannt1.pas"));

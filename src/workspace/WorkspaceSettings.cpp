@@ -1,0 +1,45 @@
+#include "WorkspaceSettings.h"
+
+#include "FormManager.h"
+#include "JxOptions.h"
+#include "ViewHost.h"
+
+TEditorSettings TWorkspaceSettings::EditorSettings() const
+{
+    return {ReadOnlyLoad, HorzCharCount, FontName, FontSize};
+}
+
+void TWorkspaceSettings::ReadEditorOptions(const TFormManager &manager)
+{
+    ReadOnlyLoad = manager.ReadOption(QStringLiteral("ReadOnlyLoad"), true);
+    const int32_t charCount = manager.ReadOption(QStringLiteral("HorzCharCount"), int32_t{1024});
+    // A value outside what the options dialog allows is damaged and reads as the default.
+    const bool allowed = charCount >= TOptionsForm::MinCharCount && charCount <= TOptionsForm::MaxCharCount;
+    HorzCharCount = allowed ? charCount : 1024;
+    FontName = manager.ReadOption(QStringLiteral("FontName"), FontName);
+    FontSize = manager.ReadOption(QStringLiteral("FontSize"), FontSize);
+    ShowLineNumbers = manager.ReadOption(QStringLiteral("ShowLineNumbers"), false);
+}
+
+void TWorkspaceSettings::WriteEditorOptions(const TFormManager &manager) const
+{
+    manager.WriteOption(QStringLiteral("ReadOnlyLoad"), ReadOnlyLoad);
+    manager.WriteOption(QStringLiteral("HorzCharCount"), HorzCharCount);
+    manager.WriteOption(QStringLiteral("FontName"), FontName);
+    manager.WriteOption(QStringLiteral("FontSize"), FontSize);
+    manager.WriteOption(QStringLiteral("ShowLineNumbers"), ShowLineNumbers);
+}
+
+void TWorkspaceSettings::ReadToolOptions(const TFormManager &manager)
+{
+    CompareProgram = manager.ReadOption(QStringLiteral("CompareProgram"), QString());
+    CompilerProgram = manager.ReadOption(QStringLiteral("CompilerProgram"), QString());
+    CompilerConfig = manager.ReadOption(QStringLiteral("CompilerConfig"), false);
+}
+
+void TWorkspaceSettings::WriteToolOptions(const TFormManager &manager) const
+{
+    manager.WriteOption(QStringLiteral("CompareProgram"), CompareProgram);
+    manager.WriteOption(QStringLiteral("CompilerProgram"), CompilerProgram);
+    manager.WriteOption(QStringLiteral("CompilerConfig"), CompilerConfig);
+}
