@@ -48,7 +48,7 @@ bool AddProject(const QString &name, const QString &project, const TSymbolIndex:
     const QString projectFile = QFileInfo(project).absoluteFilePath();
     const TProjectRead read = ReadProjectUnits(projectFile);
     if (!read.Ok) {
-        Fail(name, read.Error);
+        Fail(name, read.Error.Text());
         return false;
     }
     sources.Files += ExistingProjectFiles(projectFile, read);
