@@ -33,7 +33,7 @@ fi
 # Each kind installs only what it needs. Building and running: the compiler,
 # Qt, the SVG plugin for the icons, fonts, and Free Pascal, which the
 # program's compile command runs.
-run_needs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev
+run_needs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libre2-dev
            libqt6svg6 fonts-liberation fontconfig fp-compiler fp-units-rtl)
 # Building the Debian package and checking it.
 package_needs=(dpkg-dev file lintian)

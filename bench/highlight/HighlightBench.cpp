@@ -94,7 +94,7 @@ TText &CorpusText(TCorpus corpus, bool oneLine)
     return *text;
 }
 
-void BM_LineOptionsFullPass(benchmark::State &state, TCorpus corpus, TFormatType type, bool oneLine)
+void BM_RecomputeLineStatesFullPass(benchmark::State &state, TCorpus corpus, TFormatType type, bool oneLine)
 {
     TText &text = CorpusText(corpus, oneLine);
     const TEditList &lines = text.Lines;
@@ -106,19 +106,19 @@ void BM_LineOptionsFullPass(benchmark::State &state, TCorpus corpus, TFormatType
         return;
     }
     const auto highlighter = CreateFormatHighlighter(type, TPasTokenStyles());
-    TIntegerList marks;
+    TIntegerList bits;
     for (auto _ : state) {
         state.PauseTiming();
-        marks.Clear();
-        marks.AllocBy(lines.Count());
+        bits.Clear();
+        bits.AllocBy(lines.Count());
         state.ResumeTiming();
-        benchmark::DoNotOptimize(highlighter->LineOptions(lines, marks, 0, lines.Count() - 1, true));
+        benchmark::DoNotOptimize(highlighter->RecomputeLineStates(lines, bits, 0, lines.Count() - 1, true));
     }
     state.SetBytesProcessed(state.iterations() * text.Bytes);
     state.counters["lines"] = lines.Count();
 }
 
-const bool registeredLineOptions = [] {
+const bool registeredRecomputeLineStates = [] {
     struct Run {
         const char *Name;
         TCorpus Corpus;
@@ -139,8 +139,8 @@ const bool registeredLineOptions = [] {
         {"css_universal_one_line_1MB", cCss, ftUni, true},
     };
     for (const Run &run : runs) {
-        benchmark::RegisterBenchmark((std::string("BM_LineOptionsFullPass/") + run.Name).c_str(),
-                                     BM_LineOptionsFullPass, run.Corpus, run.Type, run.OneLine)
+        benchmark::RegisterBenchmark((std::string("BM_RecomputeLineStatesFullPass/") + run.Name).c_str(),
+                                     BM_RecomputeLineStatesFullPass, run.Corpus, run.Type, run.OneLine)
             ->Unit(benchmark::kMillisecond)
             ->MinTime(0.5)
             ->Repetitions(5)
@@ -153,9 +153,9 @@ const bool registeredLineOptions = [] {
 void PaintScreen(benchmark::State &state, TEditList &all, TFormatType type, int first, int rows, int column)
 {
     const auto highlighter = CreateFormatHighlighter(type, TPasTokenStyles());
-    TIntegerList marks;
-    marks.AllocBy(all.Count());
-    highlighter->LineOptions(all, marks, std::max(0, first - 5000), first + rows, true);
+    TIntegerList lineBits;
+    lineBits.AllocBy(all.Count());
+    highlighter->RecomputeLineStates(all, lineBits, std::max(0, first - 5000), first + rows, true);
     const QFont font(QStringLiteral("Courier New"), 10);
     const QFontMetrics metrics(font);
     const int cw = metrics.horizontalAdvance(u'W');
@@ -168,15 +168,15 @@ void PaintScreen(benchmark::State &state, TEditList &all, TFormatType type, int 
         QPainter painter(&image);
         painter.setFont(font);
         for (int i = 0; i < rows; ++i) {
-            const qint32 word = marks.GetValue(first + i);
+            const qint32 bits = lineBits.GetValue(first + i);
             TLinePaint line;
             line.Canvas = &painter;
             line.CharWidth = cw;
             line.ItemHeight = ih;
             line.Rect = QRect(0, i * ih, image.width(), ih);
-            line.Position = column;
+            line.FirstColumn = column;
             line.Text = texts[i];
-            line.Options = GetBit(word, LineWord::ContinuedBit) ? word : 0;
+            line.LineBits = GetBit(bits, LineBit::ContinuedBit) ? bits : 0;
             highlighter->DrawText(line);
         }
     }
@@ -211,7 +211,7 @@ const bool registeredPaintOneLine = [] {
     const Run runs[] = {
         {"html_web", cHtml, ftWeb}, {"php_web", cPhp, ftWeb}, {"css_web", cCss, ftWeb}, {"html_markup", cHtml, ftHtml}};
     for (const Run &run : runs) {
-        for (const auto &[where, column] : {std::pair("start", 1), std::pair("middle", 1 << 19)}) {
+        for (const auto &[where, column] : {std::pair("start", 0), std::pair("middle", 1 << 19)}) {
             benchmark::RegisterBenchmark((std::string("BM_PaintOneLine/") + run.Name + "_" + where).c_str(),
                                          BM_PaintOneLine, run.Corpus, run.Type, column)
                 ->Unit(benchmark::kMicrosecond)

@@ -1,5 +1,6 @@
 // "Alles Ersetzen" in an editor: 10,000 hits in a 100,000-line text, one
-// Undo and Redo of it, and 10,000 hits in one line.
+// Undo and Redo of it, and 10,000 hits in one line; the first also with a
+// regular expression that puts in a group.
 #include "EditorSearch.h"
 #include "FormatEdit.h"
 #include "SearchSettings.h"
@@ -18,11 +19,15 @@ QString Source()
     return lines.join(QStringLiteral("\r\n"));
 }
 
-void ReplaceAll(TFormatEdit &Editor)
+void ReplaceAll(TFormatEdit &Editor, bool Regex = false)
 {
     const TSearchPrompts prompts{[](const QString &) {}, [](const QString &) { return QMessageBox::Yes; }};
-    ReplaceInEditor(Editor, QStringLiteral("OldName"), QStringLiteral("Renamed_"),
-                    fmForward | fmMatchCase | fmReplaceAll, prompts);
+    if (Regex)
+        ReplaceInEditor(Editor, QStringLiteral("OldN(ame)"), QStringLiteral("Ren\\1d_"),
+                        fmForward | fmMatchCase | fmReplaceAll | fmRegex, prompts);
+    else
+        ReplaceInEditor(Editor, QStringLiteral("OldName"), QStringLiteral("Renamed_"),
+                        fmForward | fmMatchCase | fmReplaceAll, prompts);
 }
 
 bool AllReplaced(const TFormatEdit &Editor)
@@ -31,14 +36,14 @@ bool AllReplaced(const TFormatEdit &Editor)
 }
 
 // Times replacing all hits in TEXT, set anew before each run.
-void TimeReplaceAll(benchmark::State &state, const QString &text)
+void TimeReplaceAll(benchmark::State &state, const QString &text, bool regex = false)
 {
     TFormatEdit memo;
     for (auto _ : state) {
         state.PauseTiming();
         memo.SetText(text);
         state.ResumeTiming();
-        ReplaceAll(memo);
+        ReplaceAll(memo, regex);
     }
     if (!AllReplaced(memo))
         state.SkipWithError("not every hit was replaced");
@@ -49,6 +54,12 @@ void BM_ReplaceAll(benchmark::State &state)
     TimeReplaceAll(state, Source());
 }
 BENCHMARK(BM_ReplaceAll)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+void BM_RegexReplaceAll(benchmark::State &state)
+{
+    TimeReplaceAll(state, Source(), true);
+}
+BENCHMARK(BM_RegexReplaceAll)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 void BM_UndoRedoReplaceAll(benchmark::State &state)
 {

@@ -38,7 +38,7 @@ bool ParseType(const QString &name, TFormatType &type)
 // A loaded file with its highlighter and line states after a full pass.
 struct TDocument {
     TEditList Lines;
-    TIntegerList Marks;
+    TIntegerList LineBits;
     std::unique_ptr<TFormatHighlighter> Highlighter;
 };
 
@@ -60,8 +60,8 @@ int Load(const QString &command, QStringList &args, TDocument &doc)
         return 1;
     }
     doc.Highlighter = CreateFormatHighlighter(type, CliCommands::ProvidedTokenStyles());
-    doc.Marks.AllocBy(doc.Lines.Count());
-    doc.Highlighter->LineOptions(doc.Lines, doc.Marks, 0, doc.Lines.Count() - 1, true);
+    doc.LineBits.AllocBy(doc.Lines.Count());
+    doc.Highlighter->RecomputeLineStates(doc.Lines, doc.LineBits, 0, doc.Lines.Count() - 1, true);
     return 0;
 }
 
@@ -72,8 +72,8 @@ int RunStates(const QStringList &arguments)
     if (const int status = Load(QStringLiteral("states"), args, doc))
         return status;
     QTextStream &out = CliCommands::Out();
-    for (int i = 0; i < doc.Marks.Count(); ++i)
-        out << doc.Marks.GetValue(i) << '\n';
+    for (int i = 0; i < doc.LineBits.Count(); ++i)
+        out << doc.LineBits.GetValue(i) << '\n';
     return 0;
 }
 
@@ -133,14 +133,14 @@ int RunRender(const QStringList &arguments)
     painter.setFont(font);
     for (int i = first - 1; i < last; ++i) {
         const QString text = ControlCharsToSpaces(doc.Lines.Strings(i));
-        const qint32 word = doc.Marks.GetValue(i);
+        const qint32 bits = doc.LineBits.GetValue(i);
         TLinePaint line;
         line.Canvas = &painter;
         line.CharWidth = charWidth;
         line.ItemHeight = itemHeight;
         line.Rect = QRect(0, (i - first + 1) * itemHeight, image.width(), itemHeight);
         line.Text = text;
-        line.Options = GetBit(word, LineWord::ContinuedBit) ? word : 0;
+        line.LineBits = GetBit(bits, LineBit::ContinuedBit) ? bits : 0;
         doc.Highlighter->DrawText(line);
     }
     painter.end();
@@ -163,7 +163,7 @@ int RunPrint(const QStringList &arguments)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(args.at(1));
-    const TPrintJob job{title.isEmpty() ? QFileInfo(args.first()).fileName() : title, &doc.Lines, &doc.Marks,
+    const TPrintJob job{title.isEmpty() ? QFileInfo(args.first()).fileName() : title, &doc.Lines, &doc.LineBits,
                         QStringLiteral("Courier New"), 10, 0};
     if (!doc.Highlighter->PrintText(printer, job)) {
         CliCommands::Err() << "tolvane-cli print: cannot print to " << args.at(1) << Qt::endl;

@@ -1,15 +1,15 @@
 // Find in files for scripts and measurements. Each hit is one line as grep
 // -n and rg --vimgrep print it, PATH:LINE:COLUMN:TEXT; with --list the
 // result lines exactly as the find list holds them, markup included. The
-// exit status is grep's: 0 with hits, 1 without, 2 for wrong arguments or
-// anything that could not be read.
+// exit status is grep's: 0 with hits, 1 without, 2 for wrong arguments, a
+// regular expression RE2 rejects, or anything that could not be read. The
+// workers make the lines as UTF-8; this thread only writes them.
 #include "CliCommands.h"
 #include "FindInFiles.h"
 #include "ProjectReader.h"
-#include "ResultLine.h"
+#include "SearchRegex.h"
 
 #include <QFileInfo>
-#include <QStringEncoder>
 
 #include <cstdio>
 
@@ -25,6 +25,7 @@ struct TFindArguments {
     bool MatchCase = false;
     bool WholeWords = false;
     bool List = false;
+    bool Regex = false;
 };
 
 // False on anything but exactly one text and one of --project and --dir.
@@ -52,6 +53,8 @@ bool ParseFindArguments(QStringList args, TFindArguments &parsed)
             parsed.WholeWords = true;
         else if (arg == QLatin1String("--list"))
             parsed.List = true;
+        else if (arg == QLatin1String("--regex"))
+            parsed.Regex = true;
         else if (arg == QLatin1String("--") && !args.isEmpty() && !haveText) {
             parsed.Text = args.takeFirst();
             haveText = true;
@@ -82,38 +85,27 @@ bool ProjectFiles(const QString &projectArgument, QStringList &files, QString &e
 
 // What the search wrote so far.
 struct TFindOutput {
-    bool List = false; // the find list's lines rather than PATH:LINE:COLUMN:TEXT
     QByteArray Buffer;
     qsizetype Hits = 0;
     bool Skipped = false;
 };
 
-void Append(QByteArray &buffer, QStringEncoder &encoder, const QString &line)
-{
-    const qsizetype used = buffer.size();
-    buffer.resize(used + encoder.requiredSpace(line.size()) + 1);
-    char *end = encoder.appendToBuffer(buffer.data() + used, line);
-    *end++ = '\n';
-    buffer.resize(end - buffer.constData());
-}
-
-// Writes the hits as UTF-8 through one growing buffer.
+// Writes the hits, which the workers made as UTF-8, through one growing buffer.
 void WriteOutcomes(const std::vector<TFileOutcome> &outcomes, TFindOutput &output)
 {
-    QStringEncoder encoder(QStringEncoder::Utf8);
     for (const TFileOutcome &outcome : outcomes) {
         if (outcome.Skipped) {
             CliCommands::Err() << "tolvane-cli: skipped " << outcome.FileName << ": " << outcome.Reason << Qt::endl;
             output.Skipped = true;
             continue;
         }
-        for (const QString &line : outcome.Lines)
-            Append(output.Buffer, encoder, output.List ? line : HitLine(line));
-        output.Hits += outcome.Lines.size();
+        output.Buffer += outcome.Utf8Lines;
+        output.Hits += outcome.Hits;
     }
     if (output.Buffer.size() > (1 << 20)) {
         fwrite(output.Buffer.constData(), 1, output.Buffer.size(), stdout);
-        output.Buffer.clear();
+        // Keeps the buffer's memory for the lines that follow.
+        output.Buffer.resize(0);
     }
 }
 
@@ -122,7 +114,15 @@ int RunFind(const QStringList &args)
     TFindArguments parsed;
     if (!ParseFindArguments(args, parsed))
         return CliCommands::UsageError(QStringLiteral("find"));
-    TFindInFiles search({parsed.Text, parsed.MatchCase, parsed.WholeWords, 0});
+    const TSearchRegex pattern(parsed.Regex ? parsed.Text : QString(), parsed.MatchCase, parsed.WholeWords);
+    if (pattern.Error()) {
+        CliCommands::Err() << "tolvane-cli: invalid regular expression at position " << pattern.Error()->Position + 1
+                           << ": " << pattern.Error()->Reason << Qt::endl;
+        return 2;
+    }
+    TFindInFilesOptions options{parsed.Text, parsed.MatchCase, parsed.WholeWords, 0, parsed.Regex};
+    options.Form = parsed.List ? TResultForm::FindListUtf8 : TResultForm::GrepUtf8;
+    TFindInFiles search(options);
     if (!parsed.Project.isEmpty()) {
         QStringList files;
         QString error;
@@ -139,7 +139,6 @@ int RunFind(const QStringList &args)
         search.StartFolder(parsed.Folder, parsed.Filters, parsed.SubFolders);
     }
     TFindOutput output;
-    output.List = parsed.List;
     for (;;) {
         const TFindBatch batch = search.Take(true);
         WriteOutcomes(batch.Files, output);
@@ -156,7 +155,7 @@ int RunFind(const QStringList &args)
 const bool registered = CliCommands::Add(
     {QStringLiteral("find"),
      QStringLiteral("TEXT (--project FILE | --dir DIR [--filter \"*.pas;*.dfm\"] [--subdirs]) [--case] [--words] "
-                    "[--list]"),
+                    "[--list] [--regex]"),
      &RunFind});
 
 } // namespace

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr QChar Bar = QLatin1Char('|');
-
 bool IsBlank(QChar c)
 {
     return c.unicode() <= u' ';
@@ -32,27 +30,6 @@ bool IsAsciiDigit(QChar c)
 }
 
 } // namespace
-
-QString FirstPart(const QString &text)
-{
-    const qsizetype bar = text.indexOf(Bar);
-    return bar < 0 ? text : text.left(bar);
-}
-
-QString SecondPart(const QString &text)
-{
-    const qsizetype bar = text.indexOf(Bar);
-    return bar < 0 ? QString() : text.mid(bar + 1);
-}
-
-QString DeleteAt(const QString &text, const QString &sub, qsizetype position)
-{
-    if (position < 1 || position > text.size())
-        return text;
-    QString result = text;
-    result.remove(position - 1, sub.size());
-    return result;
-}
 
 QString RemoveChar(const QString &text, QChar character, bool all)
 {

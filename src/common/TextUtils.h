@@ -1,23 +1,12 @@
 #pragma once
 // Small text helpers shared by the workspace, the search windows and the
-// controls. Positions inside a text count from 1.
+// controls.
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <optional>
-
-// The text before the first "|", or the whole text when there is none.
-QString FirstPart(const QString &text);
-
-// The text after the first "|", or empty when there is none.
-QString SecondPart(const QString &text);
-
-// TEXT with as many characters as SUB has removed at POSITION (from 1);
-// a position outside the text removes nothing, a count past the end stops
-// there.
-QString DeleteAt(const QString &text, const QString &sub, qsizetype position);
 
 // TEXT without the first CHARACTER, or without every one when ALL is set.
 QString RemoveChar(const QString &text, QChar character, bool all);

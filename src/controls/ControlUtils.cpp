@@ -4,7 +4,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -58,19 +57,9 @@ QRect GlobalRect(const QWidget &widget)
     return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
 }
 
-bool IsMouseOver(const QWidget *widget)
-{
-    return widget && GlobalRect(*widget).contains(QCursor::pos());
-}
-
 bool CanPlaceWindows()
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-bool IsKeyDown(Qt::KeyboardModifier key)
-{
-    return QGuiApplication::queryKeyboardModifiers().testFlag(key);
 }
 
 void SetControlEnabled(QWidget *widget, bool enabled)

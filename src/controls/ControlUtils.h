@@ -15,16 +15,9 @@ QRect GlobalRect(const QWidget &widget);
 // Whether WIDGET and every widget it sits in are visible (shown, not hidden).
 bool IsShowing(const QWidget *widget);
 
-// Whether the mouse cursor lies within WIDGET's rectangle on the screen.
-bool IsMouseOver(const QWidget *widget);
-
 // Whether the window system puts a program's windows where it asks and tells
 // where they are on the desktop (X11 does; Wayland does neither).
 bool CanPlaceWindows();
-
-// Whether the modifier KEY is held down at this moment, as the window system
-// reports it rather than as the last queued event said.
-bool IsKeyDown(Qt::KeyboardModifier key);
 
 // Enables or disables WIDGET and recolours it: a label's text becomes the
 // window-text or the grey-text colour; an edit field, text box, combo box,

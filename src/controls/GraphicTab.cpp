@@ -47,12 +47,6 @@ void TGraphicTab::AddTab(const QString &Caption)
     CaptionsChanged();
 }
 
-void TGraphicTab::InsertTab(int Index, const QString &Caption)
-{
-    FTabStrings.insert(std::clamp(Index, 0, TabCount()), Caption);
-    CaptionsChanged();
-}
-
 void TGraphicTab::DeleteTab(int Index)
 {
     if (Index < 0 || Index >= TabCount())
@@ -66,14 +60,6 @@ void TGraphicTab::SetTabCaption(int Index, const QString &Caption)
     if (Index < 0 || Index >= TabCount() || FTabStrings[Index] == Caption)
         return;
     FTabStrings[Index] = Caption;
-    CaptionsChanged();
-}
-
-void TGraphicTab::MoveTab(int FromIndex, int ToIndex)
-{
-    if (FromIndex < 0 || FromIndex >= TabCount() || ToIndex < 0 || ToIndex >= TabCount() || FromIndex == ToIndex)
-        return;
-    FTabStrings.move(FromIndex, ToIndex);
     CaptionsChanged();
 }
 

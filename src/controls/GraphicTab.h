@@ -64,10 +64,8 @@ public:
     // Edits of single captions: the active index is brought back within
     // them, the active tab scrolled into view; no change events fire.
     void AddTab(const QString &Caption);
-    void InsertTab(int Index, const QString &Caption);
     void DeleteTab(int Index);
     void SetTabCaption(int Index, const QString &Caption);
-    void MoveTab(int FromIndex, int ToIndex);
 
     int TabIndex() const { return FTabIndex; }
     // A valid, different index asks OnChangingTab, then activates and fires

@@ -1,6 +1,7 @@
-// The editing model of TFormatEdit: construction, the update protocol,
-// selection and caret commands, and the whole-text commands. The view
-// (geometry, painting, scrolling, caret) is in FormatEditView.cpp.
+// The editing model of TFormatEdit: construction, selection and caret
+// commands, and the whole-text commands. The view (geometry, painting,
+// scrolling, caret) is in FormatEditView.cpp; what follows a change of the
+// document in FormatEditCommands.cpp.
 #include "FormatEdit.h"
 
 #include "EditScrollBar.h"
@@ -30,9 +31,7 @@ TFormatEdit::TFormatEdit(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SetBorderStyle(bsSingle);
 
-    AttachLineEvents();
-    FDoc.Lines().OnLoadFromStream = [this](TEditList *) { LinesBeforeLoad(); };
-    FDoc.Lines().OnSaveToStream = [this](TEditList *) { LinesBeforeSave(); };
+    FDoc.OnChange = [this](const TEditChange &Change) { DocumentChanged(Change); };
 
     QFont editorFont(QStringLiteral("Courier New"));
     editorFont.setPointSize(10);
@@ -43,83 +42,8 @@ TFormatEdit::TFormatEdit(QWidget *parent)
 
 TFormatEdit::~TFormatEdit()
 {
-    // The list outlives nothing that could still call back into the editor.
-    FDoc.Lines().OnChange = nullptr;
-    FDoc.Lines().OnLoadFromStream = nullptr;
-    FDoc.Lines().OnSaveToStream = nullptr;
-}
-
-// --- The update protocol -----------------------------------------------------
-
-void TFormatEdit::AttachLineEvents()
-{
-    FDoc.Lines().OnChange = [this](TEditList *) { LinesChanged(); };
-}
-
-void TFormatEdit::LinesChanged()
-{
-    if (FDoc.Lines().Count() == 0) {
-        // Adding the line raises the event again; it must not recurse.
-        FDoc.Lines().OnChange = nullptr;
-        FDoc.Lines().Add(QString());
-        AttachLineEvents();
-    }
-    if (FDoc.Editing()) {
-        DocumentChanged();
-        return;
-    }
-    RecomputeLeftFrame();
-    if (OnChange)
-        OnChange(this);
-    if (!FUpdate)
-        return;
-    ClearSelection();
-    FFormatHighlighter->LineOptions(FDoc.Lines(), FDoc.Words(), 0, FDoc.Lines().Count() - 1, true);
-    // Lines longer than CharCount are kept whole (cutting them would be
-    // saved and corrupt the file); the working width grows instead.
-    RecomputeWorkChars();
-    FDoc.UndoList().Clear();
-    FDoc.BreakTypingRun();
-    MakeCaretVisible();
-    ResizeHandling();
-}
-
-void TFormatEdit::ResetToStart()
-{
-    Sel() = TSelection();
-    FLeftIndex = 0;
-    FTopIndex = 0;
-    FDoc.UndoList().Clear();
-    FDoc.BreakTypingRun();
-}
-
-void TFormatEdit::LinesBeforeLoad()
-{
-    ResetToStart();
-}
-
-void TFormatEdit::LinesBeforeSave()
-{
-    FDoc.UndoList().Clear();
-}
-
-void TFormatEdit::BeginUpdate(bool Flag)
-{
-    FUpdate = false;
-    if (!Flag)
-        FDoc.UndoList().BeginAddChange();
-}
-
-void TFormatEdit::EndUpdate(bool Flag)
-{
-    if (Flag) {
-        FUpdate = true;
-        LinesChanged();
-    } else {
-        FDoc.UndoList().EndAddChange();
-        LinesChanged();
-        FUpdate = true;
-    }
+    // Nothing the document does on its way out reaches the editor.
+    FDoc.OnChange = nullptr;
 }
 
 void TFormatEdit::RecomputeWorkChars()
@@ -132,11 +56,6 @@ void TFormatEdit::RecomputeWorkChars()
 }
 
 // --- Lines and text ----------------------------------------------------------
-
-void TFormatEdit::SetLines(const TEditList &Source)
-{
-    FDoc.Lines().Assign(Source);
-}
 
 QString TFormatEdit::Text() const
 {
@@ -162,12 +81,6 @@ bool TFormatEdit::IsTextEmpty() const
 }
 
 // --- Selection and caret ------------------------------------------------------
-
-void TFormatEdit::FireSelectionChange()
-{
-    if (OnSelectionChange)
-        OnSelectionChange(this);
-}
 
 void TFormatEdit::ClearSelection()
 {
@@ -207,7 +120,7 @@ void TFormatEdit::SelectBlock(TPoint FromPoint, TPoint ToPoint)
         Sel().Caret = Sel().To;
     MakeCaretVisible();
     UpdateScrollBars();
-    FireSelectionChange();
+    Notify();
 }
 
 void TFormatEdit::SelectColumns(TPoint FromPoint, TPoint ToPoint)
@@ -244,14 +157,9 @@ int TFormatEdit::SelStart() const
 
 void TFormatEdit::SetSelStart(int Value)
 {
-    const int length = FDoc.Lines().TextLength();
-    int v = std::min(Value, length);
-    if (v == length)
-        v -= 2;
-    if (v < 0 || v > length)
+    const int v = PositionOnLine(FDoc.Lines(), Value);
+    if (v < 0)
         return;
-    if (v > 0 && FDoc.Lines().TextRange(v - 1, 1) == QLatin1String("\r"))
-        v -= 1;
     TPoint a, b;
     RangeToPoints(FDoc.Lines(), a, b, 0, v);
     Sel().Caret = a;
@@ -279,13 +187,12 @@ void TFormatEdit::SetSelLength(int Value)
     const int p = PointToTextPos(FDoc.Lines(), Sel().Caret);
     if (v < 0 || length - 2 - p < v)
         return;
-    if (p + v > 0 && FDoc.Lines().TextRange(p + v - 1, 1) == QLatin1String("\r"))
-        v -= 1;
+    v = PositionOnLine(FDoc.Lines(), p + v) - p;
     RangeToPoints(FDoc.Lines(), Sel().From, Sel().To, v, p);
     Sel().Selected = !SamePoint(Sel().From, Sel().To);
     Sel().Block = false;
     RepaintAll();
-    FireSelectionChange();
+    Notify();
 }
 
 QString TFormatEdit::SelText() const
@@ -311,8 +218,11 @@ TPoint TFormatEdit::PosToPoint(int pos) const
 
 void TFormatEdit::New()
 {
-    ResetToStart();
-    // The list's change brings the one empty line and the view up to date.
+    Sel() = TSelection();
+    FLeftIndex = 0;
+    FTopIndex = 0;
+    // The document's change brings the one empty line, an empty undo
+    // history and the view.
     FDoc.Lines().Clear();
 }
 
@@ -330,12 +240,10 @@ void TFormatEdit::Redo()
 
 void TFormatEdit::Replay(bool Forward)
 {
-    const TViewCommand command(*this);
     if (Forward)
         FDoc.Redo();
     else
         FDoc.Undo();
-    ShowChange();
 }
 
 bool TFormatEdit::Print(const QString &Title, QPrinter &Printer, const QString &PageWord)
@@ -344,7 +252,7 @@ bool TFormatEdit::Print(const QString &Title, QPrinter &Printer, const QString &
     job.Title = Title;
     job.PageWord = PageWord;
     job.Lines = &FDoc.Lines();
-    job.Marks = &FDoc.Words();
+    job.LineBits = &FDoc.LineBits();
     job.FontName = font().family();
     job.FontSize = font().pointSize();
     job.FontColor = FFontColor;

@@ -2,10 +2,11 @@
 // TFormatEdit: the program's own text editor control, a view and an input
 // over one TEditDocument. It shows the document's lines on a fixed-pitch
 // grid with syntax colouring, a gutter with marks and line numbers and a
-// margin line. A change of the lines made from outside the document (Lines,
-// Text, loading) recomputes every line state and empties the undo history;
-// after the document's own commands the line states are recomputed from the
-// first changed line until they agree again.
+// margin line. It listens to the document alone: after every change, whoever
+// made it, the line states, the working width and the view follow. A change
+// made on the lines directly (Lines, Text, loading) recomputes every line
+// state; after a command the line states are recomputed from the first
+// changed line until they agree again.
 
 #include "EditDocument.h"
 #include "FormatColor.h"
@@ -33,7 +34,7 @@ class TFormatEdit : public QAbstractScrollArea {
     Q_OBJECT
 public:
     using TNotifyEvent = std::function<void(TFormatEdit *Sender)>;
-    using TCaretEvent = std::function<void(TFormatEdit *Sender, int X, int Y)>;
+    using TChangeEvent = std::function<void(TFormatEdit *Sender, const TEditChange &Text)>;
     using TKeyEvent = std::function<void(TFormatEdit *Sender, int Key, Qt::KeyboardModifiers Shift)>;
     using TKeyPressEvent = std::function<void(TFormatEdit *Sender, QChar Key)>;
 
@@ -41,10 +42,11 @@ public:
     ~TFormatEdit() override;
 
     // Events (Sender = the editor).
-    TNotifyEvent OnChange;
-    TNotifyEvent OnSelectionChange;
+    // Once after each key, click, command or change of the document that
+    // changed the text, the caret or the selection. TEXT holds the lines the
+    // document changed; none when only the caret or the selection moved.
+    TChangeEvent OnChange;
     TNotifyEvent OnMark;
-    TCaretEvent OnCaret;
     // After the editor handled a key (Key is a Qt::Key) or typed a character.
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
@@ -56,15 +58,13 @@ public:
     // The lines. Changing them directly is an outside change.
     TEditList &Lines() { return FDoc.Lines(); }
     const TEditList &Lines() const { return FDoc.Lines(); }
-    void SetLines(const TEditList &Source);
-    TIntegerList &MarksList() { return FDoc.Words(); }
-    const TIntegerList &MarksList() const { return FDoc.Words(); }
+    TIntegerList &LineBits() { return FDoc.LineBits(); }
+    const TIntegerList &LineBits() const { return FDoc.LineBits(); }
     TUndoList &UndoList() { return FDoc.UndoList(); }
 
     QString Text() const;
     void SetText(const QString &Value);
     QString TextLine(int Index) const;
-    QString GetTextLine(int Index) const { return TextLine(Index); }
     bool IsTextEmpty() const;
 
     // Selection and caret.
@@ -94,8 +94,6 @@ public:
     bool CanRedo() const { return FDoc.UndoList().CanRedo(); }
     int MaxUndo() const { return FDoc.UndoList().MaxUndo(); }
     void SetMaxUndo(int Value) { FDoc.UndoList().SetMaxUndo(Value); }
-    void BeginUpdate(bool Flag);
-    void EndUpdate(bool Flag);
 
     // Commands that change part of the text (FormatEditCommands.cpp,
     // FormatEditClipboard.cpp for drag-and-drop and the clipboard).
@@ -113,7 +111,7 @@ public:
     void CutToClipBoard();
     void PasteFromClipBoard();
 
-    // Marks and search (FormatEditMarks.cpp). Bits 0..3 of each line's word.
+    // Marks and search (FormatEditMarks.cpp). Bits 0..3 of each line's bits.
     bool GetMarks(int Index, int Bit) const;
     void SetMarks(int Index, int Bit, bool Value);
     bool Marks(int Index, int Bit) const { return GetMarks(Index, Bit); }
@@ -173,8 +171,6 @@ public:
     int ShowChars() const { return FShowChars; }
     int ShowItems() const { return FShowItems; }
     int LeftFrame() const { return FLeftFrame; }
-    // Scrolls the caret into view.
-    void ScrollCaret();
     // Shows line LINE in the middle of the view (as near as the text's ends
     // allow) when it lay outside the rows the view showed from line TOP on,
     // and at TOP otherwise. Callers pass the first line shown before they
@@ -209,11 +205,6 @@ protected:
     TPoint MouseToPoint(int X, int Y) const;
     TPoint MouseToDropPoint(int X, int Y) const;
 
-    // The update protocol: the document's commands and changes from outside.
-    void AttachLineEvents();
-    void LinesChanged();
-    void LinesBeforeLoad();
-    void LinesBeforeSave();
     void ClearSelection();
     bool GetSelBounds(TPoint &Start, TPoint &Stop) const;
 
@@ -235,7 +226,6 @@ protected:
     void ScrollHorizontally(int NewValue);
     void ScrollVertically(int NewValue);
 
-    bool FUpdate = true;
     int FCharCount = 1024;
     int FWorkChars = 1024;
 
@@ -243,62 +233,34 @@ private:
     TSelection &Sel() { return FDoc.Sel(); }
     const TSelection &Sel() const { return FDoc.Sel(); }
 
-    // Marks the widget's own commands, which bring the view up to date
-    // themselves; commands run on the document from elsewhere are followed
-    // by a full update of the view. The outermost remembers what the view
-    // showed before it.
-    class TViewCommand {
-    public:
-        explicit TViewCommand(TFormatEdit &Edit)
-            : FEdit(Edit)
-        {
-            if (FEdit.FViewCommands++ == 0)
-                FEdit.RememberShown();
-            FEdit.FStatesChanged = false;
-        }
-        ~TViewCommand() { --FEdit.FViewCommands; }
-        TViewCommand(const TViewCommand &) = delete;
-        TViewCommand &operator=(const TViewCommand &) = delete;
-
-    private:
-        TFormatEdit &FEdit;
-    };
-
-    // After a command of the document (FormatEditCommands.cpp).
-    void DocumentChanged();
+    // The document's one listener (FormatEditCommands.cpp): every change,
+    // whoever made it, brings the line states, the working width and the
+    // view up to date and is told on through OnChange.
+    void DocumentChanged(const TEditChange &Change);
+    // Tells OnChange of the document change not yet told and of a caret or
+    // selection that moved since it last told; nothing when neither.
+    void Notify();
     // Recomputes the line states of the changed lines First..Last and below
     // until they agree again; true when a state below Last changed.
     bool RecomputeStates(int First, int Last);
     // Lets the caret reach the end of lines an edit made longer than CharCount.
     void GrowWorkChars(int First, int Last);
-    // Brings a text position into the text as InsertText and DeleteText do.
-    int ClampTextPos(int pos) const;
-    // The closing steps of the commands (FormatEditShow.cpp). What the view
-    // showed when the outermost command began.
-    struct TShown {
-        int Top = 0;
-        int Left = 0;
-        int Frame = 0;
-        int Count = 0;
-        bool Selected = false;
-    };
-    void RememberShown();
-    // Caret into view, scroll bars, whole repaint: the closing steps of the
-    // commands that may change many lines.
+    // The closing steps of a change (FormatEditShow.cpp). Caret into view,
+    // scroll bars, whole repaint: for changes that may reach many rows.
     void ShowEdit();
-    // The closing steps after a command: rows that only moved, with their
-    // lines or with the view, are moved as pixels; only the rows that
-    // changed or came into view are painted.
-    void ShowChange();
-    // False when the moves cannot be told apart from the changed rows.
-    bool MoveRows();
+    // Rows that only moved, with their lines or with the view, are moved as
+    // pixels; only the rows that changed or came into view are painted.
+    // OLDFRAME is the gutter's width before the change.
+    void ShowChange(const TEditChange &Change, int OldFrame);
+    // False when the moves cannot be told apart from the changed rows; TOP
+    // is the first line the view showed before the change.
+    bool MoveRows(const TEditChange &Change, int Top);
     // Moves the pixels of rows From..To-1 (clamped to the view) by Rows rows,
     // in the columns that belong to the lines (text and marks) or, with
     // Lines false, in the line number column, which belongs to the rows.
     void MoveRowPixels(int From, int To, int Rows, bool Lines);
     void MoveColumns(int From, int To, int Rows, int Left, int Right);
     // Marks (FormatEditMarks.cpp).
-    void MarksChanged();
     void ToggleMark(int Line);
     // Keyboard (FormatEditInput.cpp, FormatEditTyping.cpp); each returns the
     // row to repaint, RepaintNone or RepaintAllRows, or stops the key itself.
@@ -309,7 +271,7 @@ private:
     int ShiftKey(int Key);
     // The caret moves of the plain and the Shift table.
     void MoveCaret(int Key);
-    int PlainKey(int Key, bool &Stopped);
+    int PlainKey(int Key);
     // Ctrl+Shift and Alt+Shift keys; false for keys they do not handle.
     bool CtrlShiftKey(int Key);
     bool BlockShiftKey(int Key);
@@ -318,9 +280,11 @@ private:
     void IndentLines(bool Indent);
     // Whether a key event's text types something.
     static bool TypesText(const QString &Text, Qt::KeyboardModifiers Shift);
-    // Backspace, Delete or Enter through the document, with the view's closing steps.
+    // Backspace, Delete or Enter through the document.
     void EditKey(int Key);
-    void CloseKey(int RepaintLine);
+    // The caret brought into view after a key or a change of the font, with
+    // row REPAINTLINE, or every row, painted again.
+    void FollowCaret(int RepaintLine);
     // Mouse (FormatEditMouse.cpp).
     void PressInText(QMouseEvent *Event);
     // Whether the character cell CELL is part of the stream selection; a
@@ -340,9 +304,6 @@ private:
     void SetMouseCursor(int X, int Y);
     void AutoScrollTick();
 
-    void FireSelectionChange();
-    // No selection, caret and view at the start, no undo history.
-    void ResetToStart();
     // For dropping the stream selection at CP: clamps CP and gives the
     // selection's ends on their lines; false when there is nothing to drop
     // (read-only, no stream selection, or CP inside the selection).
@@ -392,9 +353,8 @@ private:
     // Scrolls while the button is held with the mouse at or beyond an edge.
     QBasicTimer FAutoScrollTimer;
     static constexpr int AutoScrollInterval = 20;
-    int FViewCommands = 0;
-    TShown FShown;
-    bool FStatesChanged = false;
+    TEditChange FUntold; // the document change OnChange has not told yet
+    TSelection FTold;    // the caret and selection OnChange told last
     TBorderStyle FBorderStyle = bsSingle;
     TFormatType FFormatType = ftTxt;
     TPasTokenStyles FTokenStyles;

@@ -31,12 +31,9 @@ void TFormatEdit::CopySelText(TPoint cp)
     TPoint start, stop;
     if (!SelectionDropRange(cp, start, stop))
         return;
-    const TViewCommand command(*this);
-    const QString text = FDoc.RangeText(start, stop, false);
-    FDoc.InsertText(text, cp, false);
+    const TUndoGroup group(FDoc);
+    FDoc.InsertText(FDoc.RangeText(start, stop, false), cp, false);
     FDoc.Select(cp, Sel().Caret, false);
-    ShowEdit();
-    FireSelectionChange();
 }
 
 void TFormatEdit::MoveSelText(TPoint cp)
@@ -44,24 +41,19 @@ void TFormatEdit::MoveSelText(TPoint cp)
     TPoint start, stop;
     if (!SelectionDropRange(cp, start, stop))
         return;
-    const TViewCommand command(*this);
+    // One undo step: the text leaves its place and arrives at the drop point.
+    const TUndoGroup group(FDoc);
     const QString text = FDoc.RangeText(start, stop, false);
-    {
-        // One undo step: the text leaves its place and arrives at the drop point.
-        const TUndoGroup group(FDoc);
-        FDoc.DeleteText(start, stop, false);
-        // A drop point behind the selection moved with the text after it.
-        if (cp.Y == stop.Y && cp.X > stop.X)
-            cp = TPoint{start.X + cp.X - stop.X, start.Y};
-        else if (cp.Y > stop.Y)
-            cp.Y -= stop.Y - start.Y;
-        FDoc.InsertText(text, cp, false);
-    }
+    FDoc.DeleteText(start, stop, false);
+    // A drop point behind the selection moved with the text after it.
+    if (cp.Y == stop.Y && cp.X > stop.X)
+        cp = TPoint{start.X + cp.X - stop.X, start.Y};
+    else if (cp.Y > stop.Y)
+        cp.Y -= stop.Y - start.Y;
+    FDoc.InsertText(text, cp, false);
     // The moved text stays selected, the caret at its start.
     FDoc.Select(cp, Sel().Caret, false);
     Sel().Caret = cp;
-    ShowEdit();
-    FireSelectionChange();
 }
 
 // --- The clipboard ------------------------------------------------------------------
@@ -94,16 +86,15 @@ void TFormatEdit::PasteFromClipBoard()
     const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
     if (!mime || !mime->hasText())
         return;
-    const QString text = NormalizeLineBreaks(mime->text());
+    const QString text = mime->text();
     if (text.isEmpty())
         return;
     // The record counts only while it describes the plain text: a newer copy
     // by another program is pasted as a stream.
     bool block = false;
     QString recorded;
-    if (!BlockClipboard::GetClipboardBlock(mime, block, recorded) || NormalizeLineBreaks(recorded) != text)
+    if (!BlockClipboard::GetClipboardBlock(mime, block, recorded) || !SameLines(recorded, text))
         block = false;
-    const TViewCommand command(*this);
+    // The document takes the text apart at its line breaks, once.
     FDoc.InsertAtCaret(text, block);
-    ShowChange();
 }

@@ -98,13 +98,13 @@ void TFormatEdit::KeyDown(int Key, Qt::KeyboardModifiers Shift)
         else if (Shift == Qt::ShiftModifier)
             repaint = ShiftKey(Key);
         else if (Shift == Qt::NoModifier)
-            repaint = PlainKey(Key, stopped);
+            repaint = PlainKey(Key);
         else if (Shift == (Qt::ControlModifier | Qt::ShiftModifier))
             stopped = CtrlShiftKey(Key);
         else if (Shift == (Qt::AltModifier | Qt::ShiftModifier))
             stopped = BlockShiftKey(Key);
         if (!stopped)
-            CloseKey(repaint);
+            FollowCaret(repaint);
     }
     if (OnKeyDown)
         OnKeyDown(this, Key, Shift);
@@ -131,7 +131,7 @@ bool TFormatEdit::PreambleStops(int Key, Qt::KeyboardModifiers Shift)
     return IsModifierKey(Key);
 }
 
-void TFormatEdit::CloseKey(int RepaintLine)
+void TFormatEdit::FollowCaret(int RepaintLine)
 {
     if (MakeCaretVisible() || RepaintLine == RepaintAllRows)
         RepaintAll();
@@ -210,14 +210,14 @@ bool TFormatEdit::CtrlShiftKey(int Key)
         return true;
     case Qt::Key_Z:
         Redo();
-        CloseKey(RepaintNone);
+        FollowCaret(RepaintNone);
         return true;
     case Qt::Key_Home:
     case Qt::Key_End: CtrlKey(Key); break;
     default: return false;
     }
     ExtendSelection(old, false);
-    CloseKey(RepaintNone);
+    FollowCaret(RepaintNone);
     return true;
 }
 
@@ -231,7 +231,7 @@ bool TFormatEdit::BlockShiftKey(int Key)
     default: return false;
     }
     ExtendSelection(old, true);
-    CloseKey(RepaintNone);
+    FollowCaret(RepaintNone);
     return true;
 }
 
@@ -257,10 +257,10 @@ void TFormatEdit::ExtendSelection(TPoint Old, bool Block)
         RepaintLines(std::min({Sel().From.Y, Sel().Caret.Y, Old.Y}), std::max({Sel().From.Y, Sel().Caret.Y, Old.Y}));
     else
         RepaintLines(std::min(Sel().Caret.Y, Old.Y), std::max(Sel().Caret.Y, Old.Y));
-    FireSelectionChange();
+    Notify();
 }
 
-int TFormatEdit::PlainKey(int Key, bool &Stopped)
+int TFormatEdit::PlainKey(int Key)
 {
     int repaint = RepaintNone;
     const int oldY = Sel().Caret.Y;
@@ -285,13 +285,11 @@ int TFormatEdit::PlainKey(int Key, bool &Stopped)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         EditKey(Key);
-        Stopped = true;
         break;
     default:
         MoveCaret(Key);
         break;
     }
-    if (!Stopped)
-        FireSelectionChange();
+    Notify();
     return repaint;
 }

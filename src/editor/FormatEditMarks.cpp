@@ -1,49 +1,33 @@
-// Line marks (bits 0..3 of each line's word) and the editor's own search.
+// Line marks (bits 0..3 of each line's bits) and the editor's own search.
 #include "FormatEdit.h"
 #include "StringHelpers.h"
 
 #include <algorithm>
 
-namespace {
-
-constexpr int MaxMarkBit = 3;
-
-} // namespace
-
 bool TFormatEdit::GetMarks(int Index, int Bit) const
 {
-    if (Index < 0 || Index >= FDoc.Words().Count() || Bit < 0 || Bit > MaxMarkBit)
+    if (Index < 0 || Index >= FDoc.LineBits().Count() || Bit < 0 || Bit > LineBit::MaxMarkBit)
         return false;
-    return GetBit(FDoc.Words().GetValue(Index), Bit);
+    return GetBit(FDoc.LineBits().GetValue(Index), Bit);
 }
 
 void TFormatEdit::SetMarks(int Index, int Bit, bool Value)
 {
-    if (Index < 0 || Index >= FDoc.Words().Count() || Bit < 0 || Bit > MaxMarkBit || GetMarks(Index, Bit) == Value)
+    if (Index < 0 || Index >= FDoc.LineBits().Count() || Bit < 0 || Bit > LineBit::MaxMarkBit
+        || GetMarks(Index, Bit) == Value)
         return;
-    // Called from inside a command too: the update state is given back as it was.
-    const bool update = FUpdate;
-    FUpdate = false;
-    FDoc.Words().SetValue(Index, SetBit(FDoc.Words().GetValue(Index), Bit, Value));
-    MarksChanged();
-    if (Bit == LineWord::MarkBit)
-        RepaintGutterLines(Index, Index);
-    else if (Bit == LineWord::MarkLineBit)
-        RepaintLines(Index, Index);
-    FUpdate = update;
-}
-
-void TFormatEdit::MarksChanged()
-{
+    FDoc.LineBits().SetValue(Index, SetBit(FDoc.LineBits().GetValue(Index), Bit, Value));
     if (OnMark)
         OnMark(this);
-    if (FUpdate)
-        RepaintAll();
+    if (Bit == LineBit::MarkBit)
+        RepaintGutterLines(Index, Index);
+    else if (Bit == LineBit::MarkLineBit)
+        RepaintLines(Index, Index);
 }
 
 void TFormatEdit::ToggleMark(int Line)
 {
-    SetMarks(Line, LineWord::MarkBit, !GetMarks(Line, LineWord::MarkBit));
+    SetMarks(Line, LineBit::MarkBit, !GetMarks(Line, LineBit::MarkBit));
 }
 
 int TFormatEdit::FindText(const QString &SearchStr, int StartPos, int Length) const

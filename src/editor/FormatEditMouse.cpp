@@ -12,7 +12,6 @@
 #include <QStyleHints>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace {
@@ -106,7 +105,7 @@ void TFormatEdit::PressInText(QMouseEvent *event)
             Sel().To = TPoint{std::min(Sel().Caret.X, FDoc.Lines().LineLength(Sel().Caret.Y)), Sel().Caret.Y};
             Sel().Selected = !SamePoint(Sel().From, Sel().To);
             RepaintAll();
-            FireSelectionChange();
+            Notify();
             PlaceCaret();
             FMouse.LeftButtonDown = false;
             return;
@@ -143,7 +142,7 @@ void TFormatEdit::PlaceCaretAt(TPoint Caret)
         Sel().Clear();
         RepaintAll();
     }
-    FireSelectionChange();
+    Notify();
 }
 
 void TFormatEdit::SelectWordAt(int X, int Y)
@@ -177,7 +176,7 @@ void TFormatEdit::SelectByMouse(TPoint From, TPoint To)
         RepaintAll();
     else
         RepaintLines(To.Y, To.Y);
-    FireSelectionChange();
+    Notify();
     PlaceCaret();
     FMouse.LeftButtonDown = false;
 }
@@ -236,13 +235,12 @@ void TFormatEdit::ExtendMouseSelection()
     Sel().Block = FMouse.BlockSelecting;
     if (SamePoint(old, FMouse.SelEnd))
         return;
-    const std::array<int, 3> rows{FMouse.SelEnd.Y, FMouse.SelAnchor.Y, old.Y};
-    const std::array<int, 2> ends{FMouse.SelEnd.Y, old.Y};
     if (FMouse.BlockSelecting)
-        RepaintLines(MinOf(rows), MaxOf(rows));
+        RepaintLines(std::min({FMouse.SelEnd.Y, FMouse.SelAnchor.Y, old.Y}),
+                     std::max({FMouse.SelEnd.Y, FMouse.SelAnchor.Y, old.Y}));
     else
-        RepaintLines(MinOf(ends), MaxOf(ends));
-    FireSelectionChange();
+        RepaintLines(std::min(FMouse.SelEnd.Y, old.Y), std::max(FMouse.SelEnd.Y, old.Y));
+    Notify();
 }
 
 void TFormatEdit::TrackMouse(int X, int Y)
@@ -303,7 +301,7 @@ void TFormatEdit::mouseReleaseEvent(QMouseEvent *event)
         RepaintAll();
         SetScrollRanges();
         PlaceCaret();
-        FireSelectionChange();
+        Notify();
     }
 }
 
@@ -323,5 +321,5 @@ void TFormatEdit::DropSelection(bool Copy)
     RepaintAll();
     SetScrollRanges();
     PlaceCaret();
-    FireSelectionChange();
+    Notify();
 }

@@ -1,18 +1,12 @@
-// The closing steps of TFormatEdit's commands: the caret brought into view,
-// the scroll bars, and the rows painted again. When lines come or go, or the
-// view follows the caret by a few lines, the rows that only moved are moved
-// as pixels, the way scrolling moves them, and only the rows that changed or
-// came into view are painted; what is on screen equals a full repaint.
+// The closing steps after a change of TFormatEdit's document: the caret
+// brought into view, the scroll bars, and the rows painted again. When lines
+// come or go, or the view follows the caret by a few lines, the rows that
+// only moved are moved as pixels, the way scrolling moves them, and only the
+// rows that changed or came into view are painted; what is on screen equals
+// a full repaint.
 #include "FormatEdit.h"
 
 #include <algorithm>
-
-void TFormatEdit::RememberShown()
-{
-    FShown = {FTopIndex, FLeftIndex, FLeftFrame, LineCount(), Sel().Selected};
-    // The change the closing steps look at is this command's alone.
-    FDoc.Lines().ResetTouchedLines();
-}
 
 void TFormatEdit::ShowEdit()
 {
@@ -20,40 +14,41 @@ void TFormatEdit::ShowEdit()
     UpdateScrollBars();
 }
 
-void TFormatEdit::ShowChange()
+void TFormatEdit::ShowChange(const TEditChange &Change, int OldFrame)
 {
-    const bool frameChanged = FLeftFrame != FShown.Frame;
+    const bool frameChanged = FLeftFrame != OldFrame;
     if (frameChanged)
         ResizeHandling(); // the line numbers got wider or narrower
     // A view left past the end by fewer lines, and a selection painted
     // before or after, take the full closing steps.
-    if (frameChanged || FShown.Selected || Sel().Selected || FTopIndex > MaxTopIndex()) {
+    if (frameChanged || Change.Before.Selected || Sel().Selected || FTopIndex > MaxTopIndex()) {
         ShowEdit();
         return;
     }
     // The caret's pixels must not travel with the rows.
     StopCaret();
+    const int top = FTopIndex;
+    const int left = FLeftIndex;
     MakeCaretVisible();
-    if (FStatesChanged || FLeftIndex != FShown.Left || !MoveRows())
+    if (FLeftIndex != left || !MoveRows(Change, top))
         RepaintAll();
     SetScrollRanges();
     PlaceCaret();
 }
 
-bool TFormatEdit::MoveRows()
+bool TFormatEdit::MoveRows(const TEditChange &Change, int Top)
 {
-    const TEditChange change = FDoc.LastChange();
-    if (!change.Changed())
-        return FTopIndex == FShown.Top;
+    if (!Change.Changed())
+        return FTopIndex == Top;
     // Lines above the change keep their indexes and move with the view;
     // lines below it also move by the lines that came or went.
-    const int delta = LineCount() - FShown.Count;
-    const int above = FShown.Top - FTopIndex;
+    const int delta = LineCount() - Change.OldCount;
+    const int above = Top - FTopIndex;
     const int below = above + delta;
     // The rows the lines above the change take before or after, and from
     // where on the rows below it start; the changed rows lie between.
-    const int aboveEnd = std::max(change.First - FShown.Top, change.First - FTopIndex);
-    const int belowStart = std::min(change.Last + 1 - delta - FShown.Top, change.Last + 1 - FTopIndex);
+    const int aboveEnd = std::max(Change.First - Top, Change.First - FTopIndex);
+    const int belowStart = std::min(Change.Last + 1 - delta - Top, Change.Last + 1 - FTopIndex);
     if (aboveEnd > belowStart)
         return false;
     // Scrolling marks what it uncovers for painting; the rows painted for
@@ -63,10 +58,10 @@ bool TFormatEdit::MoveRows()
     if (FLeftFrame > MarkWidth) {
         MoveRowPixels(0, FShowItems + 1, above, false);
         // Rows that got or lost a line get or lose their number.
-        RepaintGutterLines(std::min(LineCount(), FShown.Count), std::max(LineCount(), FShown.Count) - 1);
+        RepaintGutterLines(std::min(LineCount(), Change.OldCount), std::max(LineCount(), Change.OldCount) - 1);
     }
-    RepaintLines(change.First, change.Last);
-    RepaintGutterLines(change.First, change.Last);
+    RepaintLines(Change.First, Change.Last);
+    RepaintGutterLines(Change.First, Change.Last);
     return true;
 }
 

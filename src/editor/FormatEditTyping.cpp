@@ -1,6 +1,6 @@
 // Editing keys of TFormatEdit: Backspace, Delete, Enter, the indentation
 // commands and typing. The document does the editing and the undo records;
-// here the view follows.
+// the view follows its change (FormatEditCommands.cpp).
 #include "FormatEdit.h"
 
 #include <algorithm>
@@ -32,36 +32,20 @@ bool TFormatEdit::TypesText(const QString &Text, Qt::KeyboardModifiers Shift)
 
 void TFormatEdit::EditKey(int Key)
 {
-    const TViewCommand command(*this);
-    const int oldCount = LineCount();
-    const bool selected = Sel().Selected;
     if (Key == Qt::Key_Backspace)
         FDoc.Backspace(FWorkChars);
     else if (Key == Qt::Key_Delete)
         FDoc.DeleteChar(FWorkChars);
     else
         FDoc.BreakLine();
-    ShowChange();
-    if (selected || LineCount() == oldCount)
-        FireSelectionChange();
 }
 
 // --- Ctrl+Shift+I and Ctrl+Shift+U ----------------------------------------------------
 
 void TFormatEdit::IndentLines(bool Indent)
 {
-    const TViewCommand command(*this);
-    const int first = std::min(Sel().From.Y, Sel().To.Y);
-    const int last = std::max(Sel().From.Y, Sel().To.Y);
-    if (FDoc.Indent(Indent, FWorkChars)) {
-        if (MakeCaretVisible() || FStatesChanged)
-            RepaintAll();
-        else
-            RepaintLines(first, last);
-        FireSelectionChange();
-    }
-    SetScrollRanges();
-    PlaceCaret();
+    FDoc.Indent(Indent, FWorkChars);
+    FollowCaret(RepaintNone);
 }
 
 // --- Typing ------------------------------------------------------------------------------
@@ -70,10 +54,7 @@ void TFormatEdit::KeyPress(QChar Key, Qt::KeyboardModifiers Shift)
 {
     if (FReadOnly || !IsTypable(Key) || !TypingAllowed(Shift))
         return;
-    const TViewCommand command(*this);
     FDoc.TypeChar(Key, FWorkChars);
-    ShowChange();
-    FireSelectionChange();
     if (OnKeyPress)
         OnKeyPress(this, Key);
 }

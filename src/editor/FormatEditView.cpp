@@ -28,11 +28,11 @@ void TFormatEdit::SetFormatType(TFormatType Value)
     FFormatType = Value;
     FFormatHighlighter = CreateFormatHighlighter(Value, FTokenStyles);
     // The old highlighter's states mean nothing to the new one: every line
-    // starts over from the word a fresh load gives it, marks kept.
-    TIntegerList &words = FDoc.Words();
-    for (int i = 0; i < words.Count(); ++i)
-        words.SetValue(i, SetBit(words.GetValue(i) & ~LineWord::StateMask, LineWord::ContinuedBit, false));
-    FFormatHighlighter->LineOptions(FDoc.Lines(), words, 0, FDoc.Lines().Count() - 1, true);
+    // starts over from the bits a fresh load gives it, marks kept.
+    TIntegerList &bits = FDoc.LineBits();
+    for (int i = 0; i < bits.Count(); ++i)
+        bits.SetValue(i, SetBit(bits.GetValue(i) & ~LineBit::StateMask, LineBit::ContinuedBit, false));
+    FFormatHighlighter->RecomputeLineStates(FDoc.Lines(), bits, 0, FDoc.Lines().Count() - 1, true);
     RepaintAll();
 }
 
@@ -193,7 +193,7 @@ void TFormatEdit::FontChanged()
     RecomputeLeftFrame();
     ResizeHandling();
     // Fewer rows and columns fit a larger font: the caret may have left the view.
-    ScrollCaret();
+    FollowCaret(RepaintNone);
 }
 
 bool TFormatEdit::MakeCaretVisible()
@@ -217,14 +217,6 @@ bool TFormatEdit::MakeCaretVisible()
     FLeftIndex = std::max(0, FLeftIndex);
     FTopIndex = std::max(0, FTopIndex);
     return FLeftIndex != oldLeft || FTopIndex != oldTop;
-}
-
-void TFormatEdit::ScrollCaret()
-{
-    if (MakeCaretVisible())
-        RepaintAll();
-    SetScrollRanges();
-    PlaceCaret();
 }
 
 void TFormatEdit::ShowLineCentred(int Line, int Top)
@@ -334,8 +326,7 @@ void TFormatEdit::PlaceCaret()
     Sel().Caret.X = std::clamp(Sel().Caret.X, 0, FWorkChars);
     if (hasFocus())
         StartCaretBlink();
-    if (OnCaret)
-        OnCaret(this, Sel().Caret.X, Sel().Caret.Y);
+    Notify();
 }
 
 void TFormatEdit::StartCaretBlink()
@@ -443,7 +434,9 @@ void TFormatEdit::RepaintGutterLines(int First, int Last)
 
 TColor TFormatEdit::BackgroundOf(int Index) const
 {
-    return Index < FDoc.Words().Count() && GetBit(FDoc.Words().GetValue(Index), LineWord::MarkLineBit) ? FMarkLineColor : FColor;
+    return Index < FDoc.LineBits().Count() && GetBit(FDoc.LineBits().GetValue(Index), LineBit::MarkLineBit)
+             ? FMarkLineColor
+             : FColor;
 }
 
 void TFormatEdit::paintEvent(QPaintEvent *event)
@@ -482,7 +475,7 @@ void TFormatEdit::PaintLine(QPainter &Painter, int Index)
     const TColor background = BackgroundOf(Index);
     if (Index < LineCount()) {
         const QString text = ControlCharsToSpaces(FDoc.Lines().Strings(Index));
-        const qint32 word = FDoc.Words().GetValue(Index);
+        const qint32 bits = FDoc.LineBits().GetValue(Index);
         TLinePaint args;
         args.Canvas = &Painter;
         args.Color = background;
@@ -490,9 +483,9 @@ void TFormatEdit::PaintLine(QPainter &Painter, int Index)
         args.CharWidth = FCharWidth;
         args.ItemHeight = FItemHeight;
         args.Rect = rect;
-        args.Position = FLeftIndex + 1;
+        args.FirstColumn = FLeftIndex;
         args.Text = text;
-        args.Options = GetBit(word, LineWord::ContinuedBit) ? word : 0;
+        args.LineBits = GetBit(bits, LineBit::ContinuedBit) ? bits : 0;
         TPoint start, stop;
         if (GetSelBounds(start, stop) && start.Y <= Index && Index <= stop.Y) {
             TLineSelection sel;
@@ -522,10 +515,10 @@ void TFormatEdit::PaintGutter(QPainter &Painter, int Index, bool Erase)
         return;
     const int top = (Index - FTopIndex) * FItemHeight;
     const QColor face = GutterColor();
-    if (Index < FDoc.Words().Count() && Index < LineCount()) {
+    if (Index < FDoc.LineBits().Count() && Index < LineCount()) {
         if (Erase)
             Painter.fillRect(QRect(0, top, MarkWidth, FItemHeight), face);
-        if (GetBit(FDoc.Words().GetValue(Index), LineWord::MarkBit))
+        if (GetBit(FDoc.LineBits().GetValue(Index), LineBit::MarkBit))
             PaintMark(Painter, top);
         if (FShowLineNumbers) {
             const QFontMetrics metrics(font());

@@ -10,7 +10,7 @@
 
 QStringView VisibleText(const TLinePaint &args)
 {
-    const qsizetype skip = std::max(args.Position - 1, 0);
+    const qsizetype skip = std::max(args.FirstColumn, 0);
     return skip < args.Text.size() ? args.Text.mid(skip) : QStringView();
 }
 

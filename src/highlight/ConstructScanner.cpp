@@ -44,13 +44,13 @@ struct TContinuation {
 };
 
 template <typename Ch>
-TContinuation Continue(const TConstructSyntax &syntax, const Ch *p, qsizetype n, qint32 word)
+TContinuation Continue(const TConstructSyntax &syntax, const Ch *p, qsizetype n, qint32 bits)
 {
-    if (!StartsInside(word))
+    if (!StartsInside(bits))
         return {};
     int firstOpen = -1;
     for (int kind = 0; kind < CarriedKinds; ++kind) {
-        if (!HasKind(word, kind))
+        if (!HasKind(bits, kind))
             continue;
         const std::u16string_view closer = syntax.Constructs[kind].Closer;
         const qsizetype q = FindText(p, n, 0, closer);
@@ -63,9 +63,9 @@ TContinuation Continue(const TConstructSyntax &syntax, const Ch *p, qsizetype n,
 }
 
 template <typename Ch>
-TLineEnd EndState(const TConstructSyntax &syntax, const Ch *p, qsizetype n, qint32 word)
+TLineEnd EndState(const TConstructSyntax &syntax, const Ch *p, qsizetype n, qint32 bits)
 {
-    const TContinuation cont = Continue(syntax, p, n, word);
+    const TContinuation cont = Continue(syntax, p, n, bits);
     if (cont.OpenKind >= 0)
         return {true, cont.OpenKind};
     const TAsciiSet starts = StartChars(syntax, false);
@@ -95,11 +95,11 @@ TConstructScanner::TConstructScanner(const TConstructSyntax &syntax, const TCons
 {
 }
 
-void TConstructScanner::Scan(QStringView line, qint32 word, TTokenSink &sink) const
+void TConstructScanner::Scan(QStringView line, qint32 bits, TTokenSink &sink) const
 {
     const char16_t *p = line.utf16();
     const qsizetype n = line.size();
-    const TContinuation cont = Continue(FSyntax, p, n, word);
+    const TContinuation cont = Continue(FSyntax, p, n, bits);
     if (cont.OpenKind >= 0) {
         if (n > 0)
             sink.Token(FStyles.Comment, line);
@@ -152,7 +152,7 @@ void TConstructScanner::EmitRun(QStringView line, qsizetype start, qsizetype end
     sink.Token(FStyles.Text, text);
 }
 
-TLineEnd TConstructScanner::LineEndState(const TConstructSyntax &syntax, const TLineView &text, qint32 word)
+TLineEnd TConstructScanner::LineEndState(const TConstructSyntax &syntax, const TLineView &text, qint32 bits)
 {
-    return WithChars(text, [&](const auto *p, qsizetype n) { return EndState(syntax, p, n, word); });
+    return WithChars(text, [&](const auto *p, qsizetype n) { return EndState(syntax, p, n, bits); });
 }

@@ -42,7 +42,7 @@ struct TConstructStyles {
 // case), or nothing.
 using TKeywordStyle = std::function<std::optional<TTokenStyle>(QStringView run)>;
 
-// The kind bits such a line word owns (4, 5 and 6).
+// The kind bits such a line's bits own (4, 5 and 6).
 inline constexpr qint32 ConstructKindMask = 0x70;
 
 class TConstructScanner {
@@ -50,11 +50,11 @@ public:
     TConstructScanner(const TConstructSyntax &syntax, const TConstructStyles &styles, TKeywordStyle keyword);
 
     // Hands every token of LINE, which starts in the state of WORD, to SINK.
-    void Scan(QStringView line, qint32 word, TTokenSink &sink) const;
+    void Scan(QStringView line, qint32 bits, TTokenSink &sink) const;
 
     // The comment open at the end of TEXT, a line that starts in the state of
     // WORD. Agrees with Scan: nothing after a line comment opens anything.
-    static TLineEnd LineEndState(const TConstructSyntax &syntax, const TLineView &text, qint32 word);
+    static TLineEnd LineEndState(const TConstructSyntax &syntax, const TLineView &text, qint32 bits);
 
 private:
     void EmitRun(QStringView line, qsizetype start, qsizetype end, bool letters, TTokenSink &sink) const;

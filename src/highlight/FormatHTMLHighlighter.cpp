@@ -8,13 +8,13 @@
 
 #include <QPainter>
 
-// Only "<" and ">" open or close a tag; the line word says so with bit 31 alone.
+// Only "<" and ">" open or close a tag; the line's bits say so with bit 31 alone.
 TFormatHTMLHighlighter::TFormatHTMLHighlighter() : TScanningHighlighter(TAsciiSet(u"<>"), 0) {}
 
 int TFormatHTMLHighlighter::DrawText(const TLinePaint &args)
 {
     // The tokens keep whatever font style the canvas has.
-    const bool inside = StartsInside(args.Options);
+    const bool inside = StartsInside(args.LineBits);
     {
         TTokenPainter painter(args);
         TTagScanner(args.FontColor, FontStylesOf(args.Canvas->font())).Scan(args.Text, inside, painter);
@@ -36,21 +36,21 @@ void TFormatHTMLHighlighter::DrawSelText(const TLinePaint &args, const TLineSele
         segment.Rect = PartRect(args, part.FromCol, part.ToCol);
         if (segment.Rect.isEmpty())
             continue;
-        segment.Position = args.Position + part.FromCol;
+        segment.FirstColumn = args.FirstColumn + part.FromCol;
         // A part left of the selection is scanned only up to the selection.
         if (part.ToCol >= 0)
-            segment.Text = args.Text.left(args.Position - 1 + part.ToCol);
+            segment.Text = args.Text.left(args.FirstColumn + part.ToCol);
         DrawText(segment);
     }
     args.Canvas->setPen(saved);
 }
 
-void TFormatHTMLHighlighter::ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const
+void TFormatHTMLHighlighter::ScanLine(QStringView line, qint32 bits, TColor textColor, TTokenSink &sink) const
 {
-    TTagScanner(textColor, 0).Scan(line, StartsInside(word), sink);
+    TTagScanner(textColor, 0).Scan(line, StartsInside(bits), sink);
 }
 
-TLineEnd TFormatHTMLHighlighter::LineEndState(const TLineView &text, qint32 word) const
+TLineEnd TFormatHTMLHighlighter::LineEndState(const TLineView &text, qint32 bits) const
 {
-    return {TTagScanner::EndsInTag(text, StartsInside(word)), NoKind};
+    return {TTagScanner::EndsInTag(text, StartsInside(bits)), NoKind};
 }

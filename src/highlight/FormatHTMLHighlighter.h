@@ -1,6 +1,6 @@
 #pragma once
 // Markup coloured by position alone, with no keywords and no font styles of
-// its own: a tag left open carries over through bit 31 of the line word.
+// its own: a tag left open carries over through bit 31 of the line's bits.
 
 #include "ScanningHighlighter.h"
 
@@ -13,8 +13,8 @@ public:
     // The selected part shows its characters plainly in the selection
     // colours; the parts beside it are coloured as markup.
     void DrawSelText(const TLinePaint &args, const TLineSelection &sel) override;
-    void ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const override;
+    void ScanLine(QStringView line, qint32 bits, TColor textColor, TTokenSink &sink) const override;
 
 protected:
-    TLineEnd LineEndState(const TLineView &text, qint32 word) const override;
+    TLineEnd LineEndState(const TLineView &text, qint32 bits) const override;
 };

@@ -21,9 +21,9 @@ struct TLinePaint {
     int CharWidth = 8;          // every character takes one cell of CharWidth x ItemHeight
     int ItemHeight = 16;
     QRect Rect;                 // the line's cells; its right edge is the client width
-    int Position = 1;           // first visible column, from 1
+    int FirstColumn = 0;        // the first column shown
     QStringView Text;           // the whole line, control characters already spaces
-    qint32 Options = 0;         // the line's state word when its bit 31 is set, else 0
+    qint32 LineBits = 0;        // the line's bits when its bit 31 is set, else 0
     bool Select = false;        // draw every token in FontColor
 };
 
@@ -48,7 +48,7 @@ struct TLineSelection {
 struct TPrintJob {
     QString Title;
     const TEditList *Lines = nullptr;
-    const TIntegerList *Marks = nullptr;
+    const TIntegerList *LineBits = nullptr;
     QString FontName;
     int FontSize = 10;
     TColor FontColor = 0;
@@ -67,8 +67,11 @@ public:
     // Prints the whole document on PRINTER, set up beforehand (printer, copies).
     // False when the printer could not start the document or a page.
     virtual bool PrintText(QPrinter &printer, const TPrintJob &job) = 0;
-    // Whether typing or deleting CH can open or close a construct spanning lines.
-    virtual bool LineFormat(QChar ch) = 0;
-    // Recomputes the state words of lines STARTLINE..ENDLINE; True when one changed.
-    virtual bool LineOptions(const TEditList &lines, TIntegerList &marks, int startLine, int endLine, bool all) = 0;
+    // Whether typing or deleting CH can open or close a construct spanning
+    // lines, and so change the states of the lines below.
+    virtual bool CanChangeLineState(QChar ch) = 0;
+    // Recomputes the states in the bits of lines FIRST..LAST; without ALL it
+    // stops at the first line after FIRST whose state agrees already. True
+    // when a state changed.
+    virtual bool RecomputeLineStates(const TEditList &lines, TIntegerList &bits, int first, int last, bool all) = 0;
 };

@@ -35,12 +35,12 @@ TFormatPASHighlighter::TFormatPASHighlighter(const TPasTokenStyles &styles)
     }
 }
 
-void TFormatPASHighlighter::ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const
+void TFormatPASHighlighter::ScanLine(QStringView line, qint32 bits, TColor textColor, TTokenSink &sink) const
 {
-    TPasScanner(FFormatHashList, FStyles, textColor).Scan(line, word, sink);
+    TPasScanner(FFormatHashList, FStyles, textColor).Scan(line, bits, sink);
 }
 
-TLineEnd TFormatPASHighlighter::LineEndState(const TLineView &text, qint32 word) const
+TLineEnd TFormatPASHighlighter::LineEndState(const TLineView &text, qint32 bits) const
 {
-    return TPasScanner::LineEndState(text, word);
+    return TPasScanner::LineEndState(text, bits);
 }

@@ -9,7 +9,7 @@ public:
     int DrawText(const TLinePaint &args) override;
     void DrawSelText(const TLinePaint &args, const TLineSelection &sel) override;
     bool PrintText(QPrinter &printer, const TPrintJob &job) override;
-    bool LineFormat(QChar) override { return false; }
-    // Leaves the words as they are, whatever another highlighter stored.
-    bool LineOptions(const TEditList &, TIntegerList &, int, int, bool) override { return false; }
+    bool CanChangeLineState(QChar) override { return false; }
+    // Leaves the bits as they are, whatever another highlighter stored.
+    bool RecomputeLineStates(const TEditList &, TIntegerList &, int, int, bool) override { return false; }
 };

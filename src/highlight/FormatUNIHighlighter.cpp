@@ -25,15 +25,15 @@ TFormatUNIHighlighter::TFormatUNIHighlighter()
     FormatHashEx::AddKeywords(FFormatHashList, Keywords, fsBold, clBlue);
 }
 
-void TFormatUNIHighlighter::ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const
+void TFormatUNIHighlighter::ScanLine(QStringView line, qint32 bits, TColor textColor, TTokenSink &sink) const
 {
     const TConstructStyles styles{{textColor, 0}, {clNavy, 0}, {clNavy, fsItalic}, {clBlue, 0}};
     TConstructScanner(UniSyntax, styles, [this](QStringView run) {
         return FormatHashEx::KeywordStyle(FFormatHashList, run);
-    }).Scan(line, word, sink);
+    }).Scan(line, bits, sink);
 }
 
-TLineEnd TFormatUNIHighlighter::LineEndState(const TLineView &text, qint32 word) const
+TLineEnd TFormatUNIHighlighter::LineEndState(const TLineView &text, qint32 bits) const
 {
-    return TConstructScanner::LineEndState(UniSyntax, text, word);
+    return TConstructScanner::LineEndState(UniSyntax, text, bits);
 }

@@ -45,14 +45,14 @@ TFormatWEBHighlighter::TFormatWEBHighlighter()
     AddKeywords(FOUTFormatHashList, OutsideKeywords, fsBold, clBlack);
 }
 
-void TFormatWEBHighlighter::ScanLine(QStringView line, qint32 word, TColor, TTokenSink &sink) const
+void TFormatWEBHighlighter::ScanLine(QStringView line, qint32 bits, TColor, TTokenSink &sink) const
 {
     // Plain text keeps its fixed colour: the editor's font colour plays no part.
     TWebScanner({&FPHPFormatHashList, &FCOMFormatHashList, &FHTMFormatHashList, &FOUTFormatHashList})
-        .Scan(line, word, sink);
+        .Scan(line, bits, sink);
 }
 
-TLineEnd TFormatWEBHighlighter::LineEndState(const TLineView &text, qint32 word) const
+TLineEnd TFormatWEBHighlighter::LineEndState(const TLineView &text, qint32 bits) const
 {
-    return TWebScanner::LineEndState(text, word);
+    return TWebScanner::LineEndState(text, bits);
 }

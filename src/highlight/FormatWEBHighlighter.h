@@ -11,10 +11,10 @@ class TFormatWEBHighlighter final : public TScanningHighlighter {
 public:
     TFormatWEBHighlighter();
 
-    void ScanLine(QStringView line, qint32 word, TColor textColor, TTokenSink &sink) const override;
+    void ScanLine(QStringView line, qint32 bits, TColor textColor, TTokenSink &sink) const override;
 
 protected:
-    TLineEnd LineEndState(const TLineView &text, qint32 word) const override;
+    TLineEnd LineEndState(const TLineView &text, qint32 bits) const override;
 
 private:
     FormatHashEx::TFormatHashList FPHPFormatHashList;

@@ -1,10 +1,9 @@
 #pragma once
-// The highlighter's share of the per-line word: bit 31 says the line starts
+// The highlighter's share of a line's bits: bit 31 says the line starts
 // inside a construct an earlier line opened, bit 4 + k which kind k it is.
 // Bits 0-3 belong to the editor and bits 8-30 stay untouched.
 
-#include "IntHelpers.h"
-#include "LineWord.h"
+#include "LineBits.h"
 
 #include <QtGlobal>
 
@@ -19,26 +18,26 @@ struct TLineEnd {
     friend bool operator==(const TLineEnd &, const TLineEnd &) = default;
 };
 
-inline bool StartsInside(qint32 word)
+inline bool StartsInside(qint32 bits)
 {
-    return GetBit(word, LineWord::ContinuedBit);
+    return GetBit(bits, LineBit::ContinuedBit);
 }
 
-inline bool HasKind(qint32 word, int kind)
+inline bool HasKind(qint32 bits, int kind)
 {
-    return GetBit(word, LineWord::StateShift + kind);
+    return GetBit(bits, LineBit::StateShift + kind);
 }
 
-// Whether WORD already says a line starts in STATE.
-inline bool WordAgrees(qint32 word, const TLineEnd &state)
+// Whether BITS already say a line starts in STATE.
+inline bool BitsAgree(qint32 bits, const TLineEnd &state)
 {
-    return StartsInside(word) == state.Open && (!state.Open || state.Kind == NoKind || HasKind(word, state.Kind));
+    return StartsInside(bits) == state.Open && (!state.Open || state.Kind == NoKind || HasKind(bits, state.Kind));
 }
 
-// WORD rewritten to say a line starts in STATE; KINDMASK holds the kind bits
+// BITS rewritten to say a line starts in STATE; KINDMASK holds the kind bits
 // the highlighter clears first.
-inline qint32 WordFor(qint32 word, const TLineEnd &state, qint32 kindMask)
+inline qint32 BitsFor(qint32 bits, const TLineEnd &state, qint32 kindMask)
 {
-    qint32 w = SetBit(word & ~kindMask, LineWord::ContinuedBit, state.Open);
-    return state.Open && state.Kind != NoKind ? SetBit(w, LineWord::StateShift + state.Kind, true) : w;
+    qint32 w = SetBit(bits & ~kindMask, LineBit::ContinuedBit, state.Open);
+    return state.Open && state.Kind != NoKind ? SetBit(w, LineBit::StateShift + state.Kind, true) : w;
 }

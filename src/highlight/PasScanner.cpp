@@ -26,17 +26,17 @@ TPasScanner::TPasScanner(const FormatHash::TFormatHashList &keywords, const TPas
 {
 }
 
-TLineEnd TPasScanner::LineEndState(const TLineView &text, qint32 word)
+TLineEnd TPasScanner::LineEndState(const TLineView &text, qint32 bits)
 {
-    return TConstructScanner::LineEndState(PasSyntax, text, word);
+    return TConstructScanner::LineEndState(PasSyntax, text, bits);
 }
 
-TLineEnd TPasScanner::LineEndState(QStringView text, qint32 word)
+TLineEnd TPasScanner::LineEndState(QStringView text, qint32 bits)
 {
-    return LineEndState(TLineView{nullptr, text.utf16(), text.size()}, word);
+    return LineEndState(TLineView{nullptr, text.utf16(), text.size()}, bits);
 }
 
-TLineEnd TPasScanner::LineEndState(QLatin1String text, qint32 word)
+TLineEnd TPasScanner::LineEndState(QLatin1String text, qint32 bits)
 {
-    return LineEndState(TLineView{text.data(), nullptr, text.size()}, word);
+    return LineEndState(TLineView{text.data(), nullptr, text.size()}, bits);
 }

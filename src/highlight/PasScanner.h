@@ -19,12 +19,12 @@ public:
     TPasScanner(const FormatHash::TFormatHashList &keywords, const TPasTokenStyles &styles, TColor textColor);
 
     // Hands every token of LINE, which starts in the state of WORD, to SINK.
-    void Scan(QStringView line, qint32 word, TTokenSink &sink) const { FScanner.Scan(line, word, sink); }
+    void Scan(QStringView line, qint32 bits, TTokenSink &sink) const { FScanner.Scan(line, bits, sink); }
 
     // The comment open at the end of TEXT, a line that starts in the state of WORD.
-    static TLineEnd LineEndState(const TLineView &text, qint32 word);
-    static TLineEnd LineEndState(QStringView text, qint32 word);
-    static TLineEnd LineEndState(QLatin1String text, qint32 word);
+    static TLineEnd LineEndState(const TLineView &text, qint32 bits);
+    static TLineEnd LineEndState(QStringView text, qint32 bits);
+    static TLineEnd LineEndState(QLatin1String text, qint32 bits);
 
 private:
     TConstructScanner FScanner;

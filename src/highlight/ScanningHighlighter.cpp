@@ -11,7 +11,7 @@
 int TScanningHighlighter::DrawText(const TLinePaint &args)
 {
     TTokenPainter painter(args);
-    ScanLine(args.Text, args.Options, args.FontColor, painter);
+    ScanLine(args.Text, args.LineBits, args.FontColor, painter);
     painter.Fill();
     return 0;
 }
@@ -26,7 +26,7 @@ void TScanningHighlighter::DrawSelText(const TLinePaint &args, const TLineSelect
         segment.Rect = PartRect(args, part.FromCol, part.ToCol);
         if (segment.Rect.isEmpty())
             continue;
-        segment.Position = args.Position + part.FromCol;
+        segment.FirstColumn = args.FirstColumn + part.FromCol;
         segment.Select = part.Selected;
         if (part.Selected) {
             segment.Color = sel.SelColor;
@@ -39,30 +39,30 @@ void TScanningHighlighter::DrawSelText(const TLinePaint &args, const TLineSelect
 bool TScanningHighlighter::PrintText(QPrinter &printer, const TPrintJob &job)
 {
     return PrintDocument(printer, job, [&](int index, QStringView text, TTokenSink &sink) {
-        ScanLine(text, job.Marks ? job.Marks->GetValue(index) : 0, job.FontColor, sink);
+        ScanLine(text, job.LineBits ? job.LineBits->GetValue(index) : 0, job.FontColor, sink);
     });
 }
 
-bool TScanningHighlighter::LineOptions(const TEditList &lines, TIntegerList &marks, int startLine, int endLine,
-                                       bool all)
+bool TScanningHighlighter::RecomputeLineStates(const TEditList &lines, TIntegerList &bits, int first, int last,
+                                               bool all)
 {
-    const int last = std::min(lines.Count(), marks.Count()) - 1;
+    const int end = std::min(lines.Count(), bits.Count()) - 1;
     bool changed = false;
     TLineEnd state;
-    if (startLine > 0 && startLine - 1 <= last)
-        state = LineEndState(lines.LineView(startLine - 1), marks.GetValue(startLine - 1));
-    for (int i = std::max(startLine, 0); i <= std::min(endLine, last); ++i) {
-        qint32 word = marks.GetValue(i);
-        if (!WordAgrees(word, state)) {
-            word = WordFor(word, state, FKindMask);
-            marks.SetValue(i, word);
+    if (first > 0 && first - 1 <= end)
+        state = LineEndState(lines.LineView(first - 1), bits.GetValue(first - 1));
+    for (int i = std::max(first, 0); i <= std::min(last, end); ++i) {
+        qint32 line = bits.GetValue(i);
+        if (!BitsAgree(line, state)) {
+            line = BitsFor(line, state, FKindMask);
+            bits.SetValue(i, line);
             changed = true;
-        } else if (!all && i > startLine && word == WordFor(word, state, FKindMask)) {
-            // The word says exactly what it would be rewritten to, so the
+        } else if (!all && i > first && line == BitsFor(line, state, FKindMask)) {
+            // The bits say exactly what they would be rewritten to, so the
             // lines below were consistent before this edit and still are.
             break;
         }
-        state = LineEndState(lines.LineView(i), word);
+        state = LineEndState(lines.LineView(i), line);
     }
     return changed;
 }

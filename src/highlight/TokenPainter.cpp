@@ -37,10 +37,10 @@ void TTokenPainter::Token(const TTokenStyle &style, QStringView text)
 {
     const qsizetype start = FConsumed;
     FConsumed += text.size();
-    if (FX >= FRight || FConsumed < FArgs.Position)
+    if (FX >= FRight || FConsumed <= FArgs.FirstColumn)
         return;
     // A token straddling the first visible column shows from that column on.
-    const QStringView shown = start >= FArgs.Position ? text : text.mid(FArgs.Position - 1 - start);
+    const QStringView shown = start >= FArgs.FirstColumn ? text : text.mid(FArgs.FirstColumn - start);
     if (shown.isEmpty())
         return;
     UseStyle(style.Style);

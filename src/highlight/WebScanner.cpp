@@ -73,7 +73,7 @@ public:
     {
     }
 
-    void Run(qint32 word);
+    void Run(qint32 bits);
 
 private:
     bool Block();
@@ -100,11 +100,11 @@ private:
     bool FDone = false; // an unclosed string or a line comment took the rest
 };
 
-void TWebLineScan::Run(qint32 word)
+void TWebLineScan::Run(qint32 bits)
 {
-    if (StartsInside(word)) {
+    if (StartsInside(bits)) {
         for (int kind = 0; kind < BlockKinds; ++kind) {
-            if (HasKind(word, kind))
+            if (HasKind(bits, kind))
                 FOpen = kind;
         }
     }
@@ -237,12 +237,12 @@ int OpenerAt(const Ch *p, qsizetype n, qsizetype pos)
 }
 
 template <typename Ch>
-TLineEnd EndState(const Ch *p, qsizetype n, qint32 word)
+TLineEnd EndState(const Ch *p, qsizetype n, qint32 bits)
 {
     qsizetype c = 0;
-    if (StartsInside(word)) {
+    if (StartsInside(bits)) {
         for (int kind = 0; kind < BlockKinds; ++kind) {
-            if (!HasKind(word, kind))
+            if (!HasKind(bits, kind))
                 continue;
             const std::u16string_view closer = Delimiters[kind].Closer;
             const qsizetype q = FindText(p, n, 0, closer);
@@ -267,12 +267,12 @@ TLineEnd EndState(const Ch *p, qsizetype n, qint32 word)
 
 } // namespace
 
-void TWebScanner::Scan(QStringView line, qint32 word, TTokenSink &sink) const
+void TWebScanner::Scan(QStringView line, qint32 bits, TTokenSink &sink) const
 {
-    TWebLineScan(FKeywords, line, sink).Run(word);
+    TWebLineScan(FKeywords, line, sink).Run(bits);
 }
 
-TLineEnd TWebScanner::LineEndState(const TLineView &text, qint32 word)
+TLineEnd TWebScanner::LineEndState(const TLineView &text, qint32 bits)
 {
-    return WithChars(text, [&](const auto *p, qsizetype n) { return EndState(p, n, word); });
+    return WithChars(text, [&](const auto *p, qsizetype n) { return EndState(p, n, bits); });
 }

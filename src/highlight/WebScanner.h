@@ -22,7 +22,7 @@ enum TWebBlock : int {
     wbBlockComment = 3,
 };
 
-// The kind bits a web line word owns (4 to 7).
+// The kind bits a web line's bits own (4 to 7).
 inline constexpr qint32 WebKindMask = 0xF0;
 
 // The keyword list of each region that has one.
@@ -38,12 +38,12 @@ public:
     explicit TWebScanner(const TWebKeywords &keywords) : FKeywords(keywords) {}
 
     // Hands every token of LINE, which starts in the state of WORD, to SINK.
-    void Scan(QStringView line, qint32 word, TTokenSink &sink) const;
+    void Scan(QStringView line, qint32 bits, TTokenSink &sink) const;
 
     // The block open at the end of TEXT, a line that starts in the state of
     // WORD. Quotes outside every block hide what they enclose; inside a
     // block only its closer counts.
-    static TLineEnd LineEndState(const TLineView &text, qint32 word);
+    static TLineEnd LineEndState(const TLineView &text, qint32 bits);
 
 private:
     TWebKeywords FKeywords;

@@ -3,12 +3,17 @@
 // boxes that carry a history, controls stacked in a group, the controls of
 // the search text.
 
+#include "EditorSearch.h"
+#include "SearchSettings.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QString>
 #include <QVBoxLayout>
+
+#include <functional>
 
 // A control of type T named NAME (the form manager finds it by that name).
 template <typename T>
@@ -42,13 +47,18 @@ inline void StackChildren(QGroupBox *Group)
 }
 
 // What every search dialog begins with: the search text with its label and
-// history, and the options group with match case and whole words.
+// history, and the options group with match case, whole words and regular
+// expression.
 struct TSearchTextControls {
     QLabel *Label1 = nullptr;
     QComboBox *ComboBox1 = nullptr; // search text
     QGroupBox *GroupBox1 = nullptr;
     QCheckBox *CheckBox1 = nullptr; // match case
     QCheckBox *CheckBox2 = nullptr; // whole words
+    QCheckBox *RegexCheckBox = nullptr;
+    // Names what keeps the dialog open, such as a rejected regular
+    // expression; the main window passes its box.
+    std::function<void(const QString &Text)> ShowError;
 
 protected:
     // Makes them on PARENT, first of its controls.
@@ -60,6 +70,19 @@ protected:
         GroupBox1 = NamedControl<QGroupBox>(Parent, "GroupBox1", "Optionen");
         CheckBox1 = NamedControl<QCheckBox>(GroupBox1, "CheckBox1", "Groß-/Kleinschreibung");
         CheckBox2 = NamedControl<QCheckBox>(GroupBox1, "CheckBox2", "Nur ganze Wörter");
+        RegexCheckBox = NamedControl<QCheckBox>(GroupBox1, "RegexCheckBox", "Regulärer Ausdruck");
         StackChildren(GroupBox1);
+    }
+
+    // False, after naming RE2's error and its position, when the search text
+    // is a regular expression RE2 rejects: the dialog then stays open.
+    bool PatternAccepted() const
+    {
+        const int32_t mask = (CheckBox1->isChecked() ? fmMatchCase : 0) | (CheckBox2->isChecked() ? fmWholeWords : 0) |
+                             (RegexCheckBox->isChecked() ? fmRegex : 0);
+        const std::optional<TRegexError> error = SearchPatternError(ComboBox1->currentText(), mask);
+        if (error && ShowError)
+            ShowError(RegexErrorMessage(*error));
+        return !error;
     }
 };

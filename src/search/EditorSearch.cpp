@@ -3,6 +3,7 @@
 #include "FormatEdit.h"
 #include "FormatUtils.h"
 #include "LangStr.h"
+#include "RegexText.h"
 #include "SearchMatch.h"
 #include "SearchSettings.h"
 #include "SearchText.h"
@@ -17,6 +18,10 @@ namespace {
 void SelectShown(TFormatEdit &Editor, TPoint From, TPoint To, int Top)
 {
     Editor.SelectBlock(From, To);
+    // An empty range (an empty hit of a regular expression) selects
+    // nothing: the caret goes there.
+    if (SamePoint(From, To))
+        Editor.SetSelPoint(From);
     Editor.ShowLineCentred(Editor.SelPoint().Y, Top);
 }
 
@@ -145,10 +150,109 @@ TReplaced ReplaceHits(TFormatEdit &Editor, TSearchText &Text, const QString &Fin
     return replaced;
 }
 
+// Replaces the hits of TEXT in the range MASK chooses, as ReplaceHits does.
+// The hits are those of the text as it was before, each with its own
+// replacement from TEMPLATE.
+TReplaced ReplaceRegexHits(TFormatEdit &Editor, const TRegexText &Text, int TextLength, const QString &FindText,
+                           const QString &Template, int32_t Mask, const TSearchPrompts &Prompts)
+{
+    TRange range;
+    if (!ReplaceRange(Editor, Mask, TextLength, range))
+        return {};
+    const bool forward = Mask & fmForward;
+    const bool confirm = Mask & fmConfirm;
+    std::vector<TTextHit> hits = Text.Hits(range.Start - 1, range.End, &Template);
+    if (!forward)
+        std::reverse(hits.begin(), hits.end());
+    std::vector<TTextEdit> edits;
+    TReplaced replaced;
+    int newestLength = 0;
+    int growth = 0; // of the replacements before the hit, forward
+    for (const TTextHit &hit : hits) {
+        const int at = int(hit.Start) + growth + 1;
+        QMessageBox::StandardButton answer = QMessageBox::Yes;
+        if (confirm) {
+            SelectHit(Editor, at, int(hit.Length));
+            answer = AskToReplace(FindText, Prompts);
+        }
+        if (answer == QMessageBox::Yes) {
+            const QString replacement = NormalizeLineBreaks(hit.Replacement);
+            if (confirm && !ReplaceAt(Editor.Document(), at, int(hit.Length), replacement))
+                break;
+            edits.push_back({int(hit.Start), int(hit.Start + hit.Length), replacement});
+            replaced = {at, replaced.Count + 1};
+            newestLength = int(replacement.size());
+            if (forward)
+                growth += newestLength - int(hit.Length);
+        }
+        if (answer == QMessageBox::Cancel || !(Mask & fmReplaceAll))
+            break;
+    }
+    if (replaced.Count > 0 && !confirm) {
+        if (!forward)
+            std::reverse(edits.begin(), edits.end());
+        TEditDocument &doc = Editor.Document();
+        // Refused, or nothing changed.
+        if (!doc.ReplaceRanges(RangesOf(doc.Lines(), edits)))
+            return {};
+        SelectReplacement(doc, replaced.Newest, newestLength);
+    }
+    return replaced;
+}
+
+void FindRegexInEditor(TFormatEdit &Editor, const TSearchRegex &Regex, int32_t FindMask, const TSearchPrompts &Prompts)
+{
+    const QString source = Editor.Text();
+    const TRegexText text(source, Regex);
+    const int start = Editor.SelStart();
+    std::optional<TTextHit> hit;
+    if (FindMask & fmForward) {
+        hit = text.FindForward(start);
+        // The selected hit is stepped over, so that repeating the search moves on.
+        if (hit && hit->Start == start && hit->Length == Editor.SelLength())
+            hit = text.FindForward(start + 1);
+    } else {
+        hit = text.FindBackward(start);
+    }
+    if (hit)
+        SelectHit(Editor, int(hit->Start) + 1, int(hit->Length));
+    else
+        Prompts.Info(GetLangStr(21310, QStringLiteral("Suche beendet.")));
+}
+
+// The regular expression of FINDTEXT; nullptr, after showing why, when RE2
+// rejects it.
+std::unique_ptr<TSearchRegex> RegexFor(const QString &FindText, int32_t FindMask, const TSearchPrompts &Prompts)
+{
+    auto regex = std::make_unique<TSearchRegex>(FindText, FindMask & fmMatchCase, FindMask & fmWholeWords);
+    if (!regex->Error())
+        return regex;
+    Prompts.Info(RegexErrorMessage(*regex->Error()));
+    return nullptr;
+}
+
 } // namespace
+
+std::optional<TRegexError> SearchPatternError(const QString &FindText, int32_t FindMask)
+{
+    if (!(FindMask & fmRegex))
+        return std::nullopt;
+    return TSearchRegex(FindText, FindMask & fmMatchCase, FindMask & fmWholeWords).Error();
+}
+
+QString RegexErrorMessage(const TRegexError &Error)
+{
+    return FormatLangStr(GetLangStr(20550, QStringLiteral("Der reguläre Ausdruck ist ungültig: %s (Position %d).")),
+                         {Error.Reason, QString::number(Error.Position + 1)});
+}
 
 void FindInEditor(TFormatEdit &Editor, const QString &FindText, int32_t FindMask, const TSearchPrompts &Prompts)
 {
+    if (FindMask & fmRegex) {
+        if (const std::unique_ptr<TSearchRegex> regex = RegexFor(FindText, FindMask, Prompts))
+            FindRegexInEditor(Editor, *regex, FindMask, Prompts);
+        return;
+    }
     const TSearchText text(Editor.Text(), FindText, FindMask);
     int hit = 0;
     if (FindMask & fmForward) {
@@ -169,13 +273,22 @@ void FindInEditor(TFormatEdit &Editor, const QString &FindText, int32_t FindMask
 void ReplaceInEditor(TFormatEdit &Editor, const QString &FindText, const QString &ReplaceText, int32_t FindMask,
                      const TSearchPrompts &Prompts)
 {
-    TSearchText text(Editor.Text(), FindText, FindMask);
+    std::unique_ptr<TSearchRegex> regex;
+    if ((FindMask & fmRegex) && !(regex = RegexFor(FindText, FindMask, Prompts)))
+        return;
+    const QString source = Editor.Text();
     const int top = Editor.TopIndex();
     TReplaced replaced;
     {
         // One undo step, which restores the selection from before.
         const TUndoGroup group(Editor.Document());
-        replaced = ReplaceHits(Editor, text, FindText, NormalizeLineBreaks(ReplaceText), FindMask, Prompts);
+        if (regex) {
+            replaced = ReplaceRegexHits(Editor, TRegexText(source, *regex), int(source.size()), FindText, ReplaceText,
+                                        FindMask, Prompts);
+        } else {
+            TSearchText text(source, FindText, FindMask);
+            replaced = ReplaceHits(Editor, text, FindText, NormalizeLineBreaks(ReplaceText), FindMask, Prompts);
+        }
     }
     if (replaced.Count > 0)
         ShowSelection(Editor, top);

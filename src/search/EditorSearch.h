@@ -4,11 +4,14 @@
 // Positions follow the editor's text positions, in which every line ends
 // with CR LF.
 
+#include "SearchRegex.h"
+
 #include <QMessageBox>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class TFormatEdit;
 
@@ -18,6 +21,19 @@ struct TSearchPrompts {
     // Yes, No or Cancel.
     std::function<QMessageBox::StandardButton(const QString &Text)> Ask;
 };
+
+// What RE2 says against FINDTEXT when MASK holds fmRegex; nothing when MASK
+// does not, or the pattern is valid. The search dialogs check it before
+// they close: they show RegexErrorMessage and stay open.
+std::optional<TRegexError> SearchPatternError(const QString &FindText, int32_t FindMask);
+// The message for ERROR: RE2's reason and its position in the pattern, from 1.
+QString RegexErrorMessage(const TRegexError &Error);
+
+// With fmRegex in the masks below, FINDTEXT is a regular expression (see
+// TSearchRegex and TRegexText): a rejected one shows RegexErrorMessage and
+// searches nothing; the replacement text puts in the hit's groups with
+// "\0" to "\9"; a replace all finds its hits in the text as it was before
+// it. Searching backward steps through the hits a forward search finds.
 
 // Selects the next hit of FINDTEXT after the selection start (or the last
 // one ending before it, searching backward) by the rules of MASK, in the

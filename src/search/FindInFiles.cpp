@@ -2,10 +2,22 @@
 
 #include <QFile>
 
-TFindInFiles::TFindInFiles(const TFindInFilesOptions &Options) : FOptions(Options)
+#include <algorithm>
+
+namespace {
+
+TFindInFilesOptions WithThreads(TFindInFilesOptions Options)
 {
-    if (FOptions.Threads <= 0)
-        FOptions.Threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    if (Options.Threads <= 0)
+        Options.Threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    return Options;
+}
+
+} // namespace
+
+TFindInFiles::TFindInFiles(const TFindInFilesOptions &Options)
+    : FOptions(WithThreads(Options)), FBudget(FOptions.MaxBytesInFlight, FOptions.Threads)
+{
 }
 
 TFindInFiles::~TFindInFiles()
@@ -59,7 +71,7 @@ void TFindInFiles::StartWorkers()
         FRunning += FOptions.Threads;
     }
     for (int i = 0; i < FOptions.Threads; ++i)
-        FThreads.emplace_back([this] { Work(); });
+        FThreads.emplace_back([this, i] { Work(i); });
 }
 
 void TFindInFiles::AddFile(TWalkFile &&File)
@@ -87,9 +99,14 @@ void TFindInFiles::Cancel()
     FOutcomeReady.notify_all();
 }
 
-void TFindInFiles::Work()
+void TFindInFiles::Work(int Holder)
 {
-    TFileMatcher matcher(FOptions.Text, FOptions.MatchCase, FOptions.WholeWords);
+    TFileMatcher matcher(FOptions.Text, FOptions.MatchCase, FOptions.WholeWords, FOptions.Regex);
+    // A read buffer and the UTF-8 copy a regular expression may need, each
+    // growing by half again, fit in a worker's share.
+    const qsizetype block = std::clamp<qsizetype>(FBudget.Share() / 6, 4 << 10, TFileMatcher::DefaultBlockSize);
+    matcher.SetBlocks(block, &FBudget, Holder);
+    matcher.SetForm(FOptions.Form);
     std::unique_lock lock(FMutex);
     for (;;) {
         FWorkReady.wait(lock, [this] { return FindCancelled || FNext < FFiles.size() || FWalkDone; });
@@ -105,9 +122,14 @@ void TFindInFiles::Work()
         TFileOutcome outcome = matcher.SearchFile(file.FileName, file.LocalPath, FindCancelled);
         lock.lock();
         FOutcomes[index - FEmitted] = std::move(outcome);
-        // The consumer waits for the file next in order only.
-        if (index == FEmitted)
+        // A blocked consumer waits for the file next in order; it is woken
+        // for a run of files rather than for each one, since a wake-up costs
+        // more than searching a small file. The last worker to stop wakes it
+        // for what is left.
+        if (++FSinceWake >= kWakeBatch && FOutcomes.front()) {
+            FSinceWake = 0;
             FOutcomeReady.notify_all();
+        }
     }
     --FRunning;
     FOutcomeReady.notify_all();

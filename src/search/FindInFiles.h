@@ -5,6 +5,7 @@
 // queue: the wait window drains it on the interface thread, the command-line
 // companion on its main thread. No worker touches anything of the consumer.
 
+#include "ByteBudget.h"
 #include "FileMatcher.h"
 #include "FolderWalk.h"
 
@@ -25,6 +26,14 @@ struct TFindInFilesOptions {
     bool WholeWords = false;
     // Worker threads; 0 takes one per processor.
     int Threads = 0;
+    // TEXT is a regular expression (see TSearchRegex).
+    bool Regex = false;
+    // The bytes all workers together hold in their buffers (see TByteBudget).
+    qint64 MaxBytesInFlight = 64 << 20;
+    // The form of the outcomes' result lines; the UTF-8 forms go in
+    // TFileOutcome::Utf8Lines, made on the worker threads, for a consumer
+    // that writes bytes.
+    TResultForm Form = TResultForm::FindList;
 };
 
 struct TFindBatch {
@@ -46,8 +55,9 @@ public:
     void StartFiles(const QStringList &FileNames);
 
     // The outcomes that are ready, in file order. With BLOCK it waits until
-    // at least one is ready or the search has ended. After a cancel the
-    // files searched completely before the first unfinished one still come.
+    // at least one is ready (usually a run of them) or the search has ended.
+    // After a cancel the files searched completely before the first
+    // unfinished one still come.
     TFindBatch Take(bool Block);
 
     // Asks the search to stop: workers end after their current file or hit,
@@ -57,14 +67,18 @@ public:
     // Set by Cancel; read by every thread of the search.
     std::atomic<bool> FindCancelled{false};
 
+    // The most the workers' buffers held at once.
+    qint64 PeakBytesInFlight() const { return FBudget.Peak(); }
+
 private:
     void StartWorkers();
     void AddFile(TWalkFile &&File);
     void WalkDone();
-    void Work();
+    void Work(int Holder);
     bool FinishedLocked() const;
 
     TFindInFilesOptions FOptions;
+    TByteBudget FBudget;
     std::mutex FMutex;
     std::condition_variable FWorkReady;   // a file to search, or the end
     std::condition_variable FOutcomeReady; // an outcome, or the end
@@ -76,5 +90,7 @@ private:
     bool FWalkDone = false;
     bool FStopped = false; // a cancelled file was reached: nothing follows
     int FRunning = 0;      // threads still running
+    static constexpr int kWakeBatch = 32;
+    int FSinceWake = 0; // files searched since the consumer was last woken
     std::vector<std::thread> FThreads;
 };

@@ -20,6 +20,6 @@ TFindForm::TFindForm(TSearchSettings &Settings, TFormContext &Context, QWidget *
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     Finish(TextEntries({{"FindForm", 21300}, {"Label1", 21301}, {"GroupBox1", 21302}, {"CheckBox1", 21303},
-                        {"CheckBox2", 21404}, {"GroupBox2", 21305}, {"RadioButton1", 21306},
+                        {"CheckBox2", 21404}, {"RegexCheckBox", 21422}, {"GroupBox2", 21305}, {"RadioButton1", 21306},
                         {"RadioButton2", 21307}, {"Button1", 1001}, {"Button2", 1002}}));
 }

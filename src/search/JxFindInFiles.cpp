@@ -37,7 +37,8 @@ TFindInFilesForm::TFindInFilesForm(TSearchSettings &Settings, TFormContext &Cont
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
     FormManager1->SetStrings(TextEntries({{"FindInFilesForm", 21400}, {"Label1", 21401}, {"GroupBox1", 21402},
-                                          {"CheckBox1", 21403}, {"CheckBox2", 21404}, {"GroupBox2", 21406},
+                                          {"CheckBox1", 21403}, {"CheckBox2", 21404}, {"RegexCheckBox", 21422},
+                                          {"GroupBox2", 21406},
                                           {"RadioButton1", 21407}, {"RadioButton2", 21408}, {"GroupBox3", 21409},
                                           {"Label2", 21410}, {"Label3", 21411}, {"CheckBox3", 21412},
                                           {"Button1", 1001}, {"Button2", 1002}}));
@@ -110,6 +111,7 @@ void TFindInFilesForm::showEvent(QShowEvent *Event)
     ComboBox1->lineEdit()->selectAll();
     CheckBox1->setChecked(s.LowerUpper);
     CheckBox2->setChecked(s.WholeWords);
+    RegexCheckBox->setChecked(s.Regex);
     RadioButton1->setChecked(s.SearchInProject);
     RadioButton2->setChecked(!s.SearchInProject && s.SearchInDirectory);
     ComboBox2->setEditText(s.FileFilters);
@@ -154,7 +156,7 @@ bool TFindInFilesForm::FolderReady()
 void TFindInFilesForm::done(int Result)
 {
     if (Result == Accepted) {
-        if (!FolderReady())
+        if (!PatternAccepted() || !FolderReady())
             return;
         for (QComboBox *combo : {ComboBox1, ComboBox2, ComboBox3})
             AddToHistory(*combo);
@@ -162,6 +164,7 @@ void TFindInFilesForm::done(int Result)
         s.Text = ComboBox1->currentText();
         s.LowerUpper = CheckBox1->isChecked();
         s.WholeWords = CheckBox2->isChecked();
+        s.Regex = RegexCheckBox->isChecked();
         s.SearchInProject = RadioButton1->isChecked();
         s.SearchInDirectory = RadioButton2->isChecked();
         s.FileFilters = ComboBox2->currentText();

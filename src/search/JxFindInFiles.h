@@ -1,8 +1,9 @@
 #pragma once
-// TFindInFilesForm: the "In Dateien suchen" dialog. It reads the eight
+// TFindInFilesForm: the "In Dateien suchen" dialog. It reads the nine
 // find-in-files settings and the three histories when created and writes
 // them when destroyed; closed with OK it takes every control's value. A
-// folder search needs a folder: with the field empty, OK asks for one, and a
+// regular expression RE2 rejects is named and the dialog stays. A folder
+// search needs a folder: with the field empty, OK asks for one, and a
 // folder that does not exist is named and the dialog stays.
 
 #include "DialogParts.h"
@@ -10,8 +11,6 @@
 #include "SearchHistory.h"
 
 #include <QDialog>
-
-#include <functional>
 
 class QPushButton;
 class QRadioButton;
@@ -40,8 +39,6 @@ public:
     QPushButton *Button1 = nullptr; // OK
     QPushButton *Button2 = nullptr; // cancel
     TFolderDialog FolderDialog1;
-    // Names a folder that does not exist; the main window passes its box.
-    std::function<void(const QString &Text)> ShowError;
 
     void done(int Result) override;
 

@@ -24,7 +24,7 @@ TReplaceForm::TReplaceForm(TSearchSettings &Settings, TFormContext &Context, QWi
     ComboBox2 = NewHistoryCombo(this, "ComboBox2");
     Label2->setBuddy(ComboBox2);
     CheckBox3 = NamedControl<QCheckBox>(GroupBox1, "CheckBox3", "Bestätigung");
-    static_cast<QVBoxLayout *>(GroupBox1->layout())->insertWidget(2, CheckBox3);
+    static_cast<QVBoxLayout *>(GroupBox1->layout())->insertWidget(3, CheckBox3);
     GroupBox3 = NamedControl<QGroupBox>(this, "GroupBox3", "Bereich");
     RadioButton3 = NamedControl<QRadioButton>(GroupBox3, "RadioButton3", "Ganzer Text");
     RadioButton4 = NamedControl<QRadioButton>(GroupBox3, "RadioButton4", "Markierter Text");
@@ -55,7 +55,7 @@ TReplaceForm::TReplaceForm(TSearchSettings &Settings, TFormContext &Context, QWi
     FSettings.ReplaceText = FormManager1->ReadOption(QStringLiteral("ReplaceText"), FSettings.ReplaceText);
     FReplaceHistory.Load(*ComboBox2);
     Finish(TextEntries({{"ReplaceForm", 21350}, {"Label1", 21351}, {"Label2", 21352}, {"GroupBox1", 21353},
-                        {"CheckBox1", 21354}, {"CheckBox2", 21404}, {"CheckBox3", 21355}, {"GroupBox2", 21358},
+                        {"CheckBox1", 21354}, {"CheckBox2", 21404}, {"RegexCheckBox", 21422}, {"CheckBox3", 21355}, {"GroupBox2", 21358},
                         {"RadioButton1", 21359}, {"RadioButton2", 21361}, {"GroupBox3", 21365},
                         {"RadioButton3", 21366}, {"RadioButton4", 21367}, {"GroupBox4", 21370},
                         {"RadioButton5", 21371}, {"RadioButton6", 21372}, {"Button1", 1001}, {"Button2", 21375},

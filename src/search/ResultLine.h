@@ -5,8 +5,10 @@
 // before and "</B>" after the hit, every other "<" of the line doubled. The
 // marked text keeps the line's own tabs.
 
+#include <QByteArray>
 #include <QLatin1StringView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -19,6 +21,39 @@ QString MakeResultLine(QStringView FileName, int LineIndex, qsizetype Start, QSt
 // The same for a line of Latin-1 characters given as bytes.
 QString MakeResultLine(QStringView FileName, int LineIndex, qsizetype Start, QLatin1StringView Line,
                        qsizetype Length);
+
+// The forms of the result lines of find in files.
+enum class TResultForm {
+    FindList,     // strings, as the find list holds them
+    FindListUtf8, // the same as UTF-8, each ending in "\n"
+    GrepUtf8,     // as HitLine gives them, as UTF-8, each ending in "\n"
+};
+
+// The result lines of one file as they are found, in one of the forms. The
+// UTF-8 forms, for a writer that wants bytes (tolvane-cli), are made
+// without a string for each line.
+class TResultLines {
+public:
+    TResultLines(const QString &FileName, QStringList &Lines) : FFileName(FileName), FLines(&Lines) {}
+    // FORM is one of the UTF-8 forms.
+    TResultLines(const QString &FileName, QByteArray &Utf8, TResultForm Form);
+
+    void Add(int LineIndex, qsizetype Start, QStringView Line, qsizetype Length);
+    void Add(int LineIndex, qsizetype Start, QLatin1StringView Line, qsizetype Length);
+    void Clear();
+    // The lines added since the start or the last Clear.
+    qsizetype Count() const { return FCount; }
+
+private:
+    void AddPrefix(int LineIndex, qsizetype Start);
+
+    const QString &FFileName;
+    QStringList *FLines = nullptr;
+    QByteArray *FUtf8 = nullptr;
+    bool FGrep = false;
+    qsizetype FCount = 0;
+    QByteArray FFileNameUtf8;
+};
 
 struct TResultFields {
     QString FileName;

@@ -85,6 +85,7 @@ void TSearchDialog::ShowValues()
     ComboBox1->lineEdit()->selectAll();
     ShowBit(CheckBox1, FSettings.FindMask, fmMatchCase);
     ShowBit(CheckBox2, FSettings.FindMask, fmWholeWords);
+    ShowBit(RegexCheckBox, FSettings.FindMask, fmRegex);
     // A hand-edited mask may hold neither direction: then neither shows.
     RadioButton1->setAutoExclusive(false);
     RadioButton2->setAutoExclusive(false);
@@ -100,13 +101,17 @@ void TSearchDialog::TakeValues(int)
     AddToHistory(*ComboBox1);
     FSettings.FindText = ComboBox1->currentText();
     FSettings.FindMask = BitOf(CheckBox1, fmMatchCase) | BitOf(CheckBox2, fmWholeWords) |
-                         BitOf(RadioButton1, fmForward) | BitOf(RadioButton2, fmBackward);
+                         BitOf(RegexCheckBox, fmRegex) | BitOf(RadioButton1, fmForward) |
+                         BitOf(RadioButton2, fmBackward);
 }
 
 void TSearchDialog::done(int Result)
 {
-    if (Acts(Result))
+    if (Acts(Result)) {
+        if (!PatternAccepted())
+            return;
         TakeValues(Result);
+    }
     QDialog::done(Result);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // TSearchDialog: what the find and the replace dialog share - the search
-// text with its history, the case and whole-word options and the direction,
-// the shared values FindText and FindMask read when the dialog is created
-// and written when it is destroyed, and the OK buttons that need a search
-// text. Each dialog is created for one use.
+// text with its history, the case, whole-word and regular expression
+// options and the direction, the shared values FindText and FindMask read
+// when the dialog is created and written when it is destroyed, and the OK
+// buttons that need a search text. A regular expression RE2 rejects is
+// named and the dialog stays. Each dialog is created for one use.
 
 #include "DialogParts.h"
 #include "SearchHistory.h"

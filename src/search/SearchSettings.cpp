@@ -8,6 +8,7 @@ void TFindInFilesSettings::Read(const TFormManager &Manager)
     Text = Manager.ReadOption(QStringLiteral("FindInFilesText"), defaults.Text);
     LowerUpper = Manager.ReadOption(QStringLiteral("FindInFilesLowerUpper"), defaults.LowerUpper);
     WholeWords = Manager.ReadOption(QStringLiteral("FindInFilesWholeWords"), defaults.WholeWords);
+    Regex = Manager.ReadOption(QStringLiteral("FindInFilesRegex"), defaults.Regex);
     SearchInProject = Manager.ReadOption(QStringLiteral("FindInFilesSearchInProject"), defaults.SearchInProject);
     SearchInDirectory = Manager.ReadOption(QStringLiteral("FindInFilesSearchInDirectory"), defaults.SearchInDirectory);
     FileFilters = Manager.ReadOption(QStringLiteral("FindInFilesFileFilters"), defaults.FileFilters);
@@ -21,6 +22,7 @@ void TFindInFilesSettings::Write(const TFormManager &Manager) const
     Manager.WriteOption(QStringLiteral("FindInFilesText"), Text);
     Manager.WriteOption(QStringLiteral("FindInFilesLowerUpper"), LowerUpper);
     Manager.WriteOption(QStringLiteral("FindInFilesWholeWords"), WholeWords);
+    Manager.WriteOption(QStringLiteral("FindInFilesRegex"), Regex);
     Manager.WriteOption(QStringLiteral("FindInFilesSearchInProject"), SearchInProject);
     Manager.WriteOption(QStringLiteral("FindInFilesSearchInDirectory"), SearchInDirectory);
     Manager.WriteOption(QStringLiteral("FindInFilesFileFilters"), FileFilters);

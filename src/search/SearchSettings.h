@@ -19,11 +19,13 @@ inline constexpr int32_t fmForward = 0x040;
 inline constexpr int32_t fmFromCursor = 0x080; // replace from the cursor, not from the start
 inline constexpr int32_t fmMatchCase = 0x100;
 inline constexpr int32_t fmWholeWords = 0x200;
+inline constexpr int32_t fmRegex = 0x400; // the find text is a regular expression
 
 struct TFindInFilesSettings {
     QString Text;
     bool LowerUpper = false; // match case
     bool WholeWords = false;
+    bool Regex = false; // the text is a regular expression
     bool SearchInProject = true;
     bool SearchInDirectory = false;
     QString FileFilters;

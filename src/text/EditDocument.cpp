@@ -9,10 +9,22 @@
 
 namespace {
 
-// The rows SplitText makes of T at CR LF, counted without making them.
-int CountRows(const QString &T)
+// The lines of CHANGE after SPLICE: lines below the splice move with it, and
+// the lines it put in join the change.
+void Follow(TEditChange &Change, const TLineSplice &Splice)
 {
-    return int(T.count(u"\r\n")) + (T.isEmpty() || T.endsWith(u"\r\n") ? 0 : 1);
+    const int last = Splice.First + std::max(Splice.Added, 1) - 1;
+    if (!Change.Changed()) {
+        Change.First = Splice.First;
+        Change.Last = last;
+        return;
+    }
+    const int end = Splice.First + Splice.Removed;
+    const auto moved = [&](int Line, int Replaced) {
+        return Line < Splice.First ? Line : Line >= end ? Line + Splice.Added - Splice.Removed : Replaced;
+    };
+    Change.First = std::min(moved(Change.First, Splice.First), Splice.First);
+    Change.Last = std::max(moved(Change.Last, last), last);
 }
 
 TPoint ClampToText(const TEditList &Lines, TPoint P)
@@ -79,15 +91,13 @@ TEditDocument::TEditDocument()
     : FClock([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     FLines.Add(QString());
+    FLines.OnChange = [this](const TLineSplice &Splice) { LinesChanged(Splice); };
 }
 
 quint64 TEditDocument::Open(bool Records, bool Continue)
 {
-    if (FDepth++ == 0) {
-        FStartSel = FSel;
-        FLines.ResetTouchedLines();
-        FLines.BeginUpdate();
-    }
+    if (FDepth++ == 0)
+        FChange = TEditChange{0, -1, FLines.Count(), FSel, false};
     if (Records && Continue)
         FUndoList.ReopenLastGroup();
     else if (Records)
@@ -102,10 +112,53 @@ void TEditDocument::Close(bool Records, quint64 State)
             FUndoList.Newest()->SetAfter(FSel.Caret);
         FUndoList.EndAddChange();
     }
-    // The listener hears of the change while Editing() still holds.
-    if (FDepth == 1)
-        FLines.EndUpdate();
+    if (FDepth > 1) {
+        --FDepth;
+        return;
+    }
+    // A document always has a line.
+    if (FLines.Count() == 0)
+        FLines.Add(QString());
     --FDepth;
+    if (FChange.Changed() || FSel != FChange.Before)
+        Tell(FChange);
+}
+
+void TEditDocument::LinesChanged(const TLineSplice &Splice)
+{
+    if (FDepth > 0) {
+        Follow(FChange, Splice);
+        return;
+    }
+    // Changed on the lines directly: the history no longer fits the text.
+    FChange = TEditChange{0, -1, FLines.Count() - Splice.Added + Splice.Removed, FSel, true};
+    Follow(FChange, Splice);
+    if (FLines.Count() == 0) {
+        ++FDepth; // the line is part of this change
+        FLines.Add(QString());
+        --FDepth;
+    }
+    FUndoList.Clear();
+    FRunOpen = false;
+    FSel.Clear();
+    Tell(FChange);
+}
+
+void TEditDocument::Tell(const TEditChange &Change)
+{
+    TEditChange change = Change;
+    if (change.Changed()) {
+        change.First = std::min(change.First, FLines.Count() - 1);
+        change.Last = std::max(std::min(change.Last, FLines.Count() - 1), change.First);
+    }
+    if (OnChange)
+        OnChange(change);
+}
+
+void TEditDocument::SetModified(bool Value)
+{
+    // State ids count up from 0, so the largest one never names a state.
+    FSavePoint = Value ? ~quint64(0) : FUndoList.StateId();
 }
 
 void TEditDocument::BeginGroup()
@@ -120,17 +173,6 @@ void TEditDocument::EndGroup()
     const quint64 state = FGroups.back();
     FGroups.pop_back();
     Close(true, state);
-}
-
-TEditChange TEditDocument::LastChange() const
-{
-    TEditChange change;
-    int first = 0, last = -1;
-    if (FLines.TouchedLines(first, last)) {
-        change.First = std::min(first, FLines.Count() - 1);
-        change.Last = std::max(last, change.First);
-    }
-    return change;
 }
 
 void TEditDocument::Select(TPoint From, TPoint To, bool Block)
@@ -171,7 +213,7 @@ void TEditDocument::Record(const QString &S, TPoint P, quint8 Flag, bool Block)
     FUndoList.AddChange(S, P, FSel.Caret, Flag, Block);
     // What Undo restores is the state before the whole command, whatever
     // the command did before its first record.
-    FUndoList.Newest()->SetBefore(FStartSel);
+    FUndoList.Newest()->SetBefore(FChange.Before);
 }
 
 QString TEditDocument::PaddedLine(int Y, int X, quint8 Flag)
@@ -206,35 +248,31 @@ void TEditDocument::TrimBlockLines(int First, int Last)
 
 // --- Ranges ------------------------------------------------------------------------
 
-void TEditDocument::InsertStream(const QString &S, TPoint P)
+void TEditDocument::InsertStream(const TLineText &S, TPoint P)
 {
     PadLineTo(P);
-    // A lone CR or LF counts as a CR LF in the text and in the record.
-    const QString text = NormalizeLineBreaks(S);
-    Record(text, P, ufInsert, false);
-    TPoint start;
-    InsertTextAt(FLines, text, start, false, P, FSel.Caret);
+    Record(S.Text(), P, ufInsert, false);
+    FSel.Caret = InsertTextAt(FLines, S, P, false);
 }
 
-void TEditDocument::InsertBlock(const QString &S, TPoint P, int Rows)
+void TEditDocument::InsertBlock(const TLineText &S, TPoint P)
 {
     // The trimming the insert does is recorded, so that Undo brings the blanks back.
-    TrimBlockLines(P.Y, P.Y + Rows - 1);
-    Record(S, P, ufInsert, true);
-    TPoint start;
-    InsertTextAt(FLines, S, start, true, P, FSel.Caret);
+    TrimBlockLines(P.Y, P.Y + S.Rows() - 1);
+    Record(S.Text(), P, ufInsert, true);
+    FSel.Caret = InsertTextAt(FLines, S, P, true);
 }
 
 void TEditDocument::InsertText(const QString &S, TPoint P, bool Block)
 {
-    const int rows = CountRows(S);
-    if (S.isEmpty() || !Fits(2 * S.size() + qint64(qMax(P.X, 0)) * rows))
+    const TLineText text(S);
+    if (text.IsEmpty() || !Fits(2 * text.Size() + qint64(qMax(P.X, 0)) * text.Rows()))
         return;
     TDocumentCommand command(*this);
     if (Block)
-        InsertBlock(S, P, rows);
+        InsertBlock(text, P);
     else
-        InsertStream(S, P);
+        InsertStream(text, P);
     FSel.Clear();
 }
 
@@ -254,19 +292,21 @@ void TEditDocument::DeleteText(TPoint A, TPoint B, bool Block)
         // point into the joined text.
         Record(deleted, TPoint{qBound(0, A.X, FLines.LineLength(A.Y)), A.Y}, ufDelete, false);
     }
-    DeleteTextRange(FLines, A, B, Block, FSel.Caret);
+    DeleteTextRange(FLines, A, B, Block);
+    FSel.Caret = A;
     FSel.Clear();
 }
 
 bool TEditDocument::ReplaceText(TPoint A, TPoint B, const QString &S)
 {
-    if (!Fits(2 * S.size() + qMax(A.X, 0)))
+    const TLineText text(S);
+    if (!Fits(2 * text.Size() + qMax(A.X, 0)))
         return false;
     TDocumentCommand command(*this);
     DeleteText(A, B, false);
     FSel.Caret = A;
-    if (!S.isEmpty())
-        InsertStream(S, A);
+    if (!text.IsEmpty())
+        InsertStream(text, A);
     FSel.Clear();
     return true;
 }
@@ -317,29 +357,28 @@ bool TEditDocument::DeleteSelection()
     return true;
 }
 
-void TEditDocument::PasteBlock(const QString &S)
+void TEditDocument::PasteBlock(const TLineText &S)
 {
     // Rows below the last line would be lost; the lines they need are added first.
-    const int rows = CountRows(S);
-    const int missing = FSel.Caret.Y + rows - FLines.Count();
+    const int missing = FSel.Caret.Y + S.Rows() - FLines.Count();
     if (missing > 0) {
         const int last = FLines.Count() - 1;
         const QString breaks = QStringLiteral("\r\n").repeated(missing);
         Record(breaks, TPoint{FLines.LineLength(last), last}, ufInsert, false);
-        FLines.ReplaceText(FLines.TextLength() - 2, 0, breaks);
+        FLines.ReplaceText(FLines.TextLength() - 2, 0, TLineText(breaks));
     }
-    InsertBlock(S, FSel.Caret, rows);
+    InsertBlock(S, FSel.Caret);
 }
 
 void TEditDocument::InsertAtCaret(const QString &S, bool Block, bool Select)
 {
-    const QString text = NormalizeLineBreaks(S);
-    const int rows = Block ? CountRows(text) : 1;
-    if (!Fits(text.size() + qint64(qMax(FSel.Caret.X, 0)) * rows + 2 * rows))
+    const TLineText text(S);
+    const int rows = Block ? text.Rows() : 1;
+    if (!Fits(text.Size() + qint64(qMax(FSel.Caret.X, 0)) * rows + 2 * rows))
         return;
     TDocumentCommand command(*this);
     DeleteSelection();
-    if (text.isEmpty())
+    if (text.IsEmpty())
         return;
     const TPoint from = FSel.Caret;
     if (Block)

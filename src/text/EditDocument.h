@@ -1,15 +1,20 @@
 #pragma once
-// What an editor edits, apart from its window: the lines with one word per
-// line (marks and highlighter state), the undo history, and the caret and
-// selection. The editor widget is a view and an input over one document;
-// tests, benchmarks and tools run the same commands on it.
+// What an editor edits, apart from its window: the lines with their bits
+// (marks and highlighter state), the undo history, the caret and selection,
+// and the point at which the text was last saved. The editor widget is a
+// view and an input over one document; tests, benchmarks and tools run the
+// same commands on it.
 //
 // Every command is one undo group, so that one Undo takes back one user
 // action and restores the text and the selection it started from; commands
 // run between BeginGroup and EndGroup (or inside a TUndoGroup) join one
-// group. The lines are changed inside one BeginUpdate/EndUpdate pair per
-// command, so a listener on the lines hears of a command once, and
-// LastChange() then tells which lines it touched.
+// group. OnChange tells of each outermost command once, when it ends, with
+// the lines it changed. A change made on the lines directly, outside any
+// command (loading, setting the text), empties the undo history and is told
+// at once.
+//
+// Text goes in through the commands here, which take its line breaks apart
+// once (see TLineText); below them every break is a CR LF.
 
 #include "EditList.h"
 #include "FormatUndo.h"
@@ -27,10 +32,19 @@ struct TRangeReplacement {
     QString S;
 };
 
-// The lines a command changed, as indexes after it.
+// What one command, or one change made on the lines directly, did.
 struct TEditChange {
+    // The lines changed, as indexes after the change; a line removed counts
+    // as a change of the line that moved into its place.
     int First = 0;
     int Last = -1;
+    // The number of lines before the change.
+    int OldCount = 0;
+    // The caret and selection before the change.
+    TSelection Before;
+    // Made on the lines directly: the undo history is empty and nothing
+    // known about the old text holds.
+    bool Direct = false;
     bool Changed() const { return First <= Last; }
 };
 
@@ -38,15 +52,24 @@ class TEditDocument {
 public:
     // Milliseconds from any fixed start.
     using TClock = std::function<qint64()>;
+    using TChangeEvent = std::function<void(const TEditChange &Change)>;
     // Typed characters further apart than this start a new undo group.
     static constexpr qint64 TypingPause = 1000;
 
     TEditDocument();
+    // The lines report their changes to the document they belong to.
+    TEditDocument(const TEditDocument &) = delete;
+    TEditDocument &operator=(const TEditDocument &) = delete;
 
+    // After every command that changed the lines, the caret or the
+    // selection, and after every change made on the lines directly.
+    TChangeEvent OnChange;
+
+    // The lines; a change made on them directly is a change from outside.
     TEditList &Lines() { return FLines; }
     const TEditList &Lines() const { return FLines; }
-    TIntegerList &Words() { return FLines.Words(); }
-    const TIntegerList &Words() const { return FLines.Words(); }
+    TIntegerList &LineBits() { return FLines.LineBits(); }
+    const TIntegerList &LineBits() const { return FLines.LineBits(); }
     TUndoList &UndoList() { return FUndoList; }
     const TUndoList &UndoList() const { return FUndoList; }
 
@@ -69,12 +92,15 @@ public:
     // Several commands as one undo group; pairs nest.
     void BeginGroup();
     void EndGroup();
-    // True while a command or a group runs: changes of the lines then come
-    // from the document, not from outside.
-    bool Editing() const { return FDepth > 0; }
-    TEditChange LastChange() const;
 
-    // Inserts S at P (a stream, or a block of CR LF rows) and puts the caret after it.
+    // Changed since saved: the text is not the one at the save point, as
+    // the undo history tells it (an undo back to it counts as unchanged).
+    bool Modified() const { return FUndoList.StateId() != FSavePoint; }
+    // False makes the text as it stands the saved one; true forgets the
+    // save point, so that the text counts as changed until the next save.
+    void SetModified(bool Value);
+
+    // Inserts S at P (a stream, or a block of rows) and puts the caret after it.
     void InsertText(const QString &S, TPoint P, bool Block);
     // Deletes from A to B (top-left and bottom-right for a block) and puts
     // the caret at A. A block first trims the blanks it would leave, so that
@@ -129,6 +155,10 @@ private:
     // The two halves of a command; Open returns what Close needs.
     quint64 Open(bool Records, bool Continue);
     void Close(bool Records, quint64 State);
+    // Every change of the lines: gathered while a command runs, told at
+    // once when made on the lines directly.
+    void LinesChanged(const TLineSplice &Splice);
+    void Tell(const TEditChange &Change);
     // Records a change made with the current caret and selection.
     void Record(const QString &S, TPoint P, quint8 Flag, bool Block);
     // Line Y filled with blanks up to column X, the blanks recorded with
@@ -136,10 +166,9 @@ private:
     QString PaddedLine(int Y, int X, quint8 Flag);
     void PadLineTo(TPoint P);
     void TrimBlockLines(int First, int Last);
-    void InsertStream(const QString &S, TPoint P);
-    // S as a block of ROWS rows at P.
-    void InsertBlock(const QString &S, TPoint P, int Rows);
-    void PasteBlock(const QString &S);
+    void InsertStream(const TLineText &S, TPoint P);
+    void InsertBlock(const TLineText &S, TPoint P);
+    void PasteBlock(const TLineText &S);
     void JoinLines(int Y, const QString &Joined, TPoint Record);
     // Line Y becomes S, recorded as one change of that line.
     void PutLine(int Y, const QString &S);
@@ -150,8 +179,9 @@ private:
     TEditList FLines;
     TUndoList FUndoList;
     TSelection FSel;
-    TSelection FStartSel; // FSel when the outermost command began
+    TEditChange FChange; // what the running command did so far
     TClock FClock;
+    quint64 FSavePoint = 0;
     qint64 FMaxTextLength = MaxTextLength;
     int FDepth = 0;
     std::vector<quint64> FGroups;

@@ -3,31 +3,11 @@
 #include "TextCodec.h"
 
 #include <QFile>
-#include <QIODevice>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
-
-bool EndsOpen(const QString &Local, const QString &NextLine)
-{
-    // The region must end at a line break of its own, or the text after it
-    // would join its last line; a CR before a line starting with LF would
-    // form one CR LF break with it.
-    if (Local.isEmpty())
-        return false;
-    const QChar last = Local.back();
-    if (last == u'\r')
-        return NextLine.startsWith(u'\n');
-    return last != u'\n';
-}
-
-// The lines of Text as views into it: a long insertion copies no line on its own.
-std::vector<QStringView> SplitToViews(QStringView Text)
-{
-    std::vector<QStringView> lines;
-    TextCodec::SplitLines(Text, [&](QStringView line, TLineBreak) { lines.push_back(line); });
-    return lines;
-}
 
 // Breaks for Count lines that replace the OldCount lines from First: the last
 // keeps the last old break, the others keep the old break of their index or
@@ -45,74 +25,30 @@ std::vector<TLineBreak> InheritBreaks(const TLineStore &Store, int First, int Ol
 
 } // namespace
 
-void TEditList::Changing()
+void TEditList::Changed(int First, int Removed, int Added)
 {
-    if (FUpdateCount == 0 && OnChanging)
-        OnChanging(this);
-}
-
-void TEditList::Changed()
-{
-    if (FUpdateCount == 0 && OnChange)
-        OnChange(this);
-}
-
-void TEditList::BeginUpdate()
-{
-    if (FUpdateCount == 0)
-        Changing();
-    ++FUpdateCount;
-}
-
-void TEditList::EndUpdate()
-{
-    if (FUpdateCount == 0)
-        return;
-    if (--FUpdateCount == 0)
-        Changed();
-}
-
-bool TEditList::TouchedLines(int &First, int &Last) const
-{
-    if (FTouchedLast < FTouchedFirst)
-        return false;
-    First = FTouchedFirst;
-    Last = qMin(FTouchedLast, Count() - 1);
-    return true;
-}
-
-void TEditList::ResetTouchedLines()
-{
-    FTouchedFirst = INT_MAX;
-    FTouchedLast = -1;
-}
-
-void TEditList::Touch(int First, int Last)
-{
-    FTouchedFirst = qMin(FTouchedFirst, First);
-    FTouchedLast = qMax(FTouchedLast, Last);
+    if (OnChange)
+        OnChange(TLineSplice{First, Removed, Added});
 }
 
 void TEditList::StoreLines(int First, int RemoveCount, std::span<const QStringView> Lines, std::vector<TLineBreak> Breaks,
                            int SpliceAt)
 {
-    Changing();
     const int removed = qBound(0, RemoveCount, Count() - First);
     const int added = int(Lines.size());
-    Touch(First, First + qMax(added, 1) - 1);
     FStore.Replace(First, removed, Lines, Breaks);
     const int at = SpliceAt < 0 ? First + qMin(removed, added) : SpliceAt;
     if (added > removed)
-        FWords.InsertRange(at, added - removed);
+        FLineBits.InsertRange(at, added - removed);
     else
-        FWords.DeleteRange(at, removed - added);
-    Changed();
+        FLineBits.DeleteRange(at, removed - added);
+    Changed(First, removed, added);
 }
 
-void TEditList::ResetWords()
+void TEditList::ResetLineBits()
 {
-    FWords.Clear();
-    FWords.AllocBy(Count());
+    FLineBits.Clear();
+    FLineBits.AllocBy(Count());
 }
 
 void TEditList::Put(int Index, const QString &S)
@@ -150,25 +86,23 @@ void TEditList::Delete(int Index)
 
 void TEditList::Clear()
 {
-    if (Count() == 0)
+    const int removed = Count();
+    if (removed == 0)
         return;
-    Changing();
-    TouchAll();
     FStore.Clear();
-    FWords.Clear();
-    Changed();
+    FLineBits.Clear();
+    Changed(0, removed, 0);
 }
 
 void TEditList::Assign(const TEditList &Source)
 {
     if (&Source == this)
         return;
-    BeginUpdate();
-    TouchAll();
+    const int removed = Count();
     FStore = Source.FStore;
-    FWords = Source.FWords;
+    FLineBits = Source.FLineBits;
     FFormat = Source.FFormat;
-    EndUpdate();
+    Changed(0, removed, Count());
 }
 
 QString TEditList::Text() const
@@ -184,13 +118,12 @@ QString TEditList::Text() const
 
 void TEditList::SetText(const QString &S)
 {
-    Changing();
-    TouchAll();
+    const int removed = Count();
     FStore.Clear();
     TextCodec::SplitLines(S, [&](QStringView line, TLineBreak) { FStore.AddUtf16(line, FFormat.LineBreak); });
     FStore.ReleaseSpare();
-    ResetWords();
-    Changed();
+    ResetLineBits();
+    Changed(0, removed, Count());
 }
 
 QString TEditList::JoinLines(int First, int Last) const
@@ -221,32 +154,79 @@ QString TEditList::TextRange(int Pos, int Len) const
     return text;
 }
 
+bool TEditList::InsideBreak(int Pos) const
+{
+    const int line = LineAtPosition(Pos);
+    return line < Count() && Pos - PositionOfLine(line) == LineLength(line) + 1;
+}
+
 void TEditList::ReplaceText(int Pos, int Len, const QString &S)
 {
     const int total = TextLength();
     Pos = qBound(0, Pos, total);
     Len = qBound(0, Len, total - Pos);
+    // A break cut in two gives the same text as the whole break replaced by
+    // its CR, or its LF, joined to S.
+    const bool cutBefore = InsideBreak(Pos);
+    const bool cutAfter = InsideBreak(Pos + Len);
+    if (!cutBefore && !cutAfter) {
+        ReplaceText(Pos, Len, TLineText(S));
+        return;
+    }
+    const QString joined = (cutBefore ? QStringLiteral("\r") : QString()) + S + (cutAfter ? QStringLiteral("\n") : QString());
+    ReplaceText(Pos - cutBefore, Len + cutBefore + cutAfter, TLineText(joined));
+}
+
+void TEditList::ReplaceText(int Pos, int Len, const TLineText &S)
+{
+    const int total = TextLength();
+    Pos = qBound(0, Pos, total);
+    Len = qBound(0, Len, total - Pos);
+    const int end = Pos + Len;
     const int first = LineAtPosition(Pos);
-    const int last = qMin(Len > 0 ? LineAtPosition(Pos + Len - 1) : first, Count() - 1);
-    // Only the start of the first line and the end of the last are kept, so
-    // a long deletion costs no copy of what it deletes.
-    QString local = S;
-    if (first <= last) {
-        local.prepend(JoinLines(first, first).left(Pos - PositionOfLine(first)));
-        local.append(QStringView(JoinLines(last, last)).mid(Pos + Len - PositionOfLine(last)));
+    const std::vector<QStringView> &pieces = S.Pieces();
+    // Whole lines inserted or removed before a line leave that line its bits.
+    const bool endsWithBreak = pieces.size() > 1 && pieces.back().isEmpty();
+    const bool wholeLines = Pos == PositionOfLine(first) && (Len > 0 || !S.IsEmpty())
+                         && (S.IsEmpty() || endsWithBreak) && end == PositionOfLine(LineAtPosition(end));
+    const int spliceAt = wholeLines ? first : -1;
+    if (first >= Count()) {
+        // Behind the last line's break: a break at the end of S adds no line.
+        const std::span<const QStringView> added(pieces.data(), std::size_t(S.Rows()));
+        StoreLines(first, 0, added, InheritBreaks(FStore, first, 0, S.Rows(), FFormat.LineBreak), spliceAt);
+        return;
     }
-    int next = qMax(last + 1, first);
-    while (next < Count() && EndsOpen(local, Strings(next))) {
-        local.append(Strings(next++));
-        local.append(u"\r\n");
+    int last = std::min(LineAtPosition(end), Count() - 1);
+    std::vector<QStringView> lines(pieces.begin(), pieces.end());
+    // S ending with a break just before line LAST leaves that line as it is.
+    if (endsWithBreak && Len > 0 && last > first && end == PositionOfLine(last)) {
+        --last;
+        lines.pop_back();
     }
-    const std::vector<QStringView> lines = SplitToViews(local);
-    // Whole lines inserted or removed before a line leave that line its word.
-    const bool wholeLines = Pos == PositionOfLine(first) && (Len > 0 || !S.isEmpty())
-                         && (S.isEmpty() || S.endsWith(u'\n') || S.endsWith(u'\r'))
-                         && (Len == 0 || TextRange(Pos + Len - 1, 1) == QLatin1String("\n"));
-    StoreLines(first, next - first, lines, InheritBreaks(FStore, first, next - first, lines.size(), FFormat.LineBreak),
-               wholeLines ? first : -1);
+    // Only the first and the last line are built here, from the kept start
+    // of the first old line, S's first and last pieces and the kept end of
+    // the last old line; the pieces between go to the store as they are.
+    const QString firstLine = Strings(first);
+    const QString lastLine = last == first ? firstLine : Strings(last);
+    const int keptEnd = end - PositionOfLine(last);
+    const QStringView suffix = keptEnd <= lastLine.size() ? QStringView(lastLine).mid(keptEnd) : QStringView();
+    QString head = firstLine.left(Pos - PositionOfLine(first));
+    head.append(lines.front());
+    QString tail;
+    if (lines.size() == 1) {
+        head.append(suffix);
+    } else {
+        tail.reserve(lines.back().size() + suffix.size());
+        tail.append(lines.back());
+        tail.append(suffix);
+        lines.back() = tail;
+    }
+    lines.front() = head;
+    // Without the text's final break, a last line left empty is no line.
+    if (end == total && lines.back().isEmpty())
+        lines.pop_back();
+    const int removed = last - first + 1;
+    StoreLines(first, removed, lines, InheritBreaks(FStore, first, removed, lines.size(), FFormat.LineBreak), spliceAt);
 }
 
 bool TEditList::SizeFits(qint64 Size)
@@ -264,16 +244,15 @@ bool TEditList::Decode(QByteArrayView Bytes)
 {
     if (!SizeFits(Bytes.size()))
         return false;
-    Changing();
-    TouchAll();
+    const int removed = Count();
     FStore.Clear();
     FFormat = TextCodec::Decode(Bytes, FStore);
     FStore.ReleaseSpare();
     // The last line had no break on disk; lines added below it later give it the file's own.
     if (!FFormat.FinalLineBreak && Count() > 0)
         FStore.SetBreak(Count() - 1, FFormat.LineBreak);
-    ResetWords();
-    Changed();
+    ResetLineBits();
+    Changed(0, removed, Count());
     return true;
 }
 
@@ -310,49 +289,6 @@ void TEditList::SetError(TFileError::TKind Kind, const QString &Path, const QStr
     FError.Kind = Kind;
     FError.Path = Path;
     FError.Reason = Reason;
-}
-
-bool TEditList::LoadBytes(QIODevice &Stream)
-{
-    // A device that cannot be read is refused before anything is read.
-    if (!Stream.isReadable()) {
-        SetError(TFileError::Stream, QString(),
-                 Stream.errorString().isEmpty() ? QStringLiteral("The stream cannot be read.") : Stream.errorString());
-        return false;
-    }
-    const QByteArray bytes = Stream.readAll();
-    if (const auto *file = qobject_cast<QFileDevice *>(&Stream); file && file->error() != QFileDevice::NoError) {
-        SetError(TFileError::Stream, QString(), file->errorString());
-        return false;
-    }
-    return Decode(bytes);
-}
-
-bool TEditList::WriteBytes(QIODevice &Stream)
-{
-    QByteArray bytes;
-    if (!Encode(bytes))
-        return false;
-    if (Stream.write(bytes) != bytes.size()) {
-        SetError(TFileError::Stream, QString(), Stream.errorString());
-        return false;
-    }
-    return true;
-}
-
-bool TEditList::LoadFromStream(QIODevice &Stream)
-{
-    FError = {};
-    if (OnLoadFromStream)
-        OnLoadFromStream(this);
-    return LoadBytes(Stream);
-}
-
-bool TEditList::SaveToStream(QIODevice &Stream)
-{
-    if (OnSaveToStream)
-        OnSaveToStream(this);
-    return WriteBytes(Stream);
 }
 
 bool TEditList::LoadFromFile(const QString &FileName)

@@ -1,14 +1,14 @@
 #pragma once
 // The editor's line list: a string list of UTF-16 lines without their
-// breaks, stored compactly (see TLineStore). OnChanging and OnChange are
-// raised once around every change; BeginUpdate/EndUpdate fold a series of
-// changes into one pair. Text is every line followed by CR LF.
+// breaks, stored compactly (see TLineStore). OnChange tells of every change
+// after it was made, as the lines it replaced. Text is every line followed
+// by CR LF.
 //
-// Each line carries one word (marks and highlighter state) that moves with
-// it on every change: lines inserted get 0, lines removed take theirs along.
-// A change that splits or joins lines leaves the word with the line its
-// first part stays on, unless whole lines were inserted or removed before
-// a line, which then keeps its own.
+// Each line carries its bits (marks and highlighter state, see LineBits.h)
+// that move with it on every change: lines inserted get 0, lines removed
+// take theirs along. A change that splits or joins lines leaves the bits
+// with the line its first part stays on, unless whole lines were inserted or
+// removed before a line, which then keeps its own.
 //
 // Files keep their encoding, byte-order mark, each line's own break and the
 // presence of a final break, so that a file loaded and saved without an edit
@@ -16,26 +16,29 @@
 
 #include "FileError.h"
 #include "LineStore.h"
+#include "LineText.h"
 #include "Lists.h"
 #include "TextFormat.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <climits>
 #include <functional>
 #include <span>
 
-class QIODevice;
+// One change of a line list: the Removed lines from First gave way to Added lines.
+struct TLineSplice {
+    int First = 0;
+    int Removed = 0;
+    int Added = 0;
+};
 
 class TEditList {
 public:
-    using TNotifyEvent = std::function<void(TEditList *Sender)>;
+    using TChangeEvent = std::function<void(const TLineSplice &Change)>;
 
-    TNotifyEvent OnChanging;
-    TNotifyEvent OnChange;
-    TNotifyEvent OnLoadFromStream;
-    TNotifyEvent OnSaveToStream;
+    // After every change, once per call that made one.
+    TChangeEvent OnChange;
 
     int Count() const { return FStore.Count(); }
     // The line, or an empty string when Index is out of range.
@@ -52,9 +55,9 @@ public:
         FStore.ForEach([&](const TLineView &view, TLineBreak) { Fn(index++, view); });
     }
 
-    // One word per line, Count() of them; changing a word is no change of the lines.
-    TIntegerList &Words() { return FWords; }
-    const TIntegerList &Words() const { return FWords; }
+    // The bits of every line, Count() of them; changing them is no change of the lines.
+    TIntegerList &LineBits() { return FLineBits; }
+    const TIntegerList &LineBits() const { return FLineBits; }
 
     // Out-of-range indexes change nothing. Insert at Count appends.
     void Put(int Index, const QString &S);
@@ -79,23 +82,14 @@ public:
     // inserting S there and setting Text again, but touches only the lines
     // concerned. Pos is clamped to the text; Len to what follows Pos.
     void ReplaceText(int Pos, int Len, const QString &S);
+    // The same for text already taken apart, with Pos and Pos + Len on a
+    // character or a line's end, never between the CR and LF of a break.
+    // Every line of S that goes in whole is copied once, into the store.
+    void ReplaceText(int Pos, int Len, const TLineText &S);
 
-    void BeginUpdate();
-    void EndUpdate();
-
-    // The lines changed since the last ResetTouchedLines, as indexes after
-    // the changes (a deletion touches the line that moved into its place).
-    // False when nothing changed. Lets a caller rework only what an edit
-    // reached.
-    bool TouchedLines(int &First, int &Last) const;
-    void ResetTouchedLines();
-
-    // Stream variants fire OnLoadFromStream / OnSaveToStream first; file
-    // variants fire nothing. They return false and set ErrorString() on a
-    // read, write or encoding error, or for a file too large for the 32-bit
-    // text positions; a failed load leaves the lines unchanged.
-    bool LoadFromStream(QIODevice &Stream);
-    bool SaveToStream(QIODevice &Stream);
+    // Return false and set ErrorString() on a read, write or encoding error,
+    // or for a file too large for the 32-bit text positions; a failed load
+    // leaves the lines unchanged.
     bool LoadFromFile(const QString &FileName);
     bool SaveToFile(const QString &FileName);
     QString ErrorString() const { return FError.Text(); }
@@ -118,27 +112,21 @@ public:
     static constexpr qint64 MaxFileSize = 1'000'000'000;
 
 private:
-    void Changing();
-    void Changed();
-    bool LoadBytes(QIODevice &Stream);
+    void Changed(int First, int Removed, int Added);
     void SetError(TFileError::TKind Kind, const QString &Path, const QString &Reason);
     // False, with the error set, for more than MaxFileSize bytes.
     bool SizeFits(qint64 Size);
-    bool WriteBytes(QIODevice &Stream);
-    void Touch(int First, int Last);
-    void TouchAll() { Touch(0, INT_MAX); }
-    // Words of the lines kept stay; the words of lines added or removed are
+    // Whether Pos lies between the CR and the LF of a line break.
+    bool InsideBreak(int Pos) const;
+    // The bits of the lines kept stay; those of lines added or removed are
     // inserted or removed at SpliceAt (by default after the kept lines).
     void StoreLines(int First, int RemoveCount, std::span<const QStringView> Lines, std::vector<TLineBreak> Breaks,
                     int SpliceAt = -1);
-    void ResetWords();
+    void ResetLineBits();
     QString JoinLines(int First, int Last) const;
 
     TLineStore FStore;
-    TIntegerList FWords;
+    TIntegerList FLineBits;
     TTextFileFormat FFormat;
-    int FUpdateCount = 0;
-    int FTouchedFirst = INT_MAX;
-    int FTouchedLast = -1;
     TFileError FError;
 };

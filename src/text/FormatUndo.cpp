@@ -39,23 +39,14 @@ void DeleteStream(TEditList &Lines, TPoint P, const QString &T)
 
 void InsertRows(TEditList &Lines, TPoint P, const QString &T)
 {
-    TPoint start, stop;
-    InsertTextAt(Lines, T, start, true, P, stop);
+    InsertTextAt(Lines, TLineText(T), P, true);
 }
 
-// On each line from P.Y, removes as many characters as its row has at
-// column P.X, then trims trailing blanks.
+// Each line from P.Y loses as many characters as its row of T has.
 void DeleteRows(TEditList &Lines, TPoint P, const QString &T)
 {
-    QStringList rows;
-    SplitText(T, QStringLiteral("\r\n"), rows);
-    const int last = std::min(P.Y + int(rows.size()) - 1, Lines.Count() - 1);
-    for (int i = std::max(P.Y, 0); i <= last; ++i) {
-        QString line = Lines.Strings(i);
-        if (P.X >= 0 && P.X < line.size())
-            line.remove(P.X, rows[i - P.Y].size());
-        Lines.Put(i, TrimTrailingBlanks(line));
-    }
+    const TLineText rows(T);
+    DeleteColumns(Lines, P, rows.Rows(), [&rows](int Row) { return int(rows.Pieces()[Row].size()); });
 }
 
 } // namespace
@@ -73,19 +64,13 @@ TUndoObject::TUndoObject(const QString &UndoString, TPoint UndoPoint, TPoint Und
 {
 }
 
-void TUndoObject::SwapReplaced(TEditList &Lines)
+void TUndoObject::SwapLine(TEditList &Lines)
 {
-    if (FUndoFlag & ufInLine) {
-        if (FUndoPoint.Y < 0 || FUndoPoint.Y >= Lines.Count())
-            return;
-        const QString current = Lines.Strings(FUndoPoint.Y);
-        Lines.Put(FUndoPoint.Y, FUndoString);
-        FUndoString = current;
-    } else {
-        const QString current = Lines.Text();
-        Lines.SetText(FUndoString);
-        FUndoString = current;
-    }
+    if (FUndoPoint.Y < 0 || FUndoPoint.Y >= Lines.Count())
+        return;
+    const QString current = Lines.Strings(FUndoPoint.Y);
+    Lines.Put(FUndoPoint.Y, FUndoString);
+    FUndoString = current;
 }
 
 void TUndoObject::ApplyUndo(TEditList &Lines)
@@ -96,7 +81,7 @@ void TUndoObject::ApplyUndo(TEditList &Lines)
     else if (inLine && (FUndoFlag & ufDelete))
         InsertInLine(Lines, FUndoPoint, FUndoString);
     else if (FUndoFlag & ufReplace)
-        SwapReplaced(Lines);
+        SwapLine(Lines);
     else if (FUndoFlag & ufInsert)
         (FUndoBlock ? DeleteRows : DeleteStream)(Lines, FUndoPoint, FUndoString);
     else if (FUndoFlag & ufDelete)
@@ -111,7 +96,7 @@ void TUndoObject::ApplyRedo(TEditList &Lines)
     else if (inLine && (FUndoFlag & ufDelete))
         DeleteInLine(Lines, FUndoPoint, int(FUndoString.size()));
     else if (FUndoFlag & ufReplace)
-        SwapReplaced(Lines);
+        SwapLine(Lines);
     else if (FUndoFlag & ufInsert)
         (FUndoBlock ? InsertRows : InsertStream)(Lines, FUndoPoint, FUndoString);
     else if (FUndoFlag & ufDelete)
@@ -152,22 +137,13 @@ void TUndoList::AddChange(const QString &UndoString, TPoint UndoPoint, TPoint Un
                           bool UndoBlock)
 {
     FRedoObjects.clear();
-    // A stream record's string is replayed by its length in the text, where
-    // every break is a CR LF; a lone CR or LF from the caller counts as one.
-    const bool stream = !UndoBlock && (UndoFlag == ufInsert || UndoFlag == ufDelete);
-    FUndoObjects.push_back(std::make_unique<TUndoObject>(stream ? NormalizeLineBreaks(UndoString) : UndoString,
-                                                         UndoPoint, UndoCaret, UndoFlag, UndoBlock, FUndoIndex));
+    FUndoObjects.push_back(
+        std::make_unique<TUndoObject>(UndoString, UndoPoint, UndoCaret, UndoFlag, UndoBlock, FUndoIndex));
     FUndoObjects.back()->SetSerial(++FLastSerial);
     if (FGroupDepth == 0) {
         ++FUndoIndex;
         TrimUndo();
     }
-}
-
-void TUndoList::DelChange()
-{
-    if (!FUndoObjects.empty())
-        FUndoObjects.pop_back();
 }
 
 TPoint TUndoList::Undo(TEditList &Lines, TPoint Fallback)

@@ -12,8 +12,10 @@
 
 class TEditList;
 
-// Kinds, as bits: 1 inserted, 2 deleted, 4 replaced (the string is the text
-// before), 8 the change concerns line UndoPoint.Y only. In use: 1, 2, 4, 9, 10, 12.
+// Kinds, as bits: 1 inserted, 2 deleted, 4 replaced, 8 the change concerns
+// line UndoPoint.Y only. The kinds written: 1 and 2 (a stream, or with
+// UndoBlock the rows of a block), 9 and 10 (text within the line), and 12
+// (the whole line replaced; the string is the line as it was before).
 inline constexpr quint8 ufInsert = 1;
 inline constexpr quint8 ufDelete = 2;
 inline constexpr quint8 ufReplace = 4;
@@ -51,9 +53,9 @@ public:
     void ApplyRedo(TEditList &Lines);
 
 private:
-    // Puts the record's text in place of what is there and keeps what was
-    // there, so that the opposite replay restores it (kinds 4 and 12).
-    void SwapReplaced(TEditList &Lines);
+    // Puts the record's line in place of the one there and keeps that one,
+    // so that the opposite replay restores it (kind 12).
+    void SwapLine(TEditList &Lines);
 
     QString FUndoString;
     TPoint FUndoPoint;
@@ -79,8 +81,9 @@ public:
     // group of its own, or inside an open group, the same as BeginAddChange.
     void ReopenLastGroup();
     TUndoObject *Newest() const { return GetUndoItem(UndoCount() - 1); }
+    // A stream record's string is replayed by its length in the text, so its
+    // line breaks are CR LF as in the text (see TLineText).
     void AddChange(const QString &UndoString, TPoint UndoPoint, TPoint UndoCaret, quint8 UndoFlag, bool UndoBlock);
-    void DelChange();
     // Replays the newest group and returns the caret to show; returns
     // Fallback unchanged when there is nothing to replay.
     TPoint Undo(TEditList &Lines, TPoint Fallback = {});

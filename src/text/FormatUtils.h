@@ -2,8 +2,7 @@
 // The editor's coordinates and small helpers, for code that wants them all;
 // each concept has a header of its own.
 
-#include "IntHelpers.h"
-#include "LineWord.h"
+#include "LineBits.h"
 #include "StringHelpers.h"
 #include "TextEditing.h"
 #include "TextPosition.h"

@@ -8,31 +8,6 @@ namespace {
 constexpr int kMaxBlock = 1024;
 constexpr int kMinBlock = kMaxBlock / 8;
 
-void QuickSort(std::vector<int> &Items, int L, int R)
-{
-    // Recurses into the smaller part and loops over the larger, so the
-    // stack stays logarithmic even on inputs that defeat the middle pivot.
-    while (L < R) {
-        int i = L, j = R;
-        const int pivot = Items[(L + R) / 2];
-        while (i <= j) {
-            while (Items[i] < pivot)
-                ++i;
-            while (Items[j] > pivot)
-                --j;
-            if (i <= j)
-                std::swap(Items[i++], Items[j--]);
-        }
-        if (j - L < R - i) {
-            QuickSort(Items, L, j);
-            L = i;
-        } else {
-            QuickSort(Items, i, R);
-            R = j;
-        }
-    }
-}
-
 } // namespace
 
 TIntegerList::TLocus TIntegerList::Locate(int Index) const
@@ -152,15 +127,6 @@ void TIntegerList::Normalize(int Block)
     FHint = 0;
 }
 
-void TIntegerList::Move(int CurIndex, int NewIndex)
-{
-    if (!InRange(CurIndex) || !InRange(NewIndex) || CurIndex == NewIndex)
-        return;
-    const int value = GetValue(CurIndex);
-    Delete(CurIndex);
-    Insert(NewIndex, value);
-}
-
 void TIntegerList::Clear()
 {
     FBlocks.clear();
@@ -176,45 +142,6 @@ void TIntegerList::AllocBy(int NewCount)
         InsertRange(FCount, NewCount - FCount);
     else
         DeleteRange(NewCount, FCount - NewCount);
-}
-
-int TIntegerList::IndexOf(int Value) const
-{
-    for (std::size_t b = 0; b < FBlocks.size(); ++b) {
-        const auto it = std::find(FBlocks[b].begin(), FBlocks[b].end(), Value);
-        if (it != FBlocks[b].end())
-            return FStarts[b] + int(it - FBlocks[b].begin());
-    }
-    return -1;
-}
-
-std::vector<int> TIntegerList::Items() const
-{
-    std::vector<int> items;
-    items.reserve(FCount);
-    for (const auto &block : FBlocks)
-        items.insert(items.end(), block.begin(), block.end());
-    return items;
-}
-
-void TIntegerList::Assign(std::vector<int> Items)
-{
-    Clear();
-    const int count = int(Items.size());
-    for (int at = 0; at < count; at += kMaxBlock / 2) {
-        FStarts.push_back(at);
-        FBlocks.emplace_back(Items.begin() + at, Items.begin() + std::min(count, at + kMaxBlock / 2));
-    }
-    FCount = count;
-}
-
-void TIntegerList::Sort()
-{
-    if (FCount < 2)
-        return;
-    std::vector<int> items = Items();
-    QuickSort(items, 0, FCount - 1);
-    Assign(std::move(items));
 }
 
 bool TIntegerList::Check() const

@@ -19,12 +19,9 @@ public:
     void InsertRange(int Index, int Count);
     // Up to Count items from Index, clamped to the list.
     void DeleteRange(int Index, int Count);
-    void Move(int CurIndex, int NewIndex);
     void Clear();
     // Sets the count; items added at the end are 0.
     void AllocBy(int NewCount);
-    int IndexOf(int Value) const;
-    void Sort();
     // The blocks are of legal size and the count matches them; for tests.
     bool Check() const;
 
@@ -38,8 +35,6 @@ private:
     // Splits oversized blocks from Block on, drops empty ones, and
     // recomputes the block starts from Block on.
     void Normalize(int Block);
-    void Assign(std::vector<int> Items);
-    std::vector<int> Items() const;
 
     std::vector<std::vector<int>> FBlocks;
     std::vector<int> FStarts; // index of the first item of every block

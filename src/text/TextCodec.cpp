@@ -78,15 +78,6 @@ QString From1252(const char *P, const char *End)
     return s;
 }
 
-// UTF-8 to UTF-16 keeping every character: Qt's plain conversion drops a
-// U+FEFF at the start, which here is the text's own character (the file's
-// mark, if any, is gone already).
-QString FromUtf8(const char *P, const char *End)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(P, End - P));
-}
-
 void DecodeBytes(QByteArrayView Bytes, bool Utf8, TLineSink &Sink, TBreakStats &Stats)
 {
     ForEachLine(Bytes.data(), Bytes.data() + Bytes.size(),
@@ -94,7 +85,7 @@ void DecodeBytes(QByteArrayView Bytes, bool Utf8, TLineSink &Sink, TBreakStats &
                     if (Utf8 ? TextCodec::IsAscii(QByteArrayView(b, e)) : Is1252Latin1(b, e))
                         Sink.AddLatin1(b, e - b, brk);
                     else if (Utf8)
-                        Sink.AddUtf16(FromUtf8(b, e), brk);
+                        Sink.AddUtf16(TextCodec::FromUtf8(QByteArrayView(b, e)), brk);
                     else
                         Sink.AddUtf16(From1252(b, e), brk);
                     Stats.Add(hasBreak, brk);
@@ -270,6 +261,15 @@ bool IsValidUtf8(QByteArrayView Bytes)
     const uchar *p = reinterpret_cast<const uchar *>(Bytes.data());
     const uchar *end = p + Bytes.size();
     while (p < end) {
+        // ASCII runs, the common case, 32 bytes at a time.
+        if (end - p >= 32) {
+            quint64 words[4];
+            memcpy(words, p, 32);
+            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) == 0) {
+                p += 32;
+                continue;
+            }
+        }
         if (end - p >= 8) {
             quint64 word;
             memcpy(&word, p, 8);
@@ -288,6 +288,54 @@ bool IsValidUtf8(QByteArrayView Bytes)
         p += n;
     }
     return true;
+}
+
+// Qt's plain conversion drops a U+FEFF at the start, which here is the
+// text's own character (the file's mark, if any, is gone already).
+QString FromUtf8(QByteArrayView Bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(Bytes);
+}
+
+qsizetype Utf16Length(QByteArrayView Bytes)
+{
+    qsizetype units = 0;
+    for (const char c : Bytes) {
+        // Every byte but a continuation byte starts a character; one of
+        // four bytes needs a surrogate pair.
+        units += (uchar(c) & 0xC0) != 0x80;
+        units += uchar(c) >= 0xF0;
+    }
+    return units;
+}
+
+void AppendUtf8Text(QStringView Text, std::string &Out)
+{
+    const char16_t *p = reinterpret_cast<const char16_t *>(Text.data());
+    const char16_t *end = p + Text.size();
+    while (p < end) {
+        char32_t c = *p++;
+        if (c < 0x80) {
+            Out += char(c);
+            continue;
+        }
+        if (IsSurrogate(char16_t(c))) {
+            const bool paired = c <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF;
+            c = paired ? 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00) : 0xFFFD;
+        }
+        if (c < 0x800) {
+            Out += char(0xC0 | (c >> 6));
+        } else if (c < 0x10000) {
+            Out += char(0xE0 | (c >> 12));
+            Out += char(0x80 | ((c >> 6) & 0x3F));
+        } else {
+            Out += char(0xF0 | (c >> 18));
+            Out += char(0x80 | ((c >> 12) & 0x3F));
+            Out += char(0x80 | ((c >> 6) & 0x3F));
+        }
+        Out += char(0x80 | (c & 0x3F));
+    }
 }
 
 char16_t FromWindows1252(uchar Byte)

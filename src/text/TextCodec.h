@@ -13,6 +13,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <string>
 
 // Receives the lines of a decoded file in order. Lines made of Latin-1
 // characters only may arrive as raw bytes, which saves a conversion.
@@ -45,6 +46,13 @@ TTextFileFormat Decode(QByteArrayView Bytes, TLineSink &Sink);
 void SplitLines(QStringView Text, const std::function<void(QStringView, TLineBreak)> &Line);
 
 bool IsValidUtf8(QByteArrayView Bytes);
+// Valid UTF-8 as UTF-16, a U+FEFF at its start kept as a character.
+QString FromUtf8(QByteArrayView Bytes);
+// The UTF-16 units valid UTF-8 BYTES decode to, without decoding them.
+qsizetype Utf16Length(QByteArrayView Bytes);
+// TEXT appended as UTF-8; an unpaired surrogate becomes U+FFFD, so that
+// every unit still counts as one character.
+void AppendUtf8Text(QStringView Text, std::string &Out);
 // Every byte below 0x80.
 bool IsAscii(QByteArrayView Bytes);
 char16_t FromWindows1252(uchar Byte);

@@ -98,6 +98,21 @@ void RangeToPoints(const TEditList &Lines, TPoint &A, TPoint &B, int Len, int Po
         B = b;
 }
 
+int PositionOnLine(const TEditList &Lines, int Pos)
+{
+    const int length = Lines.TextLength();
+    int p = std::min(Pos, length);
+    if (p == length)
+        p -= 2;
+    if (p > 0) {
+        // The character before P is a CR when P - 1 is where its line's text ends.
+        const int line = Lines.LineAtPosition(p - 1);
+        if (line < Lines.Count() && p - 1 == Lines.PositionOfLine(line) + Lines.LineLength(line))
+            --p;
+    }
+    return p;
+}
+
 TPoint ClampedPointAt(const TEditList &Lines, int Pos)
 {
     const int y = std::clamp(Lines.LineAtPosition(Pos), 0, Lines.Count() - 1);

@@ -27,6 +27,10 @@ bool LineInRange(const TEditList &Lines, int Y);
 void PointsToRange(const TEditList &Lines, TPoint A, TPoint B, int &Len, int &Pos);
 // 0 for a line out of range; a column in virtual space counts as the line's end.
 int PointToTextPos(const TEditList &Lines, TPoint P);
+// POS brought onto a line: the end of the text and beyond stand for the end
+// of the last line, and a position between a CR and its LF for the end of
+// its line. A position below 0 stays as it is.
+int PositionOnLine(const TEditList &Lines, int Pos);
 // The point of text position POS; a position inside a line break counts as
 // the end of its line, one past the text as the end of the last line.
 TPoint ClampedPointAt(const TEditList &Lines, int Pos);

@@ -25,15 +25,13 @@ TViewSide::TViewSide(const TViewHost &Host, const TViewDialogs &Dialogs, const Q
     Editor->SetCharCount(Host.Editor.CharCount);
     Editor->setFont(Host.Editor.Font());
     Editor->SetTokenStyles(Host.TokenStyles);
-    Editor->OnChange = [this](TFormatEdit *) { StateChanged(); };
-    Editor->OnCaret = [this](TFormatEdit *, int, int) { StateChanged(); };
+    Editor->OnChange = [this](TFormatEdit *, const TEditChange &) { StateChanged(); };
     Editor->OnKeyDown = [this](TFormatEdit *Sender, int Key, Qt::KeyboardModifiers Shift) {
         if (Key == Qt::Key_F3 && Shift == Qt::NoModifier)
             FindNext();
         else if (FHost.KeyDown)
             FHost.KeyDown(*Sender, Key, Shift);
     };
-    SetSavePoint();
 
     Menu->setObjectName(QStringLiteral("PopupMenu") + Suffix);
     Open = AddItem(QStringLiteral("Open") + Suffix, "Öffnen...");
@@ -72,12 +70,7 @@ bool TViewSide::Holds(const QWidget &Window, QPoint Pos) const
 
 bool TViewSide::Changed() const
 {
-    return Editor->UndoList().StateId() != FSavePoint;
-}
-
-void TViewSide::SetSavePoint()
-{
-    FSavePoint = Editor->UndoList().StateId();
+    return Editor->Document().Modified();
 }
 
 void TViewSide::StateChanged()
@@ -96,7 +89,7 @@ bool TViewSide::Load(const QString &Path)
         return false;
     }
     FFileName = Path;
-    SetSavePoint();
+    Editor->Document().SetModified(false);
     StateChanged();
     return true;
 }
@@ -125,7 +118,7 @@ bool TViewSide::SaveTo(const QString &Path)
         return false;
     FFileName = Path;
     Editor->SetFormatType(FormatTypeOf(Path));
-    SetSavePoint();
+    Editor->Document().SetModified(false);
     StateChanged();
     return true;
 }
@@ -144,6 +137,7 @@ void TViewSide::ToggleReadOnly()
 void TViewSide::FindWithDialog(QWidget *Window)
 {
     TFindForm form(*FHost.Search, *FHost.Context, Window);
+    form.ShowError = FDialogs.ShowError;
     if (Editor->Selected())
         FHost.Search->FindText = Editor->SelText();
     form.adjustSize();

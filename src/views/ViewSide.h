@@ -65,11 +65,9 @@ public:
 
 private:
     QAction *AddItem(const QString &Name, const char *Text);
-    void SetSavePoint();
     void StateChanged();
 
     const TViewHost &FHost;
     const TViewDialogs &FDialogs;
     QString FFileName;
-    quint64 FSavePoint = 0;
 };

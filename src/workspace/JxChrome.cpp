@@ -134,7 +134,7 @@ void TMainForm::UpdateCaption()
         title += CurrentFrame->FileName.isEmpty() ? Tabs->TabCaption(PageIndexOfFrame(CurrentFrame))
                                                   : QFileInfo(CurrentFrame->FileName).fileName();
         // Unsaved changes are marked as on the page's tab.
-        if (CurrentFrame->HasChanged)
+        if (CurrentFrame->HasChanged())
             title += QLatin1Char('*');
     }
     setWindowTitle(title);

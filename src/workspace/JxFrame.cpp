@@ -30,7 +30,6 @@ TEditFrame::TEditFrame(const TWorkspaceSettings &settings, TFormContext &context
     Editor->OnKeyDown = [](TFormatEdit *Sender, int Key, Qt::KeyboardModifiers Shift) {
         RoutineJumpKeyDown(*Sender, Key, Shift);
     };
-    SetSavePoint();
 }
 
 void TEditFrame::ApplyFontSettings()
@@ -42,18 +41,18 @@ bool TEditFrame::ReadFile(const QString &path, QString &error)
 {
     if (!ReadEditorFile(*Editor, path, error))
         return false;
-    SetSavePoint();
+    SetUnchanged();
     return true;
 }
 
-void TEditFrame::SetSavePoint()
+bool TEditFrame::HasChanged() const
 {
-    FSavePoint = Editor->UndoList().StateId();
+    return Editor->Document().Modified();
 }
 
-bool TEditFrame::AtSavePoint() const
+void TEditFrame::SetUnchanged()
 {
-    return Editor->UndoList().StateId() == FSavePoint;
+    Editor->Document().SetModified(false);
 }
 
 QString TEditFrame::DisplayName() const

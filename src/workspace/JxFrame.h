@@ -21,8 +21,6 @@ public:
     TFormManager *FormManager1 = nullptr;
     // Full path of the file; empty for a page that was never saved.
     QString FileName;
-    // The text was edited since it was last read, saved or declared unchanged.
-    bool HasChanged = false;
     // The file belongs to the open project.
     bool IsProject = false;
 
@@ -34,17 +32,17 @@ public:
     // ERROR set; the editor is then empty.
     bool ReadFile(const QString &path, QString &error);
 
-    // Remembers the current text as the one on disk.
-    void SetSavePoint();
-    // The text is the one last read or saved (following the undo history).
-    bool AtSavePoint() const;
+    // The text differs from the one last read or saved, following the undo
+    // history, as the editor's document tells it.
+    bool HasChanged() const;
+    // Declares the current text the one on disk.
+    void SetUnchanged();
 
     // The file name part of FileName, or the text for an unnamed page.
     QString DisplayName() const;
 
 private:
     const TWorkspaceSettings &FSettings;
-    quint64 FSavePoint = 0;
 };
 
 // The file name part of FILENAME, or the text for an unnamed file.

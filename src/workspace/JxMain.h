@@ -253,8 +253,8 @@ private:
     void ClosePopupForms();
     void ShowStayOnTop();
     void GraphicTab1Change();
+    // After every change of the current page's text, caret or selection.
     void MemoChange();
-    void MemoSelectionChange();
     bool ReadFileIntoPage(TEditFrame *frame, const QString &path);
     bool WritePage(TEditFrame *frame);
     void OpenNodeFile(QTreeWidgetItem *node, const QString &fileName);

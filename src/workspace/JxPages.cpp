@@ -127,9 +127,7 @@ void TMainForm::GraphicTab1Change()
     } else {
         PageControl1->setCurrentIndex(index);
         CurrentFrame = Frame(index);
-        CurrentFrame->Editor->OnChange = [this](TFormatEdit *) { MemoChange(); };
-        CurrentFrame->Editor->OnSelectionChange = [this](TFormatEdit *) { MemoSelectionChange(); };
-        CurrentFrame->Editor->OnCaret = [this](TFormatEdit *, int, int) { UpdateStatusBar(); };
+        CurrentFrame->Editor->OnChange = [this](TFormatEdit *, const TEditChange &) { MemoChange(); };
         if (CurrentFrame->Editor->isVisible())
             CurrentFrame->Editor->setFocus();
         if (QTreeWidgetItem *node = FindNodeByFrame(ProjectTree, CurrentFrame)) {
@@ -141,14 +139,6 @@ void TMainForm::GraphicTab1Change()
 }
 
 void TMainForm::MemoChange()
-{
-    if (CurrentFrame)
-        CurrentFrame->HasChanged = true;
-    UpdateActions();
-    UpdateStatusBar();
-}
-
-void TMainForm::MemoSelectionChange()
 {
     UpdateActions();
     UpdateStatusBar();
@@ -182,7 +172,7 @@ void TMainForm::OpenFileByName(const QString &path, bool checkExists)
         TEditFrame *frame = NewPage(QFileInfo(path).fileName());
         if (ReadFileIntoPage(frame, path)) {
             frame->IsProject = ProjectTree->LinkPage(path, frame) != nullptr;
-            frame->HasChanged = false;
+            frame->SetUnchanged();
         }
     }
     UpdateAll();
@@ -195,7 +185,7 @@ void TMainForm::OpenNodeFile(QTreeWidgetItem *node, const QString &fileName)
         return;
     if (TNodeData *data = NodeData(node))
         data->EditFrame = frame;
-    frame->HasChanged = false;
+    frame->SetUnchanged();
     frame->IsProject = true;
     UpdateAll();
 }
@@ -301,8 +291,7 @@ bool TMainForm::WritePage(TEditFrame *frame)
 {
     if (!WriteEditorFile(*frame->Editor, frame->FileName, {Dialogs.AskYesNo, Dialogs.ShowError, Dialogs.ShowInfo}))
         return false;
-    frame->HasChanged = false;
-    frame->SetSavePoint();
+    frame->SetUnchanged();
     AddRecentFile(frame->FileName);
     return true;
 }
@@ -359,10 +348,10 @@ void TMainForm::SaveAllActionExecute()
         TEditFrame *frame = Frame(i);
         // Unchanged pages stay as they are on disk: writing them would turn
         // an untouched binary form into its text form.
-        if (!frame->HasChanged)
+        if (!frame->HasChanged())
             continue;
         SavePage(frame);
-        if (frame->HasChanged)
+        if (frame->HasChanged())
             return;
     }
     UpdateAll();
@@ -372,16 +361,16 @@ void TMainForm::SaveAllActionExecute()
 
 bool TMainForm::QuerySavePage(TEditFrame *frame)
 {
-    if (!frame->HasChanged)
+    if (!frame->HasChanged())
         return true;
     const QString text = FormatLangStr(GetLangStr(20500, QStringLiteral("\"%s\" wurde geändert. Speichern?")),
                                        {frame->DisplayName()});
     switch (Dialogs.AskYesNoCancel(text)) {
     case QMessageBox::Yes:
         SavePage(frame);
-        return !frame->HasChanged;
+        return !frame->HasChanged();
     case QMessageBox::No:
-        frame->HasChanged = false;
+        frame->SetUnchanged();
         return true;
     default:
         return false;
@@ -461,10 +450,6 @@ void TMainForm::UndoActionExecute()
     if (!CurrentFrame)
         return;
     CurrentFrame->Editor->Undo();
-    // Unchanged only when the text is back where it was read or saved.
-    CurrentFrame->HasChanged = !CurrentFrame->AtSavePoint();
-    UpdateActions();
-    UpdateStatusBar();
 }
 
 void TMainForm::RedoActionExecute()
@@ -472,9 +457,6 @@ void TMainForm::RedoActionExecute()
     if (!CurrentFrame)
         return;
     CurrentFrame->Editor->Redo();
-    CurrentFrame->HasChanged = !CurrentFrame->AtSavePoint();
-    UpdateActions();
-    UpdateStatusBar();
 }
 
 void TMainForm::ReadOnlyActionExecute()
@@ -523,7 +505,7 @@ QString TMainForm::StatusText(int panel) const
     case 0:
         return CaretText(memo);
     case 1:
-        return CurrentFrame->HasChanged ? GetLangStr(20520, QStringLiteral("Geändert")) : QString();
+        return CurrentFrame->HasChanged() ? GetLangStr(20520, QStringLiteral("Geändert")) : QString();
     case 2:
         return ModeText(memo);
     case 3:

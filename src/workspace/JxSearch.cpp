@@ -102,6 +102,7 @@ void TMainForm::FindActionExecute()
         return;
     TFormatEdit &memo = *CurrentFrame->Editor;
     TFindForm form(SearchSettings, FormManager1->Context(), this);
+    form.ShowError = Dialogs.ShowError;
     if (memo.Selected())
         SearchSettings.FindText = memo.SelText();
     if (Dialogs.Exec(form) != QDialog::Accepted)
@@ -126,6 +127,7 @@ void TMainForm::ReplaceActionExecute()
         return;
     TFormatEdit &memo = *CurrentFrame->Editor;
     TReplaceForm form(SearchSettings, FormManager1->Context(), this);
+    form.ShowError = Dialogs.ShowError;
     if (memo.Selected())
         SearchSettings.FindText = memo.SelText();
     SearchSettings.FindMask = memo.Selected() ? SearchSettings.FindMask | fmSelection
@@ -158,7 +160,7 @@ void TMainForm::RunFindInFiles()
 {
     const TFindInFilesSettings &settings = SearchSettings.FindInFiles;
     TWaitJob job;
-    job.Options = {settings.Text, settings.LowerUpper, settings.WholeWords, 0};
+    job.Options = {settings.Text, settings.LowerUpper, settings.WholeWords, 0, settings.Regex};
     job.Project = settings.SearchInProject;
     if (job.Project)
         job.Files = ProjectSearchFiles(ProjectTree);
@@ -227,7 +229,7 @@ void TMainForm::ListBox1DblClick()
         // A file deleted since the search leaves an empty, unnamed page.
         if (QFileInfo(hit.FileName).isFile() && !ReadFileIntoPage(frame, hit.FileName))
             return;
-        frame->HasChanged = false;
+        frame->SetUnchanged();
         frame->IsProject = false;
     }
     SelectFindHit(hit.LineIndex, hit.Position);

@@ -74,7 +74,7 @@ QString TMainForm::TabText(int index) const
 {
     const TEditFrame *frame = Frame(index);
     const QString caption = Tabs->TabCaption(index);
-    return frame && frame->HasChanged ? caption + QLatin1Char('*') : caption;
+    return frame && frame->HasChanged() ? caption + QLatin1Char('*') : caption;
 }
 
 void TMainForm::GraphicTab1MeasureTab(int index, int &width)

@@ -56,12 +56,12 @@ void TMainForm::UpdateActions()
     const bool hasText = memo && !memo->IsTextEmpty();
     bool anyChanged = false;
     for (int i = 0; i < PageCount(); ++i)
-        anyChanged = anyChanged || Frame(i)->HasChanged;
+        anyChanged = anyChanged || Frame(i)->HasChanged();
     const QTreeWidgetItem *project = ProjectNode(ProjectTree);
     const bool projectExists = !ProjectFileOnDisk().isEmpty();
 
     const auto enable = [this](const char *name, bool enabled) { Action(QLatin1String(name))->setEnabled(enabled); };
-    enable("SaveAction1", page && page->HasChanged);
+    enable("SaveAction1", page && page->HasChanged());
     for (const char *name :
          {"SaveAsAction1", "ClosePageAction1", "CloseAllPagesAction1", "PrintAction1", "GotoLineAction1"})
         enable(name, page);

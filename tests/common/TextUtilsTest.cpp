@@ -9,31 +9,6 @@ QString S(const char *text)
     return QString::fromUtf8(text);
 }
 
-TEST(TextUtils, FirstAndSecondPart)
-{
-    struct Case {
-        const char *text, *first, *second;
-    };
-    for (const Case &c : {Case{"a|b", "a", "b"}, Case{"a|b|c", "a", "b|c"}, Case{"abc", "abc", ""},
-                          Case{"|x", "", "x"}, Case{"x|", "x", ""}, Case{"", "", ""}}) {
-        EXPECT_EQ(FirstPart(S(c.text)), S(c.first)) << c.text;
-        EXPECT_EQ(SecondPart(S(c.text)), S(c.second)) << c.text;
-    }
-}
-
-TEST(TextUtils, DeleteAtRemovesTheLengthOfSub)
-{
-    struct Case {
-        const char *text, *sub;
-        qsizetype position;
-        const char *expected;
-    };
-    for (const Case &c : {Case{"abcdef", "xy", 2, "adef"}, Case{"abcdef", "xyz", 5, "abcd"},
-                          Case{"abc", "x", 0, "abc"}, Case{"abc", "x", 4, "abc"},
-                          Case{"abc", "", 1, "abc"}, Case{"", "x", 1, ""}})
-        EXPECT_EQ(DeleteAt(S(c.text), S(c.sub), c.position), S(c.expected)) << c.text << " @" << c.position;
-}
-
 TEST(TextUtils, RemoveChar)
 {
     EXPECT_EQ(RemoveChar(S("a*b*c"), QLatin1Char('*'), false), S("ab*c"));

@@ -1,5 +1,5 @@
-// The control helpers: visibility through the parents, the mouse, the key
-// state and enabling with colours.
+// The control helpers: visibility through the parents and enabling with
+// colours.
 #include "ControlUtils.h"
 
 #include <QApplication>
@@ -24,20 +24,6 @@ TEST(ControlUtils, IsShowingNeedsEveryParentVisible)
     EXPECT_FALSE(IsShowing(edit));
     EXPECT_FALSE(IsShowing(panel));
     EXPECT_TRUE(IsShowing(&window));
-}
-
-TEST(ControlUtils, IsMouseOverUsesTheScreenRectangle)
-{
-    QWidget window;
-    window.setGeometry(100, 100, 200, 100);
-    window.show();
-    QCursor::setPos(window.mapToGlobal(QPoint(10, 10)));
-    if (QCursor::pos() != window.mapToGlobal(QPoint(10, 10)))
-        GTEST_SKIP() << "this platform cannot move the cursor";
-    EXPECT_TRUE(IsMouseOver(&window));
-    QCursor::setPos(window.mapToGlobal(QPoint(250, 10)));
-    EXPECT_FALSE(IsMouseOver(&window));
-    EXPECT_FALSE(IsMouseOver(nullptr));
 }
 
 TEST(ControlUtils, SetControlEnabledRecoloursFieldsAndLabels)
@@ -68,13 +54,6 @@ TEST(ControlUtils, SetControlEnabledRecoloursFieldsAndLabels)
     EXPECT_FALSE(button.isEnabled());
     EXPECT_EQ(button.palette(), before);
     SetControlEnabled(nullptr, true);
-}
-
-TEST(ControlUtils, IsKeyDownAsksTheSystem)
-{
-    // Nobody holds a key during the test run.
-    EXPECT_FALSE(IsKeyDown(Qt::ShiftModifier));
-    EXPECT_FALSE(IsKeyDown(Qt::ControlModifier));
 }
 
 } // namespace

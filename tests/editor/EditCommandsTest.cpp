@@ -214,7 +214,7 @@ TEST_F(EditCommandsTest, LineStatesFollowEveryCommand)
 {
     edit.SetFormatType(ftPas);
     edit.SetText(Doc({"a", "b", "c", "d"}));
-    const auto continued = [this](int line) { return GetBit(edit.MarksList().GetValue(line), LineWord::ContinuedBit); };
+    const auto continued = [this](int line) { return GetBit(edit.LineBits().GetValue(line), LineBit::ContinuedBit); };
     edit.InsertText(QStringLiteral("{"), 0);
     EXPECT_TRUE(continued(1));
     EXPECT_TRUE(continued(3));

@@ -273,7 +273,7 @@ TEST_F(FormatEditTest, NewLeavesOneEmptyLine)
     edit.SetSelPoint(TPoint{3, 40});
     edit.UndoList().AddChange(QStringLiteral("x"), TPoint{0, 0}, TPoint{0, 0}, ufInsert, false);
     int changes = 0;
-    edit.OnChange = [&](TFormatEdit *) { ++changes; };
+    edit.OnChange = [&](TFormatEdit *, const TEditChange &) { ++changes; };
     edit.New();
     EXPECT_TRUE(edit.IsTextEmpty());
     EXPECT_FALSE(edit.CanUndo());
@@ -417,7 +417,7 @@ TEST_F(FormatEditTest, PaintsSelectionMarginAndRowsBelowTheText)
 TEST_F(FormatEditTest, MarkedLinesArePainted)
 {
     edit.SetText(QStringLiteral("a\r\nb\r\nc\r\n"));
-    edit.MarksList().SetValue(1, 0b11);
+    edit.LineBits().SetValue(1, 0b11);
     const QImage image = Grab();
     const int ih = edit.ItemHeight();
     EXPECT_EQ(image.pixelColor(edit.LeftFrame() + 3 * edit.CharWidth(), ih + ih / 2), QColor(Qt::yellow));
@@ -456,7 +456,7 @@ TEST_F(FormatEditTest, LongLinesAreNeverCutAndStayReachable)
 TEST_F(FormatEditTest, ChangeEventFiresForOutsideChanges)
 {
     int changes = 0;
-    edit.OnChange = [&](TFormatEdit *) { ++changes; };
+    edit.OnChange = [&](TFormatEdit *, const TEditChange &) { ++changes; };
     edit.Lines().SetText(QStringLiteral("a\r\nb"));
     EXPECT_EQ(changes, 1);
     edit.Lines().Clear();
@@ -481,7 +481,7 @@ TEST_F(FormatEditTest, AChangeOfFormatTypeGivesTheLineStatesOfAFreshLoad)
             fresh.SetFormatType(to);
             fresh.SetText(text);
             for (int i = 0; i < fresh.Lines().Count(); ++i)
-                ASSERT_EQ(changed.MarksList().GetValue(i), fresh.MarksList().GetValue(i)) << "line " << i;
+                ASSERT_EQ(changed.LineBits().GetValue(i), fresh.LineBits().GetValue(i)) << "line " << i;
         }
     }
 }
@@ -499,13 +499,13 @@ TEST_F(FormatEditTest, ReplayLeavesTheLineStatesOfAFullPass)
     const auto fullPass = [&] {
         TIntegerList marks;
         marks.AllocBy(edit.Lines().Count());
-        edit.Highlighter().LineOptions(edit.Lines(), marks, 0, edit.Lines().Count() - 1, true);
+        edit.Highlighter().RecomputeLineStates(edit.Lines(), marks, 0, edit.Lines().Count() - 1, true);
         return marks;
     };
     const auto expectFullPassStates = [&](const char *step) {
         const TIntegerList expected = fullPass();
         for (int i = 0; i < edit.Lines().Count(); ++i)
-            ASSERT_EQ(edit.MarksList().GetValue(i), expected.GetValue(i)) << step << " line " << i;
+            ASSERT_EQ(edit.LineBits().GetValue(i), expected.GetValue(i)) << step << " line " << i;
     };
     edit.Undo();
     expectFullPassStates("undo");

@@ -2,7 +2,6 @@
 // and selection before, the text, caret and selection after, and the undo
 // record the key wrote; Undo then brings the text back.
 #include "InputFixture.h"
-#include "KeyState.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -229,12 +228,6 @@ TEST_F(KeyMapTest, IndentKeysWithoutAStreamSelectionKeepTheCaret)
     }
 }
 
-TEST(KeyState, OnlyModifierKeysReportTheirState)
-{
-    EXPECT_FALSE(KeyIsDown(Qt::Key_A));
-    EXPECT_FALSE(KeyIsDown(Qt::Key_Shift)); // nobody holds it in the tests
-}
-
 TEST_F(KeyMapTest, PagesKeepTheCaretRow)
 {
     QStringList lines;
@@ -254,7 +247,7 @@ TEST_F(KeyMapTest, PagesKeepTheCaretRow)
     EXPECT_EQ(edit.SelPoint().Y, page - 1);
 }
 
-TEST_F(KeyMapTest, EnterAndJoinsCarryTheLineWords)
+TEST_F(KeyMapTest, EnterAndJoinsCarryTheLineBits)
 {
     edit.SetText(Doc({"a", "b", "c", "d"}));
     edit.SetMarks(2, 0, true);
@@ -269,6 +262,44 @@ TEST_F(KeyMapTest, EnterAndJoinsCarryTheLineWords)
     EXPECT_FALSE(edit.Marks(1, 0));
     EXPECT_FALSE(edit.Marks(2, 0));
     EXPECT_EQ(LinesOf(edit), (QStringList{"a", "bc", "d"}));
+}
+
+// Every key that changes the text, the caret or the selection is told once,
+// with the lines it changed; a key that changes nothing is not told at all.
+TEST_F(KeyMapTest, EachKeyIsToldOnceWithTheLinesItChanged)
+{
+    struct Case {
+        const char *What;
+        TPoint Caret;
+        int Key;
+        QString Text;
+        int Told;
+        int First, Last; // the changed lines; Last < First for none
+    };
+    const Case cases[] = {
+        {"a typed character", {1, 1}, Qt::Key_X, "x", 1, 1, 1},
+        {"Enter", {1, 1}, Qt::Key_Return, "", 1, 1, 2},
+        // The line removed counts as a change of the line that moved up.
+        {"Backspace joining", {0, 1}, Qt::Key_Backspace, "", 1, 0, 1},
+        {"a caret move", {1, 1}, Qt::Key_Home, "", 1, 0, -1},
+        {"Backspace at the start of the text", {0, 0}, Qt::Key_Backspace, "", 0, 0, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        edit.SetText(Doc({"ab", "cd", "ef"}));
+        edit.SetSelPoint(c.Caret); // told before the count starts
+        int told = 0;
+        TEditChange change;
+        edit.OnChange = [&](TFormatEdit *, const TEditChange &Change) {
+            ++told;
+            change = Change;
+        };
+        Key(c.Key, Qt::NoModifier, c.Text);
+        edit.OnChange = nullptr;
+        EXPECT_EQ(told, c.Told);
+        EXPECT_EQ(change.First, c.First);
+        EXPECT_EQ(change.Last, c.Last);
+    }
 }
 
 TEST_F(KeyMapTest, InputMethodTextIsTyped)
@@ -286,7 +317,7 @@ TEST_F(KeyMapTest, CommentBracketsUpdateTheLinesBelow)
 {
     edit.SetFormatType(ftPas);
     edit.SetText(Doc({"a", "b", "c"}));
-    const auto continued = [this](int line) { return GetBit(edit.MarksList().GetValue(line), LineWord::ContinuedBit); };
+    const auto continued = [this](int line) { return GetBit(edit.LineBits().GetValue(line), LineBit::ContinuedBit); };
     edit.Place({0, 0});
     Type(QStringLiteral("{"));
     EXPECT_TRUE(continued(1));

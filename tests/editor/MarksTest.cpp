@@ -24,7 +24,7 @@ TEST_F(MarksTest, BitsZeroToThreeOnly)
     EXPECT_EQ(fired, 2);
     EXPECT_TRUE(edit.Marks(1, 1));
     EXPECT_TRUE(edit.Marks(1, 3));
-    EXPECT_EQ(edit.MarksList().GetValue(1), 0b1010);
+    EXPECT_EQ(edit.LineBits().GetValue(1), 0b1010);
 }
 
 TEST_F(MarksTest, MarkedLineIsPaintedInItsColour)

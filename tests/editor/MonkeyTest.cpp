@@ -77,7 +77,7 @@ TEST_F(MonkeyTest, RandomInputThenUndoEverything)
         EXPECT_NE(LinesOf(edit), kStart);
         EXPECT_GT(edit.UndoList().UndoCount(), 300);
         ASSERT_GE(edit.Lines().Count(), 1);
-        ASSERT_EQ(edit.MarksList().Count(), edit.Lines().Count());
+        ASSERT_EQ(edit.LineBits().Count(), edit.Lines().Count());
         while (edit.CanUndo())
             edit.Undo();
         EXPECT_EQ(LinesOf(edit), kStart);

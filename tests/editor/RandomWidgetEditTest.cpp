@@ -325,8 +325,8 @@ protected:
     {
         ASSERT_EQ(Shown(LinesOf(edit)), Shown(FModel.L)) << "step " << StepNo << "\n" << FLog.right(500).toStdString();
         ASSERT_EQ(edit.SelPoint(), FModel.Caret) << "step " << StepNo << "\n" << FLog.right(500).toStdString();
-        ASSERT_EQ(edit.MarksList().Count(), edit.Lines().Count());
-        ASSERT_TRUE(edit.MarksList().Check());
+        ASSERT_EQ(edit.LineBits().Count(), edit.Lines().Count());
+        ASSERT_TRUE(edit.LineBits().Check());
     }
 
     QRandomGenerator FRandom;

@@ -25,23 +25,23 @@ constexpr qint32 UP = qint32(0x80000010u);
 constexpr qint32 US = qint32(0x80000020u);
 
 struct TDoc {
-    explicit TDoc(const std::vector<const char *> &text, const std::vector<qint32> &words = {})
+    explicit TDoc(const std::vector<const char *> &text, const std::vector<qint32> &bits = {})
     {
         for (const char *line : text)
             Lines.Add(QString::fromUtf8(line));
-        Marks.AllocBy(Lines.Count());
-        for (int i = 0; i < int(words.size()); ++i)
-            Marks.SetValue(i, words[i]);
+        LineBits.AllocBy(Lines.Count());
+        for (int i = 0; i < int(bits.size()); ++i)
+            LineBits.SetValue(i, bits[i]);
     }
-    std::vector<qint32> Words() const
+    std::vector<qint32> Bits() const
     {
-        std::vector<qint32> words;
-        for (int i = 0; i < Marks.Count(); ++i)
-            words.push_back(Marks.GetValue(i));
-        return words;
+        std::vector<qint32> bits;
+        for (int i = 0; i < LineBits.Count(); ++i)
+            bits.push_back(LineBits.GetValue(i));
+        return bits;
     }
     TEditList Lines;
-    TIntegerList Marks;
+    TIntegerList LineBits;
 };
 
 } // namespace
@@ -82,10 +82,10 @@ TEST(LineStates, FullPassTable)
     for (const Case &c : cases) {
         TDoc doc(c.lines, c.before);
         const auto highlighter = CreateFormatHighlighter(c.type, TPasTokenStyles());
-        const bool changes = doc.Words() != c.after;
-        EXPECT_EQ(highlighter->LineOptions(doc.Lines, doc.Marks, 0, doc.Lines.Count() - 1, true), changes) << c.name;
-        EXPECT_EQ(doc.Words(), c.after) << c.name;
-        EXPECT_FALSE(highlighter->LineOptions(doc.Lines, doc.Marks, 0, doc.Lines.Count() - 1, true)) << c.name;
+        const bool changes = doc.Bits() != c.after;
+        EXPECT_EQ(highlighter->RecomputeLineStates(doc.Lines, doc.LineBits, 0, doc.Lines.Count() - 1, true), changes) << c.name;
+        EXPECT_EQ(doc.Bits(), c.after) << c.name;
+        EXPECT_FALSE(highlighter->RecomputeLineStates(doc.Lines, doc.LineBits, 0, doc.Lines.Count() - 1, true)) << c.name;
     }
 }
 
@@ -95,8 +95,8 @@ TEST(LineStates, EditsUpdateTheLinesBelowAndStopWhenStatesAgree)
         TFormatType type;
         const char *opens;
         const char *closes;
-        qint32 inside; // the word of a line inside what OPENS opened
-        qint32 stale;  // a word no line below should have
+        qint32 inside; // the bits of a line inside what OPENS opened
+        qint32 stale;  // bits no line below should have
     };
     const Case cases[] = {
         {ftPas, "c { opens", "f } closes", B, P},
@@ -111,42 +111,42 @@ TEST(LineStates, EditsUpdateTheLinesBelowAndStopWhenStatesAgree)
         const qint32 in = c.inside;
 
         doc.Lines.Put(2, QString::fromUtf8(c.opens));
-        EXPECT_TRUE(highlighter->LineOptions(doc.Lines, doc.Marks, 2, last, false)) << c.opens;
-        EXPECT_EQ(doc.Words(), (std::vector<qint32>{0, 0, 0, in, in, in, in, in})) << c.opens;
+        EXPECT_TRUE(highlighter->RecomputeLineStates(doc.Lines, doc.LineBits, 2, last, false)) << c.opens;
+        EXPECT_EQ(doc.Bits(), (std::vector<qint32>{0, 0, 0, in, in, in, in, in})) << c.opens;
 
         doc.Lines.Put(5, QString::fromUtf8(c.closes));
-        EXPECT_TRUE(highlighter->LineOptions(doc.Lines, doc.Marks, 5, last, false)) << c.closes;
-        EXPECT_EQ(doc.Words(), (std::vector<qint32>{0, 0, 0, in, in, in, 0, 0})) << c.closes;
+        EXPECT_TRUE(highlighter->RecomputeLineStates(doc.Lines, doc.LineBits, 5, last, false)) << c.closes;
+        EXPECT_EQ(doc.Bits(), (std::vector<qint32>{0, 0, 0, in, in, in, 0, 0})) << c.closes;
 
         // An edit that changes no state stops at the first agreeing line below,
-        // so an (artificially) wrong word further down is not visited...
-        doc.Marks.SetValue(7, c.stale);
+        // so (artificially) wrong bits further down is not visited...
+        doc.LineBits.SetValue(7, c.stale);
         doc.Lines.Put(0, QStringLiteral("a changed"));
-        EXPECT_FALSE(highlighter->LineOptions(doc.Lines, doc.Marks, 0, last, false)) << c.opens;
-        EXPECT_EQ(doc.Marks.GetValue(7), c.stale) << c.opens;
+        EXPECT_FALSE(highlighter->RecomputeLineStates(doc.Lines, doc.LineBits, 0, last, false)) << c.opens;
+        EXPECT_EQ(doc.LineBits.GetValue(7), c.stale) << c.opens;
         // ...while a pass over everything corrects it.
-        EXPECT_TRUE(highlighter->LineOptions(doc.Lines, doc.Marks, 0, last, true)) << c.opens;
-        EXPECT_EQ(doc.Marks.GetValue(7), 0) << c.opens;
+        EXPECT_TRUE(highlighter->RecomputeLineStates(doc.Lines, doc.LineBits, 0, last, true)) << c.opens;
+        EXPECT_EQ(doc.LineBits.GetValue(7), 0) << c.opens;
     }
 }
 
 TEST(PasLineStates, OutOfRangeLinesAreSkipped)
 {
     TDoc doc({"{", "x", "y"});
-    doc.Marks.AllocBy(2); // fewer words than lines
+    doc.LineBits.AllocBy(2); // fewer bits than lines
     TFormatPASHighlighter pas{TPasTokenStyles()};
-    EXPECT_TRUE(pas.LineOptions(doc.Lines, doc.Marks, -5, 100, true));
-    EXPECT_EQ(doc.Words(), (std::vector<qint32>{0, B}));
-    EXPECT_FALSE(pas.LineOptions(doc.Lines, doc.Marks, 7, 9, true));
-    EXPECT_FALSE(pas.LineOptions(doc.Lines, doc.Marks, 2, 1, true));
+    EXPECT_TRUE(pas.RecomputeLineStates(doc.Lines, doc.LineBits, -5, 100, true));
+    EXPECT_EQ(doc.Bits(), (std::vector<qint32>{0, B}));
+    EXPECT_FALSE(pas.RecomputeLineStates(doc.Lines, doc.LineBits, 7, 9, true));
+    EXPECT_FALSE(pas.RecomputeLineStates(doc.Lines, doc.LineBits, 2, 1, true));
 }
 
 TEST(TxtLineStates, PlainTextLeavesEveryWord)
 {
     TDoc doc({"{", "x"}, {0x7, B});
     TFormatTXTHighlighter txt;
-    EXPECT_FALSE(txt.LineOptions(doc.Lines, doc.Marks, 0, 1, true));
-    EXPECT_EQ(doc.Words(), (std::vector<qint32>{0x7, B}));
+    EXPECT_FALSE(txt.RecomputeLineStates(doc.Lines, doc.LineBits, 0, 1, true));
+    EXPECT_EQ(doc.Bits(), (std::vector<qint32>{0x7, B}));
 }
 
 TEST(LineStates, OnlyCharactersThatOpenOrCloseAConstructAskForAPass)
@@ -165,8 +165,8 @@ TEST(LineStates, OnlyCharactersThatOpenOrCloseAConstructAskForAPass)
     for (const Case &c : cases) {
         const auto highlighter = CreateFormatHighlighter(c.type, TPasTokenStyles());
         for (QChar ch : QStringView(c.yes))
-            EXPECT_TRUE(highlighter->LineFormat(ch)) << c.type << " " << char(ch.unicode());
+            EXPECT_TRUE(highlighter->CanChangeLineState(ch)) << c.type << " " << char(ch.unicode());
         for (QChar ch : QStringView(c.no))
-            EXPECT_FALSE(highlighter->LineFormat(ch)) << c.type << " " << char(ch.unicode());
+            EXPECT_FALSE(highlighter->CanChangeLineState(ch)) << c.type << " " << char(ch.unicode());
     }
 }

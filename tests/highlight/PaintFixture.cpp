@@ -14,7 +14,7 @@ TPaintFixture::TPaintFixture(int width) : Font(QStringLiteral("Courier New"), 10
     Image = QImage(width, ItemHeight, QImage::Format_RGB32);
 }
 
-TLinePaint TPaintFixture::Args(const QString &line, qint32 options, int position)
+TLinePaint TPaintFixture::Args(const QString &line, qint32 bits, int firstColumn)
 {
     Line = line;
     TLinePaint args;
@@ -24,19 +24,19 @@ TLinePaint TPaintFixture::Args(const QString &line, qint32 options, int position
     args.CharWidth = CharWidth;
     args.ItemHeight = ItemHeight;
     args.Rect = QRect(Left, 0, Image.width() - Left, ItemHeight);
-    args.Position = position;
+    args.FirstColumn = firstColumn;
     args.Text = Line;
-    args.Options = options;
+    args.LineBits = bits;
     return args;
 }
 
-void TPaintFixture::Draw(TFormatHighlighter &highlighter, const QString &line, qint32 options, int position,
+void TPaintFixture::Draw(TFormatHighlighter &highlighter, const QString &line, qint32 bits, int firstColumn,
                          const TLineSelection *sel)
 {
     Image.fill(ColorFromTColor(Gutter));
     Painter.begin(&Image);
     Painter.setFont(Font);
-    const TLinePaint args = Args(line, options, position);
+    const TLinePaint args = Args(line, bits, firstColumn);
     if (sel)
         highlighter.DrawSelText(args, *sel);
     else

@@ -16,7 +16,7 @@ struct TPaintFixture {
     TPaintFixture(int width = 800);
 
     // A fresh image with the gutter colour everywhere, then LINE painted.
-    void Draw(TFormatHighlighter &highlighter, const QString &line, qint32 options = 0, int position = 1,
+    void Draw(TFormatHighlighter &highlighter, const QString &line, qint32 bits = 0, int firstColumn = 0,
               const TLineSelection *sel = nullptr);
 
     // The colour of the cell's background (its bottom pixel row).
@@ -30,7 +30,7 @@ struct TPaintFixture {
     // The leftmost and rightmost pixel columns holding ink, or (-1, -1).
     std::pair<int, int> InkSpan() const;
 
-    TLinePaint Args(const QString &line, qint32 options, int position);
+    TLinePaint Args(const QString &line, qint32 bits, int firstColumn);
 
     QFont Font;
     TColor LineColor = 0xFFFFFF; // the background handed to the highlighter

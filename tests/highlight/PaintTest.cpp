@@ -31,10 +31,10 @@ protected:
     }
 
     // The class colour each listed column shows.
-    void ExpectInks(const char *line, qint32 options, std::initializer_list<std::pair<int, TColor>> cells,
-                    int position = 1)
+    void ExpectInks(const char *line, qint32 bits, std::initializer_list<std::pair<int, TColor>> cells,
+                    int firstColumn = 0)
     {
-        paint.Draw(pas, QString::fromUtf8(line), options, position);
+        paint.Draw(pas, QString::fromUtf8(line), bits, firstColumn);
         for (const auto &[column, color] : cells)
             EXPECT_EQ(paint.Ink(column, {clRed, clFuchsia, clBlue, clBlack}), color) << line << " column " << column;
     }
@@ -74,9 +74,9 @@ TEST_F(PasPaint, KeywordNeedsDelimitersAround)
 
 TEST_F(PasPaint, ScrolledLineShowsFromTheFirstVisibleColumn)
 {
-    // Position 3: the keyword straddling it shows its tail in the first cell.
-    ExpectInks("begin 'abc'", 0, {{0, clBlue}, {2, clBlue}, {3, NoInk}, {4, clRed}}, 3);
-    paint.Draw(pas, QStringLiteral("begin"), 0, 40);
+    // Scrolled to column 2: the keyword straddling it shows its tail in the first cell.
+    ExpectInks("begin 'abc'", 0, {{0, clBlue}, {2, clBlue}, {3, NoInk}, {4, clRed}}, 2);
+    paint.Draw(pas, QStringLiteral("begin"), 0, 39);
     EXPECT_EQ(paint.InkSpan(), std::make_pair(-1, -1));
     EXPECT_EQ(paint.Background(60), clWhite);
 }
@@ -130,7 +130,7 @@ TEST_F(PasPaint, SelectionSegments)
         {"block overrides the flags", sel(1, 2, selMiddle, true), {false, true, false, false, false, false}},
     };
     for (const Case &c : cases) {
-        paint.Draw(pas, QStringLiteral("if x"), 0, 1, &c.sel);
+        paint.Draw(pas, QStringLiteral("if x"), 0, 0, &c.sel);
         for (int col = 0; col < 6; ++col)
             EXPECT_EQ(paint.Background(col), c.selected[col] ? clNavy : clWhite) << c.name << " cell " << col;
         if (c.selected[0])
@@ -139,7 +139,7 @@ TEST_F(PasPaint, SelectionSegments)
             EXPECT_EQ(paint.Ink(0, {clWhite, clBlue, clBlack}), clBlue) << c.name;
     }
     const TLineSelection first = sel(2, 0, selFirst);
-    paint.Draw(pas, QStringLiteral("if"), 0, 1, &first);
+    paint.Draw(pas, QStringLiteral("if"), 0, 0, &first);
     EXPECT_EQ(TColorFromColor(paint.Image.pixelColor(paint.Image.width() - 1, paint.ItemHeight - 1)), clNavy);
 }
 
@@ -152,17 +152,17 @@ TEST(TxtPaint, OneColourAndFullWidthSelection)
         EXPECT_EQ(paint.Ink(col, {clRed, clBlue, clBlack}), clBlack) << col;
     EXPECT_EQ(paint.Background(80), clWhite);
 
-    paint.Draw(txt, QStringLiteral("abc"), 0, 10);
+    paint.Draw(txt, QStringLiteral("abc"), 0, 9);
     EXPECT_EQ(paint.InkSpan(), std::make_pair(-1, -1));
 
     const TLineSelection whole{clNavy, clWhite, 0, 0, selMiddle, false};
-    paint.Draw(txt, QStringLiteral("ab"), 0, 1, &whole);
+    paint.Draw(txt, QStringLiteral("ab"), 0, 0, &whole);
     EXPECT_EQ(paint.Background(0), clNavy);
     EXPECT_EQ(paint.Background(50), clNavy);
     EXPECT_EQ(paint.Ink(1, {clWhite, clBlack}), clWhite);
 
     const TLineSelection within{clNavy, clWhite, 1, 5, selWithin, false};
-    paint.Draw(txt, QStringLiteral("abc"), 0, 1, &within);
+    paint.Draw(txt, QStringLiteral("abc"), 0, 0, &within);
     EXPECT_EQ(paint.Background(0), clWhite);
     EXPECT_EQ(paint.Background(4), clNavy); // past the text: still selection background
     EXPECT_EQ(paint.Background(5), clWhite);

@@ -120,13 +120,13 @@ TEST(PasScanner, LineEndStates)
     }
 }
 
-TEST(PasHighlighter, LineFormatAnswersForCommentAndStringCharacters)
+TEST(PasHighlighter, CanChangeLineStateAnswersForCommentAndStringCharacters)
 {
     TFormatPASHighlighter highlighter{TPasTokenStyles()};
     for (QChar c : QStringLiteral("'()*/{}"))
-        EXPECT_TRUE(highlighter.LineFormat(c)) << int(c.unicode());
+        EXPECT_TRUE(highlighter.CanChangeLineState(c)) << int(c.unicode());
     for (QChar c : QStringLiteral("a ;#$\"[]"))
-        EXPECT_FALSE(highlighter.LineFormat(c)) << int(c.unicode());
+        EXPECT_FALSE(highlighter.CanChangeLineState(c)) << int(c.unicode());
 }
 
 namespace {

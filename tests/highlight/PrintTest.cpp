@@ -33,9 +33,9 @@ protected:
         printer.setCopyCount(copies);
         for (const QString &line : lines)
             doc.Add(line);
-        marks.AllocBy(doc.Count());
-        highlighter.LineOptions(doc, marks, 0, doc.Count() - 1, true);
-        EXPECT_TRUE(highlighter.PrintText(printer, {QStringLiteral("Unit1.pas"), &doc, &marks,
+        lineBits.AllocBy(doc.Count());
+        highlighter.RecomputeLineStates(doc, lineBits, 0, doc.Count() - 1, true);
+        EXPECT_TRUE(highlighter.PrintText(printer, {QStringLiteral("Unit1.pas"), &doc, &lineBits,
                                                     QStringLiteral("Courier New"), 10, 0, pageWord}));
         doc.Clear();
         return path;
@@ -88,7 +88,7 @@ protected:
 
     QTemporaryDir dir;
     TEditList doc;
-    TIntegerList marks;
+    TIntegerList lineBits;
     int count = 0;
 };
 
@@ -237,9 +237,9 @@ TEST_F(Printing, AFontWiderThanThePageStillEnds)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("huge.pdf")));
     doc.Add(QStringLiteral("WW"));
-    marks.AllocBy(1);
+    lineBits.AllocBy(1);
     TFormatTXTHighlighter txt;
-    EXPECT_TRUE(txt.PrintText(printer, {QString(), &doc, &marks, QStringLiteral("Courier New"), 2000, 0}));
+    EXPECT_TRUE(txt.PrintText(printer, {QString(), &doc, &lineBits, QStringLiteral("Courier New"), 2000, 0}));
 }
 
 TEST_F(Printing, UnwritableTargetIsReportedAsAFailure)
@@ -248,5 +248,5 @@ TEST_F(Printing, UnwritableTargetIsReportedAsAFailure)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/x.pdf")));
     TFormatPASHighlighter pas{TPasTokenStyles()};
-    EXPECT_FALSE(pas.PrintText(printer, {QString(), &doc, &marks, QStringLiteral("Courier New"), 10, 0}));
+    EXPECT_FALSE(pas.PrintText(printer, {QString(), &doc, &lineBits, QStringLiteral("Courier New"), 10, 0}));
 }

@@ -116,7 +116,7 @@ TEST(HtmlPaint, SelectedPartIsPlainTheRestColoured)
     TFormatHTMLHighlighter html;
     const std::vector<std::pair<TColor, char>> palette = {{clBlue, 'B'}, {clFuchsia, 'F'}, {clBlack, 'T'}, {clWhite, 'W'}};
     for (const Case &c : cases) {
-        paint.Draw(html, QStringLiteral("<b>x</b>  "), 0, 1, &c.sel);
+        paint.Draw(html, QStringLiteral("<b>x</b>  "), 0, 0, &c.sel);
         QString background;
         for (int col = 0; col < 10; ++col)
             background.append(paint.Background(col) == clNavy ? u'S' : u'-');

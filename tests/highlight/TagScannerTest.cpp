@@ -68,10 +68,10 @@ TEST(TagScanner, HighlighterPrintsThroughTheSameScannerAndTellsWhereALineEnds)
     TLinePaint args;
     args.Canvas = &painter;
     args.Rect = image.rect();
-    for (const auto &[line, options, result] : {std::tuple(u"<a href", 0, 31), std::tuple(u"x>", InTag, 0),
-                                                std::tuple(u"", InTag, 31), std::tuple(u"a > b", 0, 0)}) {
+    for (const auto &[line, bits, result] : {std::tuple(u"<a href", 0, 31), std::tuple(u"x>", InTag, 0),
+                                             std::tuple(u"", InTag, 31), std::tuple(u"a > b", 0, 0)}) {
         args.Text = QStringView(line);
-        args.Options = options;
+        args.LineBits = bits;
         EXPECT_EQ(html.DrawText(args), result) << QStringView(line).toString().toStdString();
     }
 }

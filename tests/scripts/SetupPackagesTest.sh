@@ -57,7 +57,7 @@ grep -q 'cmake' <<<"$out" && fail "no sudo: names an installed package: $out"
 # Each kind installs what it needs and nothing more: running takes the
 # compiler and Free Pascal but no test, benchmark or package tool.
 kinds=(
-  "release|g++ qt6-base-dev fp-compiler fp-units-rtl libqt6svg6|libgtest-dev libbenchmark-dev lintian xvfb"
+  "release|g++ qt6-base-dev libre2-dev fp-compiler fp-units-rtl libqt6svg6|libgtest-dev libbenchmark-dev lintian xvfb"
   "package|g++ fp-compiler dpkg-dev lintian|libgtest-dev libbenchmark-dev xvfb"
   "test|g++ fp-compiler libgtest-dev libgmock-dev poppler-utils lintian|libbenchmark-dev xvfb"
   "bench|g++ libbenchmark-dev ripgrep|libgtest-dev lintian xvfb"

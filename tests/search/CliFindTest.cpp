@@ -1,6 +1,6 @@
 // "tolvane-cli find" as scripts see it: a grep line per hit (or the find
-// list's lines) on standard output, skipped files on standard error, and
-// grep's exit codes.
+// list's lines) on standard output, skipped files on standard error,
+// regular expressions, and grep's exit codes.
 #include "CliRun.h"
 #include "TestFiles.h"
 
@@ -71,6 +71,23 @@ TEST(CliFind, ProjectSearchReadsTheProjectAndItsUnits)
     const TCliRun run = RunFind({S("run"), S("--project"), p + S("P.dpr")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, p + S("P.dpr:3:9:begin U.Run; end.\n") + p + S("U.pas:2:11:procedure Run;\n"));
+}
+
+TEST(CliFind, RegexFindsLinesAndARejectedPatternIsAnError)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    WriteFile(root + S("/a.pas"), "procedure TForm1.Create;\r\nprocedure  X.Free;\r\nPROCEDURE y.create\r\n");
+    const TCliRun run = RunFind({S("--regex"), S("procedure\\s+\\w+\\.Create"), S("--dir"), root, S("--case")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, root + S("/a.pas:1:1:procedure TForm1.Create;\n"));
+    const TCliRun listed = RunFind({S("--regex"), S("(?i)x\\.\\w+"), S("--dir"), root, S("--list")});
+    EXPECT_EQ(listed.out, root + S("/a.pas\t1\t12\tprocedure  <B>X.Free</B>;\n"));
+
+    const TCliRun bad = RunFind({S("--regex"), S("a(b"), S("--dir"), root});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.out.isEmpty());
+    EXPECT_TRUE(bad.err.contains(S("missing ): a(b"))) << bad.err.toStdString();
 }
 
 TEST(CliFind, ExitCodesForBadInput)

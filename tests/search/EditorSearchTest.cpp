@@ -1,8 +1,10 @@
 // The editor search drivers on a real editor: find forward and backward,
-// single replacements with their questions, and replace all.
+// single replacements with their questions, and replace all, for plain
+// texts and for regular expressions.
 #include "EditorSearch.h"
 #include "FormatEdit.h"
 #include "SearchSettings.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,17 @@ TEST_F(EditorSearchTest, FindSelectsTheNextHit)
         {"backward from the start", "ab", 0, 0, "ab", fmBackward, ""},
         {"across lines", "a\r\nxy\r\nxy", 0, 0, "xy", fmForward, "3+2"},
         {"an empty text is never found", "abc", 0, 0, "", fmForward, ""},
+        {"regex", "ab a1 a2", 0, 0, "a\\d", fmForward | fmRegex, "3+2"},
+        {"regex: a selected hit is stepped over", "a1 a2", 0, 2, "a\\d", fmForward | fmRegex, "3+2"},
+        {"regex: an empty hit", "ab\r\ncd", 0, 0, "$", fmForward | fmRegex, "2+0"},
+        {"regex: an empty hit at the caret is stepped over", "ab\r\ncd", 2, 0, "$", fmForward | fmRegex, "6+0"},
+        {"regex backward", "a1 a2 a3", 8, 0, "a\\d", fmRegex, "6+2"},
+        {"regex backward skips a hit reaching past the caret", "a1 a2", 4, 0, "a\\d", fmBackward | fmRegex, "0+2"},
+        {"regex backward over lines", "a1\r\nx", 5, 0, "\\d$", fmRegex, "1+1"},
+        {"regex: whole words with case", "Tag tag1 TAG", 0, 0, "tag", fmForward | fmWholeWords | fmMatchCase | fmRegex,
+         "4+3"},
+        {"regex ignoring case", "x TAG", 0, 0, "t.g", fmForward | fmRegex, "2+3"},
+        {"regex: a hit never spans lines", "a\r\nb", 0, 0, "a\\s*b", fmForward | fmRegex, ""},
     };
     for (const TCase &c : cases) {
         Set(c.text, c.from, c.length);
@@ -126,6 +139,10 @@ TEST_F(EditorSearchTest, ReplaceChangesOneHitInItsRange)
         {"confirmed", "a", 0, 0, fmForward | fmConfirm, {QMessageBox::Yes}, "b"},
         {"No stops", "a a", 0, 0, fmForward | fmConfirm, {QMessageBox::No}, "a a"},
         {"Cancel stops", "a a", 0, 0, fmForward | fmConfirm, {QMessageBox::Cancel}, "a a"},
+        {"regex from the cursor", "a x a", 1, 0, fmForward | fmFromCursor | fmRegex, {}, "a x b"},
+        {"regex backward from the cursor", "a x a x", 6, 0, fmFromCursor | fmRegex, {}, "a x b x"},
+        {"regex in the selection", "a a a", 1, 3, fmForward | fmSelection | fmRegex, {}, "a b a"},
+        {"regex confirmed", "a", 0, 0, fmForward | fmConfirm | fmRegex, {QMessageBox::Yes}, "b"},
     };
     for (const TCase &c : cases) {
         Set(c.text, c.from, c.length);
@@ -177,6 +194,19 @@ TEST_F(EditorSearchTest, ReplaceAllCases)
         {"joining lines", "a\r\nb\r\nc", "\r\n", "+", 0, {}, "a+b+c+", 3},
         {"Undo of a replace-all with questions", "a a a a", "a", "b", fmForward | fmConfirm,
          {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes}, "b a b b", 3},
+        {"regex groups", "x=1; y=2", "(\\w)=(\\d)", "\\2=\\1", fmForward | fmRegex, {}, "1=x; 2=y", 2},
+        {"regex: the whole hit and a break", "a;b", ";", "\\0\\n", fmForward | fmRegex, {}, "a;\r\nb", 1},
+        {"regex: a tab", "a b", " ", "\\t", fmForward | fmRegex, {}, "a\tb", 1},
+        {"regex: empty hits at every line start", "a\r\nb", "^", "// ", fmForward | fmRegex, {}, "// a\r\n// b", 2},
+        {"regex backward gives the same text", "a1 a2", "a(\\d)", "b\\1", fmRegex, {}, "b1 b2", 2},
+        {"regex within the selection only", "a1 a2 a3", "a(\\d)", "b\\1", fmForward | fmSelection | fmRegex, {},
+         "a1 b2 a3", 1},
+        {"regex: whole words", "Tag Tags Tag1", "T.g", "X", fmForward | fmWholeWords | fmRegex, {}, "X Tags X1", 2},
+        {"regex: match case", "ab AB", "ab", "x", fmForward | fmMatchCase | fmRegex, {}, "x AB", 1},
+        {"regex: No skips a hit", "a1 a2 a3", "a(\\d)", "<\\1>", fmForward | fmConfirm | fmRegex,
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes}, "<1> a2 <3>", 2},
+        {"regex: asked backward", "a1 a2 a3", "a(\\d)", "<\\1>", fmConfirm | fmRegex,
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes}, "<1> a2 <3>", 2},
     };
     for (const TCase &c : cases) {
         Set(c.text, 3);
@@ -206,6 +236,24 @@ TEST_F(EditorSearchTest, EachQuestionSeesTheReplacementsBeforeIt)
     EXPECT_EQ(seen, (QStringList{"a a a [0+1]", "bb a a [3+1]", "bb bb a [6+1]"}));
     EXPECT_EQ(Text(), "bb bb bb");
     EXPECT_EQ(Selection(), "6+2");
+}
+
+TEST_F(EditorSearchTest, ARejectedPatternIsShownAndNothingSearched)
+{
+    const QString message = S("Der regul\xc3\xa4re Ausdruck ist ung\xc3\xbcltig: missing ): a( (Position 1).");
+    ASSERT_TRUE(SearchPatternError(S("a("), fmRegex).has_value());
+    EXPECT_EQ(RegexErrorMessage(*SearchPatternError(S("a("), fmRegex)), message);
+    EXPECT_FALSE(SearchPatternError(S("a("), fmForward).has_value()) << "a plain text is never rejected";
+    EXPECT_FALSE(SearchPatternError(S("a(b)"), fmRegex).has_value());
+    Set("a( a(", 1);
+    FindInEditor(Memo, S("a("), fmForward | fmRegex, Prompts);
+    EXPECT_EQ(Shown, QStringList(message));
+    EXPECT_EQ(Selection(), "1+0");
+    Shown.clear();
+    ReplaceInEditor(Memo, S("a("), S("x"), fmForward | fmRegex | fmReplaceAll, Prompts);
+    EXPECT_EQ(Shown, QStringList(message));
+    EXPECT_EQ(Text(), "a( a(");
+    EXPECT_FALSE(Memo.CanUndo());
 }
 
 // An edit that would grow the text past its limit is refused: a replace

@@ -1,19 +1,25 @@
-// The byte-level search of one file: result lines, line counting, columns in
-// UTF-16 units, the encodings TextCodec decides, and agreement with a plain
-// search of the lines the editor shows for the same bytes.
+// The search of one file: result lines, line counting, columns in UTF-16
+// units, the encodings TextCodec decides, agreement with a search of the
+// lines the editor shows for the same bytes, for plain texts and regular
+// expressions, and files read in blocks that cut lines anywhere.
 #include "EditList.h"
 #include "FileMatcher.h"
+#include "RegexText.h"
+#include "ResultLine.h"
+#include "TestFiles.h"
 
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 const std::atomic<bool> NotCancelled{false};
 
-QStringList Search(const QByteArray &bytes, const char *text, bool matchCase = false, bool wholeWords = false)
+QStringList Search(const QByteArray &bytes, const char *text, bool matchCase = false, bool wholeWords = false,
+                   bool regex = false)
 {
-    TFileMatcher matcher(QString::fromUtf8(text), matchCase, wholeWords);
+    TFileMatcher matcher(QString::fromUtf8(text), matchCase, wholeWords, regex);
     QStringList lines;
     EXPECT_TRUE(matcher.SearchBytes(bytes, QStringLiteral("f"), lines, NotCancelled));
     return lines;
@@ -35,6 +41,7 @@ TEST(FileMatcher, MatchingCases)
         const char *text;
         bool matchCase, wholeWords;
         QStringList expected;
+        bool regex = false;
     } const cases[] = {
         {"three hits in one line", "x abcabc abc", "abc", false, false,
          L({"f\t0\t3\tx <B>abc</B>abc abc", "f\t0\t6\tx abc<B>abc</B> abc", "f\t0\t10\tx abcabc <B>abc</B>"})},
@@ -72,9 +79,58 @@ TEST(FileMatcher, MatchingCases)
         {"UTF-16 BE", QByteArray("\xfe\xff\0x\0y", 6), "Y", false, false, L({"f\t0\t2\tx<B>y</B>"})},
         {"binary bytes are searched", QByteArray("\0x\xff", 3), "x", false, false,
          {QStringLiteral("f\t0\t2\t") + QChar(0) + QString::fromUtf8("<B>x</B>\xc3\xbf")}},
+        // Regular expressions
+        {"a dot takes a Windows-1252 character", "\xe4x\n", ".x", false, false, L({"f\t0\t1\t<B>\xc3\xa4x</B>"}), true},
+        {"columns in UTF-16 units", "\xf0\x9f\x98\x80 ab", "a.", false, false,
+         L({"f\t0\t4\t\xf0\x9f\x98\x80 <B>ab</B>"}), true},
+        {"lines end in CR LF and in CR", "a\r\nb\rab\r\n", "b$", false, false,
+         L({"f\t1\t1\t<B>b</B>", "f\t2\t2\ta<B>b</B>"}), true},
+        {"a hit never takes CR LF", "a\r\nb", "a\\s*b", false, false, {}, true},
+        {"a UTF-8 mark is not part of line 0", "\xef\xbb\xbf" "ab", "^a", false, false, L({"f\t0\t1\t<B>a</B>b"}), true},
+        {"a mark before invalid UTF-8 reads as Windows-1252", "\xef\xbb\xbfx \xff", "^.", false, false,
+         L({"f\t0\t1\t<B>\xc3\xaf</B>\xc2\xbb\xc2\xbfx \xc3\xbf"}), true},
+        {"UTF-16 LE", QByteArray("\xff\xfe" "a\0<\0b\0\n\0b\0", 12), "<?b$", false, false,
+         L({"f\t0\t2\ta<B><<b</B>", "f\t1\t1\t<B>b</B>"}), true},
+        {"UTF-16 BE", QByteArray("\xfe\xff\0x\0y", 6), "Y", false, false, L({"f\t0\t2\tx<B>y</B>"}), true},
+        {"an empty hit in every line", "ab\n\n", "^", false, false, L({"f\t0\t1\t<B></B>ab", "f\t1\t1\t<B></B>"}), true},
+        {"an empty file has no line", "", "^", false, false, {}, true},
+        {"a final break adds no line", "a\n", "^$", false, false, {}, true},
+        {"\\z at the end of the last line", "ab\ncd\n", "d\\z", false, false, L({"f\t1\t2\tc<B>d</B>"}), true},
+        {"whole words ignoring case", "Tag tag1 xtag", "TAG", false, true,
+         L({"f\t0\t1\t<B>Tag</B> tag1 xtag", "f\t0\t5\tTag <B>tag</B>1 xtag"}), true},
+        {"match case", "Tag tag", "tag", true, false, L({"f\t0\t5\tTag <B>tag</B>"}), true},
+        {"a rejected pattern finds nothing", "a(b", "a(", false, false, {}, true},
+        {"a < in the hit is doubled", "a<b", "<", false, false, L({"f\t0\t2\ta<B><<</B>b"}), true},
     };
     for (const TCase &c : cases)
-        EXPECT_EQ(Search(c.bytes, c.text, c.matchCase, c.wholeWords), c.expected) << c.what;
+        EXPECT_EQ(Search(c.bytes, c.text, c.matchCase, c.wholeWords, c.regex), c.expected) << c.what;
+}
+
+// TEXT as a UTF-16 file with its byte order mark.
+QByteArray Utf16File(const QString &text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xfe\xff") : QByteArray("\xff\xfe");
+    for (const QChar c : text) {
+        const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+        bytes += bigEndian ? QByteArray{hi, lo} : QByteArray{lo, hi};
+    }
+    return bytes;
+}
+
+// The result lines of a regular expression over the lines the editor shows.
+QStringList RegexOverEditorLines(const TEditList &lines, const QString &pattern, bool matchCase, bool wholeWords)
+{
+    QString text;
+    for (int i = 0; i < lines.Count(); ++i)
+        text += lines.Strings(i) + u'\n';
+    const TSearchRegex regex(pattern, matchCase, wholeWords);
+    const TRegexText searched(text, regex);
+    QStringList expected;
+    for (const TTextHit &hit : searched.Hits(0, text.size())) {
+        const int line = searched.LineOf(hit.Start);
+        expected << MakeResultLine(u"f", line, hit.Start - searched.LineStart(line), searched.LineText(line), hit.Length);
+    }
+    return expected;
 }
 
 // Random files of troublesome bytes: the byte search gives exactly what a
@@ -101,6 +157,72 @@ TEST(FileMatcher, AgreesWithTheEditorsLines)
             matcher.SearchLine(lines.Strings(i), i, QStringLiteral("f"), expected);
         ASSERT_EQ(found, expected) << "round " << round << " bytes " << bytes.toHex().constData() << " text "
                                    << text.toStdString() << " case " << matchCase << " words " << wholeWords;
+    }
+}
+
+TEST(FileMatcher, RegexAgreesWithTheEditorsLines)
+{
+    const QByteArray pieces[] = {"a", "T", "g", "t", " ", "<", "\r", "\n", "\r\n", "_", "1", "\xc3\xa4",
+                                 "\xe4", "\xf0\x9f\x98\x80", "\x80", "Tag", QByteArray("\0", 1), "\xef\xbb\xbf"};
+    const char *patterns[] = {"Tag", "t.g", "^.", ".$", "a*", "\\w+", "[^a]+", "\xc3\xa4|\xe2\x82\xac",
+                              "(?i)\xc3\x84", "\\s+", "\\Aa", "a\\z", ".\\x{FEFF}?", "^$"};
+    QRandomGenerator random(29);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes = random.bounded(8) == 0 ? QByteArray("\xef\xbb\xbf") : QByteArray();
+        for (int n = random.bounded(30); n > 0; --n)
+            bytes += pieces[random.bounded(int(std::size(pieces)))];
+        if (const int utf16 = random.bounded(10); utf16 < 2)
+            bytes = Utf16File(QString::fromUtf8(bytes), utf16 == 1);
+        const QString pattern = QString::fromUtf8(patterns[random.bounded(int(std::size(patterns)))]);
+        const bool matchCase = random.bounded(2), wholeWords = random.bounded(2);
+        TFileMatcher matcher(pattern, matchCase, wholeWords, true);
+        QStringList found;
+        matcher.SearchBytes(bytes, QStringLiteral("f"), found, NotCancelled);
+        TEditList lines;
+        ASSERT_TRUE(lines.Decode(bytes));
+        ASSERT_EQ(found, RegexOverEditorLines(lines, pattern, matchCase, wholeWords))
+            << "round " << round << " bytes " << bytes.toHex().constData() << " pattern " << pattern.toStdString()
+            << " case " << matchCase << " words " << wholeWords;
+    }
+}
+
+// Files read in blocks of a few bytes give the same lines as read whole:
+// lines longer than a block, CR LF cut in two, a UTF-16 unit cut in two,
+// and a file that turns out not to be UTF-8 in a late block.
+TEST(FileMatcher, BlocksGiveWhatTheWholeFileGives)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("f"));
+    const QByteArray local = QFile::encodeName(path);
+    const QByteArray pieces[] = {"Tag", "tag", "x", " ", "\r", "\n", "\r\n", "\xc3\xa4", "\xe2\x82\xac",
+                                 "aaaaaaaaaaaaaaaaaaaaaaaa", "<"};
+    const char *texts[] = {"tag", "\xc3\xa4", "a"};
+    const char *patterns[] = {"tag", "^.|\xc3\xa4$", "a+", "\\w+\\s\\w", "x*", "\\A.|.\\z"};
+    QRandomGenerator random(7);
+    for (int round = 0; round < 600; ++round) {
+        QByteArray bytes = random.bounded(6) == 0 ? QByteArray("\xef\xbb\xbf") : QByteArray();
+        for (int n = random.bounded(40); n > 0; --n)
+            bytes += pieces[random.bounded(int(std::size(pieces)))];
+        const int kind = random.bounded(6);
+        if (kind == 0)
+            bytes.insert(random.bounded(bytes.size() + 1), '\xe4'); // Windows-1252 after all
+        if (kind == 1)
+            bytes = Utf16File(QString::fromUtf8(bytes), random.bounded(2));
+        WriteFile(path, bytes);
+        const bool regex = random.bounded(2);
+        const QString text = QString::fromUtf8(regex ? patterns[random.bounded(int(std::size(patterns)))]
+                                                     : texts[random.bounded(int(std::size(texts)))]);
+        const bool matchCase = random.bounded(2), wholeWords = random.bounded(2);
+        TFileMatcher whole(text, matchCase, wholeWords, regex);
+        QStringList expected;
+        whole.SearchBytes(bytes, path, expected, NotCancelled);
+        TFileMatcher blocks(text, matchCase, wholeWords, regex);
+        blocks.SetBlocks(2 + random.bounded(12));
+        const TFileOutcome outcome = blocks.SearchFile(path, local, NotCancelled);
+        ASSERT_FALSE(outcome.Skipped) << outcome.Reason.toStdString();
+        ASSERT_EQ(outcome.Lines, expected) << "round " << round << " bytes " << bytes.toHex().constData()
+                                           << " text " << text.toStdString() << " regex " << regex;
     }
 }
 

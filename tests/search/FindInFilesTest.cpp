@@ -1,6 +1,8 @@
 // The engine over real folders: the order of files, the folders it leaves
-// alone, files that cannot be read, FIFOs, link loops and cancelling.
+// alone, files that cannot be read, FIFOs, link loops, cancelling, regular
+// expressions, and the bound on the bytes its workers hold.
 #include "FindInFiles.h"
+#include "ResultLine.h"
 #include "TestFiles.h"
 
 #include <QTemporaryDir>
@@ -139,6 +141,77 @@ TEST_F(FindInFilesTest, CancellingKeepsAnOrderedPrefix)
     EXPECT_EQ(names, all.mid(0, names.size()));
     for (const TFileOutcome &outcome : outcomes)
         EXPECT_EQ(outcome.Lines.size(), 1) << "only files searched to the end are handed over";
+}
+
+TEST_F(FindInFilesTest, RegexSearchesEveryFile)
+{
+    WriteFile(Path("a.pas"), "procedure TForm1.Create;\r\nprocedure  X.Free;\r\n");
+    WriteFile(Path("b.pas"), QByteArray("\xff\xfe" "p\0r\0o\0c\0e\0d\0u\0r\0e\0 \0T\0.\0c\0r\0e\0a\0t\0e\0", 38));
+    TFindInFilesOptions options{S("procedure\\s+\\w+\\.Create"), false, false, 2, true};
+    TFindInFiles search(options);
+    search.StartFolder(Dir.path(), QString(), false);
+    const std::vector<TFileOutcome> outcomes = Drain(search);
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[0].Lines, QStringList(Path("a.pas") + S("\t0\t1\t<B>procedure TForm1.Create</B>;")));
+    EXPECT_EQ(outcomes[1].Lines, QStringList(Path("b.pas") + S("\t0\t1\t<B>procedure T.create</B>")));
+}
+
+// Lines longer than a worker's block make its buffer grow past its share:
+// one worker at a time may, and all together stay within the bound.
+TEST_F(FindInFilesTest, BuffersStayWithinTheBytesInFlight)
+{
+    QStringList all;
+    for (int i = 0; i < 24; ++i) {
+        const QString name = QStringLiteral("f%1.pas").arg(i, 2, 10, QLatin1Char('0'));
+        WriteFile(Dir.filePath(name), QByteArray(12000 * (i % 5 + 1), 'x') + " hit\n" + QByteArray(30000, 'y') + "\nhit\n");
+        all << name;
+    }
+    const qint64 limit = 256 << 10;
+    TFindInFiles bounded({S("hit"), false, false, 3, false, limit});
+    bounded.StartFolder(Dir.path(), QString(), false);
+    const std::vector<TFileOutcome> outcomes = Drain(bounded);
+    EXPECT_EQ(Names(outcomes, Dir.path()), all);
+    for (const TFileOutcome &outcome : outcomes)
+        EXPECT_EQ(outcome.Lines.size(), 2) << outcome.FileName.toStdString();
+    EXPECT_GT(bounded.PeakBytesInFlight(), 0);
+    EXPECT_LE(bounded.PeakBytesInFlight(), limit);
+}
+
+// The bytes tolvane-cli writes, made on the workers, say what the find
+// list's strings say: the same lines, or the grep line of each.
+TEST_F(FindInFilesTest, Utf8FormsAreTheFindListLinesOrTheirGrepLines)
+{
+    WriteFile(Path("a.pas"), "if a<b then\tTag(x);\r\n  \xc3\xa4 tag\r\n");
+    WriteFile(Path("b.pas"), "tag \xe4\x80 <tag>\n");
+    WriteFile(Path("c.pas"), QByteArray("\xff\xfe" "t\0a\0g\0<\0\xa4\0", 12));
+    WriteFile(Path("none.pas"), "nothing\n");
+    for (const bool regex : {false, true}) {
+        const auto search = [&](TResultForm form) {
+            TFindInFilesOptions options{S(regex ? "t.g" : "tag"), false, false, 2, regex};
+            options.Form = form;
+            TFindInFiles find(options);
+            find.StartFolder(Dir.path(), QString(), false);
+            return Drain(find);
+        };
+        const std::vector<TFileOutcome> strings = search(TResultForm::FindList);
+        const std::vector<TFileOutcome> listed = search(TResultForm::FindListUtf8);
+        const std::vector<TFileOutcome> grep = search(TResultForm::GrepUtf8);
+        ASSERT_EQ(strings.size(), 4u);
+        ASSERT_EQ(listed.size(), 4u);
+        ASSERT_EQ(grep.size(), 4u);
+        for (size_t i = 0; i < strings.size(); ++i) {
+            QByteArray expectedList, expectedGrep;
+            for (const QString &line : strings[i].Lines) {
+                expectedList += line.toUtf8() + '\n';
+                expectedGrep += HitLine(line).toUtf8() + '\n';
+            }
+            EXPECT_EQ(listed[i].Utf8Lines, expectedList) << strings[i].FileName.toStdString();
+            EXPECT_EQ(grep[i].Utf8Lines, expectedGrep) << strings[i].FileName.toStdString();
+            EXPECT_EQ(grep[i].Hits, strings[i].Lines.size());
+            EXPECT_EQ(strings[i].Hits, strings[i].Lines.size());
+        }
+        EXPECT_EQ(strings[0].Lines.size(), 2) << "regex " << regex;
+    }
 }
 
 TEST(FindInFilesPaths, TheFolderPrefixIsAbsoluteAndClean)

@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <unistd.h>
 
 namespace {
@@ -73,10 +75,10 @@ TEST_F(SearchDialogs, EveryOptionShowsAndGivesBackItsOwnMaskBit)
         int32_t Bit;
         const char *Control;
         bool ReplaceOnly;
-    } const cases[] = {{fmMatchCase, "CheckBox1", false}, {fmWholeWords, "CheckBox2", false},
-                       {fmForward, "RadioButton1", false}, {fmBackward, "RadioButton2", false},
-                       {fmConfirm, "CheckBox3", true},     {fmSelection, "RadioButton4", true},
-                       {fmFromCursor, "RadioButton5", true}};
+    } const cases[] = {{fmMatchCase, "CheckBox1", false},    {fmWholeWords, "CheckBox2", false},
+                       {fmRegex, "RegexCheckBox", false},     {fmForward, "RadioButton1", false},
+                       {fmBackward, "RadioButton2", false},   {fmConfirm, "CheckBox3", true},
+                       {fmSelection, "RadioButton4", true},   {fmFromCursor, "RadioButton5", true}};
     const auto check = [](TSearchDialog &form, TSearchSettings &settings, const TCase &c) {
         SCOPED_TRACE(c.Control);
         settings.FindMask = c.Bit;
@@ -198,7 +200,7 @@ TEST_F(SearchDialogs, HistoryFilesKeepTheirEncoding)
     EXPECT_EQ(ReadData(QStringLiteral("history-test.dat")), QByteArray("\xff\xfe\xe4\0\r\0\n\0a\0\r\0\n\0", 14));
 }
 
-TEST_F(SearchDialogs, FindInFilesKeepsItsEightSettings)
+TEST_F(SearchDialogs, FindInFilesKeepsItsNineSettings)
 {
     TSearchSettings settings;
     {
@@ -210,6 +212,7 @@ TEST_F(SearchDialogs, FindInFilesKeepsItsEightSettings)
         form.ComboBox1->setEditText(QStringLiteral("needle"));
         form.CheckBox1->setChecked(true);
         form.CheckBox2->setChecked(true);
+        form.RegexCheckBox->setChecked(true);
         form.RadioButton2->setChecked(true);
         EXPECT_TRUE(form.ComboBox3->isEnabled() && form.SpeedButton1->isEnabled());
         form.ComboBox2->setEditText(QStringLiteral("*.pas"));
@@ -222,12 +225,62 @@ TEST_F(SearchDialogs, FindInFilesKeepsItsEightSettings)
     TFindInFilesForm form(fresh, context);
     const TFindInFilesSettings &s = fresh.FindInFiles;
     EXPECT_EQ(s.Text, QStringLiteral("needle"));
-    EXPECT_TRUE(s.LowerUpper && s.WholeWords && s.SearchInDirectory);
+    EXPECT_TRUE(s.LowerUpper && s.WholeWords && s.Regex && s.SearchInDirectory);
     EXPECT_FALSE(s.SearchInProject || s.SearchInSubDirectories);
     EXPECT_EQ(s.FileFilters, QStringLiteral("*.pas"));
     EXPECT_EQ(s.Directory, QDir::tempPath());
     EXPECT_EQ(form.ComboBox2->itemText(0), QStringLiteral("*.pas"));
     EXPECT_EQ(ReadData(DirectoryHistoryFile), QDir::tempPath().toUtf8() + "\r\n");
+}
+
+// In each dialog a regular expression RE2 rejects is named with RE2's
+// reason and position, the dialog stays and keeps the values it had; the
+// same text as plain text, or a valid expression, closes it.
+TEST_F(SearchDialogs, ARejectedRegularExpressionKeepsEachDialogOpen)
+{
+    const auto check = [](QDialog &form, TSearchTextControls &controls, const std::function<QString()> &taken) {
+        QStringList errors;
+        controls.ShowError = [&](const QString &text) { errors << text; };
+        form.show();
+        const QString before = taken();
+        controls.ComboBox1->setEditText(QStringLiteral("ab[c-"));
+        controls.CheckBox2->setChecked(true);
+        controls.RegexCheckBox->setChecked(true);
+        form.accept();
+        EXPECT_EQ(errors, QStringList(QString::fromUtf8("Der regul\xc3\xa4re Ausdruck ist ung\xc3\xbcltig: "
+                                                        "missing ]: [c- (Position 3).")));
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(taken(), before) << "nothing taken, so nothing is searched";
+        controls.ComboBox1->setEditText(QStringLiteral("ab[c-]"));
+        form.accept();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        EXPECT_EQ(taken(), QStringLiteral("ab[c-]"));
+        EXPECT_EQ(errors.size(), 1);
+    };
+    {
+        TSearchSettings settings;
+        TFindForm find(settings);
+        check(find, find, [&] { return settings.FindText; });
+        EXPECT_EQ(settings.FindMask, fmForward | fmWholeWords | fmRegex);
+    }
+    {
+        TSearchSettings settings;
+        TReplaceForm replace(settings);
+        check(replace, replace, [&] { return settings.FindText; });
+    }
+    {
+        TSearchSettings settings;
+        TFindInFilesForm files(settings);
+        check(files, files, [&] { return settings.FindInFiles.Text; });
+        EXPECT_TRUE(settings.FindInFiles.Regex);
+    }
+    TSearchSettings settings;
+    TFindForm plain(settings);
+    plain.show();
+    plain.ComboBox1->setEditText(QStringLiteral("ab[c-"));
+    plain.RegexCheckBox->setChecked(false);
+    plain.accept();
+    EXPECT_EQ(plain.result(), QDialog::Accepted) << "a plain text is never rejected";
 }
 
 TEST_F(SearchDialogs, AFolderSearchNeedsAnExistingFolder)

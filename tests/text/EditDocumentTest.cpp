@@ -7,11 +7,11 @@
 
 namespace {
 
-TEST(EditDocument, StartsWithOneEmptyLineAndOneWord)
+TEST(EditDocument, StartsWithOneEmptyLineAndItsBits)
 {
     TEditDocument doc;
     EXPECT_EQ(doc.Lines().Count(), 1);
-    EXPECT_EQ(doc.Words().Count(), 1);
+    EXPECT_EQ(doc.LineBits().Count(), 1);
     EXPECT_FALSE(doc.UndoList().CanUndo());
 }
 
@@ -39,7 +39,7 @@ TEST(EditDocument, EditsRecordUndoAndRestoreTheCaret)
     doc.SetCaret({3, 0});
     doc.InsertText("\r\nnew", {3, 0}, false);
     EXPECT_EQ(doc.Caret(), (TPoint{3, 1}));
-    EXPECT_EQ(doc.Words().Count(), 3);
+    EXPECT_EQ(doc.LineBits().Count(), 3);
     doc.Select({0, 0}, {1, 2}, false);
     doc.DeleteText({0, 0}, {1, 2}, false);
     EXPECT_EQ(doc.Lines().Text(), "wo\r\n");
@@ -53,7 +53,7 @@ TEST(EditDocument, EditsRecordUndoAndRestoreTheCaret)
     ASSERT_TRUE(doc.Undo());
     EXPECT_EQ(doc.Lines().Text(), "one\r\ntwo\r\n");
     EXPECT_EQ(doc.Caret(), (TPoint{3, 0}));
-    EXPECT_EQ(doc.Words().Count(), 2);
+    EXPECT_EQ(doc.LineBits().Count(), 2);
     EXPECT_FALSE(doc.Undo());
     ASSERT_TRUE(doc.Redo());
     ASSERT_TRUE(doc.Redo());
@@ -77,16 +77,16 @@ TEST(EditDocument, EditsThatWouldPassTheTextLimitAreRefusedWhole)
 }
 
 // Marks and states stay with the text of their line on every kind of edit.
-TEST(EditDocument, WordsMoveWithTheirLines)
+TEST(EditDocument, LineBitsMoveWithTheirLines)
 {
     TEditDocument doc;
     doc.Lines().SetText("l0\r\nl1\r\nl2\r\nl3\r\nl4");
     for (int i = 0; i < 5; ++i)
-        doc.Words().SetValue(i, i + 100);
+        doc.LineBits().SetValue(i, i + 100);
     const auto wordOf = [&](const QString &Line) {
         for (int i = 0; i < doc.Lines().Count(); ++i) {
             if (doc.Lines().Strings(i) == Line)
-                return doc.Words().GetValue(i);
+                return doc.LineBits().GetValue(i);
         }
         return -1;
     };
@@ -98,7 +98,7 @@ TEST(EditDocument, WordsMoveWithTheirLines)
     doc.SetCaret({2, 3});
     doc.BreakLine(); // l3 splits; the new line gets 0
     EXPECT_EQ(wordOf("l3"), 103);
-    EXPECT_EQ(doc.Words().GetValue(4), 0);
+    EXPECT_EQ(doc.LineBits().GetValue(4), 0);
     doc.SetCaret({0, 0});
     doc.BreakLine(); // l0 moves down whole
     EXPECT_EQ(wordOf("l0"), 100);
@@ -107,7 +107,7 @@ TEST(EditDocument, WordsMoveWithTheirLines)
     doc.Undo();
     EXPECT_EQ(wordOf("l2"), 102);
     EXPECT_EQ(wordOf("l4"), 104);
-    EXPECT_EQ(doc.Words().Count(), doc.Lines().Count());
+    EXPECT_EQ(doc.LineBits().Count(), doc.Lines().Count());
 }
 
 struct TRangesCase {
@@ -164,17 +164,17 @@ TEST(EditDocument, ReplaceRangesIsOneStepThatBuildsEachLineOnce)
     }
 }
 
-TEST(EditDocument, ReplaceRangesKeepsTheWordsOfLinesItDoesNotJoin)
+TEST(EditDocument, ReplaceRangesKeepsTheBitsOfLinesItDoesNotJoin)
 {
     TEditDocument doc;
     doc.Lines().SetText("a-b\r\nkept\r\nc-d\r\ne");
     for (int i = 0; i < 4; ++i)
-        doc.Words().SetValue(i, i + 100);
+        doc.LineBits().SetValue(i, i + 100);
     doc.ReplaceRanges(std::vector<TRangeReplacement>{{{1, 0}, {2, 0}, "\r\n"}, {{1, 2}, {2, 2}, "+"}});
     EXPECT_EQ(doc.Lines().Text(), "a\r\nb\r\nkept\r\nc+d\r\ne\r\n");
-    EXPECT_EQ(doc.Words().GetValue(2), 101);
-    EXPECT_EQ(doc.Words().GetValue(3), 102);
-    EXPECT_EQ(doc.Words().GetValue(4), 103);
+    EXPECT_EQ(doc.LineBits().GetValue(2), 101);
+    EXPECT_EQ(doc.LineBits().GetValue(3), 102);
+    EXPECT_EQ(doc.LineBits().GetValue(4), 103);
 }
 
 // Random ranges give the text that replacing them one by one, from the last
@@ -205,7 +205,7 @@ TEST(EditDocument, ReplaceRangesAgreesWithSingleReplacements)
         for (auto r = ranges.rbegin(); r != ranges.rend(); ++r)
             expected.ReplaceText(r->A, r->B, r->S);
         ASSERT_EQ(doc.Lines().Text(), expected.Lines().Text()) << "step " << step;
-        ASSERT_EQ(doc.Words().Count(), doc.Lines().Count()) << "step " << step;
+        ASSERT_EQ(doc.LineBits().Count(), doc.Lines().Count()) << "step " << step;
         if (!doc.UndoList().CanUndo())
             continue;
         doc.Undo();

@@ -1,9 +1,7 @@
 #include "EditList.h"
 
-#include <QBuffer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QBuffer>
 #include <gtest/gtest.h>
 
 #include "LineListFixtures.h"
@@ -27,58 +25,25 @@ TEST(EditList, SetTextSplitsAtEveryBreakKind)
     EXPECT_EQ(list.TextLength(), 5);
 }
 
-TEST(EditList, ChangeNotificationsOncePerChangeAndOncePerUpdate)
+TEST(EditList, ChangeNotificationOncePerChangeWithTheLinesItReplaced)
 {
     TEditList list;
-    QString log;
-    list.OnChanging = [&](TEditList *sender) { log += sender == &list ? "<" : "?"; };
-    list.OnChange = [&](TEditList *sender) { log += sender == &list ? ">" : "?"; };
+    QStringList log;
+    list.OnChange = [&](const TLineSplice &c) { log << QString("%1-%2+%3").arg(c.First).arg(c.Removed).arg(c.Added); };
     list.Add("a");
     list.Put(0, "b");
     list.SetText("x\r\ny");
     list.ReplaceText(1, 0, "z");
-    EXPECT_EQ(log, "<><><><>");
-    log.clear();
-    list.BeginUpdate();
-    list.Add("c");
-    list.BeginUpdate();
+    list.ReplaceText(0, 4, "1\r\n2\r\n3");
     list.Delete(0);
-    list.EndUpdate();
-    list.Insert(0, "d");
-    list.EndUpdate();
-    EXPECT_EQ(log, "<>");
+    list.Insert(1, "d");
+    list.Clear();
+    EXPECT_EQ(log, (QStringList{"0-0+1", "0-1+1", "0-1+2", "0-1+1", "0-2+3", "0-1+0", "1-0+1", "0-3+0"}));
     log.clear();
     list.Put(7, "out of range");
     list.Delete(-1);
-    list.EndUpdate();
-    EXPECT_EQ(log, "");
-}
-
-TEST(EditList, OnlyTheStreamMethodsFireTheLoadAndSaveEvents)
-{
-    QTemporaryDir dir;
-    const QString file = dir.filePath("a.pas");
-    TEditList list;
-    QStringList events;
-    list.OnLoadFromStream = [&](TEditList *sender) { events << QString("load %1").arg(sender->Count()); };
-    list.OnSaveToStream = [&](TEditList *) { events << "save"; };
-    list.Add("old");
-    ASSERT_TRUE(list.SaveToFile(file));
-    ASSERT_TRUE(list.LoadFromFile(file));
-    EXPECT_TRUE(events.isEmpty());
-
-    QBuffer buffer;
-    buffer.setData("one\r\ntwo\r\n");
-    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(list.LoadFromStream(buffer));
-    EXPECT_EQ(events, QStringList{"load 1"}); // fired before the lines changed
-    EXPECT_EQ(Lines(list), (QStringList{"one", "two"}));
-
-    QBuffer out;
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(list.SaveToStream(out));
-    EXPECT_EQ(events.last(), "save");
-    EXPECT_EQ(out.data(), "one\r\ntwo\r\n");
+    list.Clear();
+    EXPECT_TRUE(log.isEmpty());
 }
 
 TEST(EditList, FailedLoadKeepsTheLinesAndSaysWhy)
@@ -90,16 +55,6 @@ TEST(EditList, FailedLoadKeepsTheLinesAndSaysWhy)
     EXPECT_EQ(list.Error().Kind, TFileError::Open);
     EXPECT_EQ(list.Error().Path, "/nonexistent/folder/file.pas");
     EXPECT_FALSE(list.Error().Reason.isEmpty());
-    EXPECT_EQ(Lines(list), QStringList{"kept"});
-}
-
-TEST(EditList, AStreamThatCannotBeReadIsRefusedBeforeReading)
-{
-    QBuffer closed;
-    TEditList list;
-    list.Add("kept");
-    EXPECT_FALSE(list.LoadFromStream(closed));
-    EXPECT_FALSE(list.ErrorString().isEmpty());
     EXPECT_EQ(Lines(list), QStringList{"kept"});
 }
 

@@ -30,7 +30,6 @@ TEST(UndoList, ReplaysEveryKind)
         {"9", {"abXYc"}, "XY", {2, 0}, 9, false, {"abc"}},
         {"10", {"ac"}, "b", {1, 0}, 10, false, {"abc"}},
         {"12", {"new", "x"}, "old", {0, 0}, 12, false, {"old", "x"}},
-        {"4", {"new text"}, "old\r\ntext\r\n", {0, 0}, 4, false, {"old", "text"}},
     };
     for (const Case &c : cases) {
         TEditList lines = Make(c.after);
@@ -142,7 +141,7 @@ TEST(UndoList, EmptyGroupUsesNoNumberAndGroupsNest)
     EXPECT_EQ(undo.GetRedoItem(0), nullptr);
 }
 
-TEST(UndoList, AddChangeAfterUndoEmptiesRedoAndDelChangeDropsNewest)
+TEST(UndoList, AddChangeAfterUndoEmptiesRedo)
 {
     TEditList lines = Make({"ab"});
     TUndoList undo;
@@ -151,9 +150,7 @@ TEST(UndoList, AddChangeAfterUndoEmptiesRedoAndDelChangeDropsNewest)
     EXPECT_TRUE(undo.CanRedo());
     undo.AddChange("c", {1, 0}, {}, ufInsert, false);
     EXPECT_FALSE(undo.CanRedo());
-    undo.DelChange();
-    EXPECT_FALSE(undo.CanUndo());
-    EXPECT_EQ(undo.NextGroup(), 1);
+    undo.Clear();
     const TPoint fallback{4, 4};
     EXPECT_EQ(undo.Undo(lines, fallback), fallback);
     EXPECT_EQ(undo.Redo(lines, fallback), fallback);
@@ -190,11 +187,10 @@ TEST(UndoList, LoweringMaxUndoWithRedoRecordsKeepsTheNumbering)
 TEST(UndoList, StreamRecordsCountLoneBreaksAsCrLf)
 {
     TEditList lines = Make({"ab"});
-    TPoint start, p{1, 0}, stop;
-    InsertTextAt(lines, "1\n2", start, false, p, stop);
-    EXPECT_EQ(stop, (TPoint{1, 1}));
+    const TLineText text("1\n2");
+    EXPECT_EQ(InsertTextAt(lines, text, {1, 0}, false), (TPoint{1, 1}));
     TUndoList undo;
-    undo.AddChange("1\n2", start, {}, ufInsert, false);
+    undo.AddChange(text.Text(), {1, 0}, {}, ufInsert, false);
     undo.Undo(lines);
     EXPECT_EQ(Lines(lines), QStringList{"ab"});
 }

@@ -73,6 +73,17 @@ TEST(FormatUtils, PointsToRange)
     }
 }
 
+// One rule for every caller that brings a text position onto a line.
+TEST(FormatUtils, PositionOnLineStepsOffTheEndAndBackOverACr)
+{
+    const TEditList list = Make({"abc", "", "de"}); // "abc\r\n\r\nde\r\n", 11 characters
+    struct Case { int pos, on; };
+    const Case cases[] = {{-3, -3}, {0, 0}, {3, 3}, {4, 3}, {5, 5}, {6, 5},
+                          {7, 7}, {9, 9}, {10, 9}, {11, 9}, {50, 9}};
+    for (const Case &c : cases)
+        EXPECT_EQ(PositionOnLine(list, c.pos), c.on) << c.pos;
+}
+
 TEST(FormatUtils, RangeToPoints)
 {
     const TEditList list = Make({"abc", "de"}); // "abc\r\nde\r\n", 9 characters
@@ -90,50 +101,83 @@ TEST(FormatUtils, RangeToPoints)
     }
 }
 
-TEST(FormatUtils, StreamInsertPadsVirtualSpaceAndReturnsTheRange)
+TEST(FormatUtils, StreamInsertPadsVirtualSpaceAndReturnsTheEnd)
 {
-    struct Case { QStringList lines; QString s; TPoint p; QStringList after; TPoint start, stop; };
+    struct Case { QStringList lines; QString s; TPoint p; QStringList after; TPoint stop; };
     const Case cases[] = {
-        {{"ab", "cd"}, "xy", {1, 0}, {"axyb", "cd"}, {1, 0}, {3, 0}},
-        {{"ab", "cd"}, "x", {4, 0}, {"ab  x", "cd"}, {4, 0}, {5, 0}},
-        {{"ab", "cd"}, "1\r\n2", {1, 1}, {"ab", "c1", "2d"}, {1, 1}, {1, 2}},
-        {{"ab"}, "\n", {2, 0}, {"ab", ""}, {2, 0}, {0, 1}},
-        {{"ab", "cd"}, "x\r", {2, 0}, {"abx", "", "cd"}, {2, 0}, {0, 1}},
+        {{"ab", "cd"}, "xy", {1, 0}, {"axyb", "cd"}, {3, 0}},
+        {{"ab", "cd"}, "x", {4, 0}, {"ab  x", "cd"}, {5, 0}},
+        {{"ab", "cd"}, "1\r\n2", {1, 1}, {"ab", "c1", "2d"}, {1, 2}},
+        {{"ab"}, "\n", {2, 0}, {"ab", ""}, {0, 1}},
+        {{"ab", "cd"}, "x\r", {2, 0}, {"abx", "", "cd"}, {0, 1}},
     };
     for (const Case &c : cases) {
         TEditList list = Make(c.lines);
-        TPoint p = c.p, start, stop;
-        InsertTextAt(list, c.s, start, false, p, stop);
+        EXPECT_EQ(InsertTextAt(list, TLineText(c.s), c.p, false), c.stop) << c.s.toStdString();
         EXPECT_EQ(Lines(list), c.after) << c.s.toStdString();
-        EXPECT_EQ(start, c.start) << c.s.toStdString();
-        EXPECT_EQ(stop, c.stop) << c.s.toStdString();
-        EXPECT_EQ(p, c.stop);
     }
 }
 
-TEST(FormatUtils, NormalizeLineBreaks)
+// Text is taken apart at every kind of break in one pass; text with CR LF
+// breaks only is shared, not copied.
+TEST(FormatUtils, LineTextPiecesRowsAndBreaks)
 {
-    EXPECT_EQ(NormalizeLineBreaks("a\nb\rc\r\nd\n\r"), "a\r\nb\r\nc\r\nd\r\n\r\n");
+    struct Case { QString s; QString text; QStringList pieces; int rows; };
+    const Case cases[] = {
+        {"", "", {""}, 0},
+        {"a", "a", {"a"}, 1},
+        {"a\r\n", "a\r\n", {"a", ""}, 1},
+        {"\r\n", "\r\n", {"", ""}, 1},
+        {"a\r\n\r\nb", "a\r\n\r\nb", {"a", "", "b"}, 3},
+        {"a\nb\rc\r\nd\n\r", "a\r\nb\r\nc\r\nd\r\n\r\n", {"a", "b", "c", "d", "", ""}, 5},
+    };
+    for (const Case &c : cases) {
+        const TLineText text(c.s);
+        EXPECT_EQ(text.Text(), c.text) << c.s.toStdString();
+        QStringList pieces;
+        for (QStringView piece : text.Pieces())
+            pieces << piece.toString();
+        EXPECT_EQ(pieces, c.pieces) << c.s.toStdString();
+        EXPECT_EQ(text.Rows(), c.rows) << c.s.toStdString();
+    }
+    const QString crLf = QStringLiteral("x\r\ny");
+    EXPECT_EQ(TLineText(crLf).Text().constData(), crLf.constData());
     EXPECT_EQ(NormalizeLineBreaks("plain"), "plain");
+}
+
+// Two texts hold the same lines whatever kind of break parts them; a text
+// is equal to itself with every break made a CR LF, and to nothing else.
+TEST(FormatUtils, SameLinesIgnoresTheKindOfBreak)
+{
+    struct Case { QString a, b; bool same; };
+    const Case cases[] = {
+        {"", "", true},
+        {"a\nb", "a\r\nb", true},
+        {"a\rb\r", "a\nb\r\n", true},
+        {"a\n\rb", "a\r\n\r\nb", true},
+        {"a\r\nb", "a\r\n\nb", false},
+        {"a\r\n", "a", false},
+        {"ab", "a\nb", false},
+        {"a\r\nb", "a\r\nc", false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(SameLines(c.a, c.b), c.same) << c.a.toStdString() << " / " << c.b.toStdString();
+        EXPECT_EQ(SameLines(c.b, c.a), c.same) << c.b.toStdString() << " / " << c.a.toStdString();
+    }
 }
 
 TEST(FormatUtils, BlockInsertDropsRowsBelowTheLastLineAndTrims)
 {
     TEditList list = Make({"one", "two  ", "three"});
-    TPoint p{1, 1}, start, stop;
-    InsertTextAt(list, "A\r\nB\r\nC\r\n", start, true, p, stop);
+    EXPECT_EQ(InsertTextAt(list, TLineText("A\r\nB\r\nC\r\n"), {1, 1}, true), (TPoint{2, 2}));
     EXPECT_EQ(Lines(list), (QStringList{"one", "tAwo", "tBhree"}));
-    EXPECT_EQ(start, (TPoint{1, 1}));
-    EXPECT_EQ(stop, (TPoint{2, 2}));
 
     TEditList padded = Make({"x", "abc"});
-    p = {5, 0};
-    InsertTextAt(padded, "Q \r\nR", start, true, p, stop);
+    InsertTextAt(padded, TLineText("Q \r\nR"), {5, 0}, true);
     EXPECT_EQ(Lines(padded), (QStringList{"x    Q", "abc  R"}));
 
     TEditList empty = Make({"x"});
-    p = {0, 0};
-    InsertTextAt(empty, QString(), start, true, p, stop);
+    EXPECT_EQ(InsertTextAt(empty, TLineText(), {0, 0}, true), (TPoint{0, 0}));
     EXPECT_EQ(Lines(empty), QStringList{"x"});
 }
 
@@ -149,37 +193,9 @@ TEST(FormatUtils, DeleteTextRange)
     };
     for (const Case &c : cases) {
         TEditList list = Make(c.lines);
-        TPoint caret{-1, -1};
-        DeleteTextRange(list, c.a, c.b, c.block, caret);
+        DeleteTextRange(list, c.a, c.b, c.block);
         EXPECT_EQ(Lines(list), c.after) << c.lines.join('|').toStdString();
-        EXPECT_EQ(caret, c.a);
     }
-}
-
-TEST(FormatUtils, SplitText)
-{
-    struct Case { QString s; QStringList items; };
-    const Case cases[] = {{"a\r\nb", {"a", "b"}}, {"a\r\n", {"a"}}, {"", {}}, {"\r\n", {""}},
-                          {"a\r\n\r\nb", {"a", "", "b"}}, {"a\nb", {"a\nb"}}};
-    for (const Case &c : cases) {
-        QStringList list{"stale"};
-        SplitText(c.s, "\r\n", list);
-        EXPECT_EQ(list, c.items) << c.s.toStdString();
-    }
-    QStringList list;
-    SplitText("abc", QString(), list);
-    EXPECT_EQ(list, QStringList{"abc"});
-}
-
-TEST(FormatUtils, WrapLongLinesCutsUntilNoLineIsTooLong)
-{
-    TEditList list = Make({QString(3000, 'a'), "short", QString(3000, 'b')});
-    EXPECT_TRUE(WrapLongLines(list, 1024));
-    const QStringList expected{QString(1024, 'a'), QString(1024, 'a'), QString(952, 'a'), "short",
-                               QString(1024, 'b'), QString(1024, 'b'), QString(952, 'b')};
-    EXPECT_EQ(Lines(list), expected);
-    EXPECT_FALSE(WrapLongLines(list, 1024));
-    EXPECT_FALSE(WrapLongLines(list, 0));
 }
 
 TEST(FormatUtils, BitHelpers)
@@ -192,35 +208,10 @@ TEST(FormatUtils, BitHelpers)
     EXPECT_EQ(SetBit(5, -1, true), 5);
 }
 
-TEST(FormatUtils, PosFromAndLastPosUpTo)
-{
-    struct Case { int index; QString s, sub; int pos; };
-    const Case cases[] = {{1, "abcabc", "bc", 2}, {3, "abcabc", "bc", 5}, {6, "abcabc", "bc", 0},
-                          {0, "abcabc", "bc", 1}, {1, "abc", "", 0},     {9, "abc", "a", 0}};
-    for (const Case &c : cases)
-        EXPECT_EQ(PosFrom(c.index, c.s, c.sub), c.pos) << c.index;
-    EXPECT_EQ(LastPosUpTo(4, "abcabc", "bc"), 2);
-    EXPECT_EQ(LastPosUpTo(5, "abcabc", "bc"), 5);
-    EXPECT_EQ(LastPosUpTo(1, "abcabc", "bc"), 0);
-    EXPECT_EQ(LastPosUpTo(9, "aaaa", "aa"), 3);
-}
-
 TEST(FormatUtils, StringHelpers)
 {
-    EXPECT_EQ(HexDigitsOnly("  $1fZ-A0 "), "1fA0");
-    EXPECT_EQ(HexDigitsOnly(" xyz "), "0");
-    // Characters beyond Latin-1, full-width and Arabic-Indic digits among them, are no hex digits.
-    EXPECT_EQ(HexDigitsOnly(QString::fromUtf8("\uFF41\u0663b\u0141")), "b");
     EXPECT_EQ(ControlCharsToSpaces(QString("a\tb\x01") + QChar(0)), "a b  ");
     EXPECT_EQ(TrimTrailingBlanks("ab \t\x01"), "ab");
-    EXPECT_EQ(IfThen(true, 1, 2), 1);
-    EXPECT_EQ(IfThen(false, QString("a"), QString("b")), "b");
-    const int values[] = {4, -2, 9};
-    EXPECT_EQ(MinOf(values), -2);
-    EXPECT_EQ(MaxOf(values), 9);
-    EXPECT_EQ(MaxOf(std::span<const int>{}), 0);
-    EXPECT_EQ(Min(3, -3), -3);
-    EXPECT_EQ(Max(3, -3), 3);
 }
 
 } // namespace

@@ -77,21 +77,16 @@ TEST(IntegerList, OutOfRangeIndexesAreIgnored)
     list.Insert(-1, 9);
     list.Delete(3);
     list.Delete(-1);
-    list.Move(0, 3);
-    list.Move(-1, 0);
     EXPECT_EQ(Items(list), (std::vector<int>{1, 2, 3}));
 }
 
-TEST(IntegerList, InsertDeleteMoveAndIndexOf)
+TEST(IntegerList, InsertAndDelete)
 {
     struct Case { const char *name; void (*op)(TIntegerList &); std::vector<int> expected; };
     const Case cases[] = {
         {"insert front", [](TIntegerList &l) { l.Insert(0, 9); }, {9, 1, 2, 3, 4}},
         {"insert at count appends", [](TIntegerList &l) { l.Insert(4, 9); }, {1, 2, 3, 4, 9}},
         {"delete middle", [](TIntegerList &l) { l.Delete(1); }, {1, 3, 4}},
-        {"move down", [](TIntegerList &l) { l.Move(0, 2); }, {2, 3, 1, 4}},
-        {"move up", [](TIntegerList &l) { l.Move(3, 1); }, {1, 4, 2, 3}},
-        {"move to itself", [](TIntegerList &l) { l.Move(2, 2); }, {1, 2, 3, 4}},
     };
     for (const Case &c : cases) {
         TIntegerList list = Filled(4);
@@ -100,25 +95,7 @@ TEST(IntegerList, InsertDeleteMoveAndIndexOf)
     }
     TIntegerList list = Filled(4);
     list.Add(2);
-    EXPECT_EQ(list.IndexOf(2), 1);
-    EXPECT_EQ(list.IndexOf(7), -1);
     EXPECT_EQ(list.Add(5), 5);
-}
-
-TEST(IntegerList, SortsAscendingAlsoOnLargeSortedAndEqualInput)
-{
-    TIntegerList list;
-    for (int v : {5, -3, 9, 0, 5, -3})
-        list.Add(v);
-    list.Sort();
-    EXPECT_EQ(Items(list), (std::vector<int>{-3, -3, 0, 5, 5, 9}));
-
-    TIntegerList large;
-    for (int i = 0; i < 200000; ++i)
-        large.Add(i % 3 == 0 ? 7 : 200000 - i);
-    large.Sort();
-    const std::vector<int> items = Items(large);
-    EXPECT_TRUE(std::is_sorted(items.begin(), items.end()));
 }
 
 } // namespace

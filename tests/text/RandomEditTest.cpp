@@ -42,9 +42,13 @@ class TModel {
 public:
     QString Text;
 
+    // A point in virtual space pads its line with blanks first.
     void StreamInsert(TPoint P, const QString &S)
     {
-        Text.insert(ModelPos(SplitLikeAStringList(Text), P), S);
+        QStringList lines = SplitLikeAStringList(Text);
+        lines[P.Y] = lines[P.Y].leftJustified(P.X, u' ');
+        Text = JoinModel(lines);
+        Text.insert(ModelPos(lines, P), S);
         Text = JoinModel(SplitLikeAStringList(Text));
     }
     void StreamDelete(TPoint A, TPoint B)
@@ -144,8 +148,9 @@ private:
         static const QString pieces[] = {"a", "bc", "XYZ", "\r\n", "\n", "\r", "q\r\nw"};
         switch (Kind) {
         case 0: {
-            // Stream inserts stay out of virtual space: the padding they add is not recorded.
-            const TPoint p = RandomPoint(0);
+            // The padding a stream insert in virtual space adds is recorded
+            // with it, so that Undo takes it away again.
+            const TPoint p = RandomPoint(3);
             QString s;
             for (int n = FRandom.bounded(3) + 1; n > 0; --n)
                 s += pieces[FRandom.bounded(7)];
@@ -165,16 +170,10 @@ private:
             return true;
         }
         case 2: {
-            // Block inserts stay inside every line they touch: padding would
-            // add blanks that a later block edit trims away for good, which
-            // no undo can bring back.
             QStringList rows;
             for (int n = FRandom.bounded(4) + 1; n > 0; --n)
                 rows << Letters(FRandom.bounded(4));
-            const QStringList lines = Lines();
-            TPoint p = RandomPoint(0);
-            for (int i = p.Y; i < qMin(p.Y + int(rows.size()), int(lines.size())); ++i)
-                p.X = qMin(p.X, int(lines[i].size()));
+            const TPoint p = RandomPoint(3);
             FDoc.InsertText(rows.join("\r\n") + "\r\n", p, true);
             FModel.BlockInsert(p, rows);
             Log(QString("block insert %1 at %2,%3").arg(rows.join('|')).arg(p.X).arg(p.Y));

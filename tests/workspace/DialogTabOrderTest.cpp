@@ -99,11 +99,11 @@ TEST_F(DialogTabOrderTest, TabFollowsTheVisualOrder)
     Search.FindMask = fmForward;
     const TDialogCase cases[] = {
         {"find", [&] { return std::make_unique<TFindForm>(Search, Context); }, "ComboBox1",
-         {"CheckBox1", "CheckBox2", "GroupBox2", "Button1", "Button2", "ComboBox1"}},
+         {"CheckBox1", "CheckBox2", "RegexCheckBox", "GroupBox2", "Button1", "Button2", "ComboBox1"}},
         {"replace: the replacement follows the search text",
          [&] { return std::make_unique<TReplaceForm>(Search, Context); }, "ComboBox1",
-         {"ComboBox2", "CheckBox1", "CheckBox2", "CheckBox3", "GroupBox2", "GroupBox3", "GroupBox4", "Button1",
-          "Button2", "Button3", "ComboBox1"}},
+         {"ComboBox2", "CheckBox1", "CheckBox2", "RegexCheckBox", "CheckBox3", "GroupBox2", "GroupBox3", "GroupBox4",
+          "Button1", "Button2", "Button3", "ComboBox1"}},
         {"find in files",
          [&] {
              auto form = std::make_unique<TFindInFilesForm>(Search, Context);
@@ -114,8 +114,8 @@ TEST_F(DialogTabOrderTest, TabFollowsTheVisualOrder)
              return form;
          },
          "ComboBox1",
-         {"CheckBox1", "CheckBox2", "GroupBox2", "ComboBox2", "ComboBox3", "SpeedButton1", "CheckBox3", "Button1",
-          "Button2", "ComboBox1"}},
+         {"CheckBox1", "CheckBox2", "RegexCheckBox", "GroupBox2", "ComboBox2", "ComboBox3", "SpeedButton1",
+          "CheckBox3", "Button1", "Button2", "ComboBox1"}},
         {"options, first page", [&] { return Options(0); }, "PageControl1",
          {"GeneralReadOnlyCheck", "GeneralLanguageCombo", "GeneralCompareEdit1", "GeneralCompareSpeed1",
           "GeneralCompilerEdit1", "GeneralCompilerSpeed1", "GeneralCompilerCheck1", "Button1", "Button2",

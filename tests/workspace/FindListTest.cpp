@@ -147,7 +147,7 @@ TEST_F(FindListWindowTest, ADoubleClickOpensTheFileWithTheHitSelected)
     EXPECT_EQ(Form->CurrentFrame->FileName, file);
     EXPECT_EQ(Selection(), "1:14-1:17");
     EXPECT_FALSE(Form->CurrentFrame->IsProject);
-    EXPECT_FALSE(Form->CurrentFrame->HasChanged);
+    EXPECT_FALSE(Form->CurrentFrame->HasChanged());
 
     // Again: the page that shows the file is activated, not opened twice.
     Form->NewActionExecute();
@@ -363,7 +363,7 @@ TEST_F(FindListWindowTest, FindFindAgainAndReplaceWorkOnTheActivePage)
     EXPECT_EQ(memo->TextLine(0), QStringLiteral("Q x Q x ab"));
     EXPECT_EQ(Asked.size(), 2);
     EXPECT_EQ(Infos.last(), QStringLiteral("2 Vorkommen ersetzt."));
-    EXPECT_TRUE(Form->CurrentFrame->HasChanged);
+    EXPECT_TRUE(Form->CurrentFrame->HasChanged());
 }
 
 TEST_F(FindListWindowTest, SearchCommandStates)

@@ -29,23 +29,23 @@ TEST_F(TPagesTest, SavePointFollowsUndoAndRedo)
     TEditFrame *frame = Open("a.pas", "abc\r\n");
     Type("1");
     UndoAll(*Form);
-    EXPECT_FALSE(frame->HasChanged);
+    EXPECT_FALSE(frame->HasChanged());
     EXPECT_EQ(Form->StatusText(1), QString());
 
     Form->RedoActionExecute();
-    EXPECT_TRUE(frame->HasChanged);
+    EXPECT_TRUE(frame->HasChanged());
     Form->SaveActionExecute();
     ASSERT_EQ(Read(Path("a.pas")), "1abc\r\n");
 
     // Nothing left to undo, yet the text differs from the saved one.
     UndoAll(*Form);
     EXPECT_EQ(frame->Editor->TextLine(0), "abc");
-    EXPECT_TRUE(frame->HasChanged);
+    EXPECT_TRUE(frame->HasChanged());
     EXPECT_EQ(Form->StatusText(1), Changed);
 
     Form->RedoActionExecute();
     EXPECT_EQ(frame->Editor->TextLine(0), "1abc");
-    EXPECT_FALSE(frame->HasChanged);
+    EXPECT_FALSE(frame->HasChanged());
     EXPECT_EQ(Form->StatusText(1), QString());
 }
 
@@ -60,7 +60,7 @@ TEST_F(TPagesTest, ASavePointTrimmedFromTheHistoryKeepsThePageChanged)
     ASSERT_EQ(frame->Editor->TextLine(0), "123456abc");
     UndoAll(*Form);
     EXPECT_EQ(frame->Editor->TextLine(0), "1234abc");
-    EXPECT_TRUE(frame->HasChanged);
+    EXPECT_TRUE(frame->HasChanged());
     EXPECT_EQ(Form->StatusText(1), Changed);
 
     Answers = {QMessageBox::Cancel};
@@ -86,7 +86,7 @@ TEST_F(TPagesTest, SaveAsOntoAnExistingFileMadeByTheAddedExtensionAsksFirst)
     EXPECT_EQ(Read(Path("b.pas")), "old\r\n");
     EXPECT_FALSE(QFileInfo::exists(Path("b")));
     EXPECT_EQ(Form->CurrentFrame->FileName, QString());
-    EXPECT_TRUE(Form->CurrentFrame->HasChanged);
+    EXPECT_TRUE(Form->CurrentFrame->HasChanged());
 
     Answers = {QMessageBox::Yes};
     Form->SaveAsActionExecute();
@@ -94,7 +94,7 @@ TEST_F(TPagesTest, SaveAsOntoAnExistingFileMadeByTheAddedExtensionAsksFirst)
     EXPECT_EQ(Form->CurrentFrame->FileName, Path("b.pas"));
     EXPECT_EQ(Form->Tabs->TabCaption(0), "b.pas");
     EXPECT_EQ(Form->Settings.RecentFiles, QStringList{Path("b.pas")});
-    EXPECT_FALSE(Form->CurrentFrame->HasChanged);
+    EXPECT_FALSE(Form->CurrentFrame->HasChanged());
 }
 
 TEST_F(TPagesTest, SaveAsKeepsATypedNameAndPresetsThePageKind)
@@ -173,7 +173,7 @@ TEST_F(TPagesTest, SaveAsToAnotherKindRecomputesEveryLineState)
     ASSERT_TRUE(ReadEditorFile(fresh, Path("c.pas"), error)) << error.toStdString();
     ASSERT_EQ(fresh.Lines().Count(), frame->Editor->Lines().Count());
     for (int i = 0; i < fresh.Lines().Count(); ++i)
-        EXPECT_EQ(frame->Editor->MarksList().GetValue(i), fresh.MarksList().GetValue(i)) << "line " << i;
+        EXPECT_EQ(frame->Editor->LineBits().GetValue(i), fresh.LineBits().GetValue(i)) << "line " << i;
 }
 
 TEST_F(TPagesTest, ACharacterOutsideTheFileEncodingAsksForUtf8)
@@ -188,7 +188,7 @@ TEST_F(TPagesTest, ACharacterOutsideTheFileEncodingAsksForUtf8)
     EXPECT_TRUE(Asked[0].contains("UTF-8")) << Asked[0].toStdString();
     EXPECT_TRUE(Errors.isEmpty());
     EXPECT_EQ(Read(Path("w.pas")), latin);
-    EXPECT_TRUE(frame->HasChanged);
+    EXPECT_TRUE(frame->HasChanged());
     EXPECT_EQ(Form->StatusText(1), Changed);
 
     // The same refusal inside the close question keeps the page open.
@@ -204,7 +204,7 @@ TEST_F(TPagesTest, ACharacterOutsideTheFileEncodingAsksForUtf8)
     if (saved.startsWith("\xEF\xBB\xBF"))
         saved.remove(0, 3);
     EXPECT_EQ(saved, QStringLiteral("\u4E2Dcaf\u00E9;\r\n").toUtf8());
-    EXPECT_FALSE(frame->HasChanged);
+    EXPECT_FALSE(frame->HasChanged());
 }
 
 // A lone surrogate fits no encoding: one question, then the page is saved
@@ -234,7 +234,7 @@ TEST_F(TPagesTest, ALoneSurrogateIsReplacedAfterOneQuestion)
         Form->SaveActionExecute();
         EXPECT_EQ(Asked.size(), 1);
         EXPECT_EQ(Read(Path(c.name)), c.bytes);
-        EXPECT_TRUE(frame->HasChanged);
+        EXPECT_TRUE(frame->HasChanged());
 
         Answers = {QMessageBox::Yes, QMessageBox::Yes};
         Form->SaveActionExecute();
@@ -247,7 +247,7 @@ TEST_F(TPagesTest, ALoneSurrogateIsReplacedAfterOneQuestion)
         ASSERT_EQ(Infos.size(), 1);
         EXPECT_TRUE(Infos[0].contains("U+FFFD")) << Infos[0].toStdString();
         EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
-        EXPECT_FALSE(frame->HasChanged);
+        EXPECT_FALSE(frame->HasChanged());
     }
 }
 

@@ -40,13 +40,13 @@ TEST_F(TPagesTest, OpenEditSaveFollowsTheChangedPanel)
     EXPECT_EQ(Read(Path("a.pas")), original);
 
     Key(QLatin1Char('x'));
-    EXPECT_TRUE(frame->HasChanged);
+    EXPECT_TRUE(frame->HasChanged());
     EXPECT_EQ(Form->StatusText(0), "1:2");
     EXPECT_EQ(Form->StatusText(1), Changed);
     EXPECT_TRUE(Form->Action("SaveAction1")->isEnabled());
 
     Form->SaveActionExecute();
-    EXPECT_FALSE(frame->HasChanged);
+    EXPECT_FALSE(frame->HasChanged());
     EXPECT_EQ(Form->StatusText(1), QString());
     EXPECT_EQ(Read(Path("a.pas")), "x" + original);
     EXPECT_EQ(Form->Settings.RecentFiles, QStringList{Path("a.pas")});
@@ -65,7 +65,7 @@ TEST_F(TPagesTest, OpeningTheSamePathActivatesItsPageWithoutReadingAgain)
     Form->OpenFileByName(Path("a.pas"));
     EXPECT_EQ(Form->PageCount(), 2);
     EXPECT_EQ(Form->CurrentFrame, a);
-    EXPECT_TRUE(a->HasChanged);
+    EXPECT_TRUE(a->HasChanged());
     EXPECT_EQ(a->Editor->TextLine(0), "edited unit A;");
 }
 
@@ -104,7 +104,7 @@ TEST_F(TPagesTest, CloseQuestionOnASinglePage)
         EXPECT_EQ(Form->PageCount(), c.PagesLeft);
         if (c.PagesLeft > 0) {
             EXPECT_EQ(Form->StatusText(1), Changed);
-            Form->CurrentFrame->HasChanged = false;
+            Form->CurrentFrame->SetUnchanged();
             Form->ClosePageActionExecute();
         }
         ASSERT_EQ(Form->PageCount(), 0);
@@ -133,7 +133,7 @@ TEST_F(TPagesTest, YesOnAnUnnamedPageWhoseSaveAsIsCancelledKeepsIt)
     EXPECT_EQ(Asked, QStringList{"\"Unbenannt\" wurde geändert. Speichern?"});
     EXPECT_EQ(SaveAsAsked.size(), 1);
     EXPECT_EQ(Form->PageCount(), 1);
-    EXPECT_TRUE(Form->CurrentFrame->HasChanged);
+    EXPECT_TRUE(Form->CurrentFrame->HasChanged());
 }
 
 // Five changed pages with the third one active.
@@ -262,7 +262,7 @@ TEST_F(TPagesTest, AFailingWriteKeepsThePageChangedAndOpen)
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors[0].startsWith("\"" + Path("a.pas") + "\" kann nicht geschrieben werden: "))
         << Errors[0].toStdString();
-    EXPECT_TRUE(Form->CurrentFrame->HasChanged);
+    EXPECT_TRUE(Form->CurrentFrame->HasChanged());
     EXPECT_EQ(Form->StatusText(1), Changed);
 
     Answers = {QMessageBox::Yes};
@@ -304,7 +304,7 @@ TEST_F(TPagesTest, AFailedSaveAsLeavesThePageAsItWas)
         EXPECT_EQ(Errors.size(), 1);
         EXPECT_FALSE(QFileInfo::exists(Path("missing")));
         EXPECT_EQ(Form->CurrentFrame->FileName, name);
-        EXPECT_TRUE(Form->CurrentFrame->HasChanged);
+        EXPECT_TRUE(Form->CurrentFrame->HasChanged());
         EXPECT_EQ(Form->CurrentFrame->Editor->FormatType(), ftPas);
         EXPECT_EQ(Form->Tabs->TabCaption(Form->PageIndexOfFrame(Form->CurrentFrame)), c.Caption);
         EXPECT_EQ(Form->StatusText(3), name);

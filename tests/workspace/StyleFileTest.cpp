@@ -2,10 +2,12 @@
 // found; every editor the main window makes, in a page or a view window,
 // paints with what it gives.
 #include "AppPaths.h"
+#include "FormContext.h"
 #include "FormatEdit.h"
 #include "JxFrame.h"
 #include "JxMain.h"
 #include "JxPopup.h"
+#include "WorkspaceSettings.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -14,9 +16,10 @@ namespace {
 
 TEST(StyleFile, StartUpReadsTheProvidedFile)
 {
+    TFormContext context{ApplicationRegistryKey};
     const TPasTokenStyles defaults;
     {
-        TMainForm form;
+        TMainForm form(context);
         EXPECT_EQ(form.TokenStyles(), defaults); // no file anywhere: the built-in styles
     }
     const QString path = AppPaths::WritableDataFile(StyleFileName);
@@ -24,7 +27,7 @@ TEST(StyleFile, StartUpReadsTheProvidedFile)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[FORMAT]\nKEYCOLOR=RED\n");
     file.close();
-    TMainForm form;
+    TMainForm form(context);
     QFile::remove(path);
     EXPECT_EQ(form.TokenStyles().Key.Color, 0x0000FFu);
     EXPECT_EQ(form.TokenStyles().Value, defaults.Value);

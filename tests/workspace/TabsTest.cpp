@@ -88,7 +88,7 @@ TEST_F(TTabsTest, WidthMakesRoomForTheIconTheReadOnlyMarkerAndTheChangeMark)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.What);
         Form->CurrentFrame->Editor->SetReadOnly(c.ReadOnly);
-        Form->CurrentFrame->HasChanged = c.Changed;
+        Form->CurrentFrame->Editor->Document().SetModified(c.Changed);
         EXPECT_EQ(MeasuredWidth(*Form, 0), metrics.horizontalAdvance(c.Text) + c.Icons * IconSize);
     }
 }
