@@ -3,10 +3,8 @@
 #include "CliCommands.h"
 #include "DeclResolver.h"
 #include "IndexIncludes.h"
-#include "PathLookup.h"
-#include "ProjectReader.h"
+#include "ProjectIndexSources.h"
 #include "QuickMatch.h"
-#include "SearchPaths.h"
 #include "SymbolIndex.h"
 
 #include <QDir>
@@ -14,8 +12,6 @@
 #include <QFileInfo>
 #include <QThread>
 
-#include <memory>
-#include <mutex>
 #include <sys/resource.h>
 
 namespace {
@@ -28,34 +24,16 @@ int Fail(const QString &name, const QString &message)
     return 1;
 }
 
-// The project reader's case-insensitive lookup, shared by the index's
-// worker threads.
-TSymbolIndex::TFileFinder PathFinder()
-{
-    auto lookup = std::make_shared<TPathLookup>();
-    auto lock = std::make_shared<std::mutex>();
-    return [lookup, lock](const QString &path) {
-        const std::lock_guard<std::mutex> guard(*lock);
-        return lookup->FindFile(path);
-    };
-}
-
 // What the index of a project covers: the project file and its units, its
 // search path and its folder.
 bool AddProject(const QString &name, const QString &project, const TSymbolIndex::TFileFinder &finder,
                 TIndexSources &sources)
 {
-    const QString projectFile = QFileInfo(project).absoluteFilePath();
-    const TProjectRead read = ReadProjectUnits(projectFile);
-    if (!read.Ok) {
-        Fail(name, read.Error.Text());
+    TFileError error;
+    if (!AddProjectSources(project, finder, sources, error)) {
+        Fail(name, error.Text());
         return false;
     }
-    sources.Files += ExistingProjectFiles(projectFile, read);
-    const TProjectSearchPath path = ReadProjectSearchPath(projectFile, finder);
-    for (const QString &folder : path.Folders)
-        sources.Folders.push_back({folder, false});
-    sources.Folders.push_back({QFileInfo(projectFile).absolutePath(), false});
     return true;
 }
 
@@ -101,7 +79,7 @@ int RunSymbols(const QStringList &args)
     if (!ReadSourceFile(file, source))
         return Fail(name, QStringLiteral("%1: cannot be read").arg(args[0]));
     // The index of the file's folder finds its include files.
-    TSymbolIndex index(PathFinder());
+    TSymbolIndex index(SharedPathFinder());
     index.SetSources({{file}, {{QFileInfo(file).absolutePath(), false}}});
     const TSymbolIndex::TTable table = index.Snapshot();
     TIndexIncludes includes(*table);
@@ -123,7 +101,7 @@ int RunDecl(const QStringList &arguments)
 {
     const QString name = QStringLiteral("decl");
     QStringList args = arguments;
-    const TSymbolIndex::TFileFinder finder = PathFinder();
+    const TSymbolIndex::TFileFinder finder = SharedPathFinder();
     TIndexSources sources;
     const QString project = CliCommands::TakeOption(args, QStringLiteral("--project"));
     for (QString dir = CliCommands::TakeOption(args, QStringLiteral("--path")); !dir.isEmpty();
@@ -158,7 +136,7 @@ int RunQuickOpen(const QStringList &arguments)
     int limit = DefaultQuickOpenLimit;
     if (!limitText.isEmpty() && !ReadNumber(limitText, limit))
         return CliCommands::UsageError(name);
-    const TSymbolIndex::TFileFinder finder = PathFinder();
+    const TSymbolIndex::TFileFinder finder = SharedPathFinder();
     TIndexSources sources;
     int status = 0;
     if (!TakeSources(name, args, finder, sources, status))
@@ -186,7 +164,7 @@ int RunIndex(const QStringList &arguments)
 {
     const QString name = QStringLiteral("index");
     QStringList args = arguments;
-    const TSymbolIndex::TFileFinder finder = PathFinder();
+    const TSymbolIndex::TFileFinder finder = SharedPathFinder();
     TIndexSources sources;
     int status = 0;
     if (!TakeSources(name, args, finder, sources, status))

@@ -193,6 +193,13 @@ constexpr StringEntry Entries[] = {
     {21851, u"Datei wurde geändert! Wirklich schließen?"},
     {21852, u"Popup-Anzeige"},
     {21853, u"Popup Fenster öffnen"},
+    {22800, u"Gehe zu Deklaration"},
+    {22801, u"Zurück"},
+    {22802, u"Vorwärts"},
+    {22803, u"Keine Deklaration für '%s' gefunden"},
+    {22804, u"Deklaration wählen"},
+    {22805, u"Bibliotheksordner"},
+    {22806, u"Index: %s von %s Units"},
 };
 
 static_assert(IsStrictlyAscending(Entries), "ids must ascend for the binary search");

@@ -283,6 +283,13 @@ constexpr StringEntry Entries[] = {
     {21851, u"File was changed! Really close?"},
     {21852, u"Popup-View"},
     {21853, u"Open popup window"},
+    {22800, u"Go to declaration"},
+    {22801, u"Back"},
+    {22802, u"Forward"},
+    {22803, u"No declaration found for '%s'"},
+    {22804, u"Choose declaration"},
+    {22805, u"Library folders"},
+    {22806, u"Index: %s of %s units"},
 };
 
 static_assert(IsStrictlyAscending(Entries), "ids must ascend for the binary search");

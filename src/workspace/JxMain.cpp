@@ -63,7 +63,7 @@ const TMenuDef MainMenus[] = {
     {"Edit1", "&Bearbeiten", 20025,
      {"UndoAction1", "RedoAction1", "-", "CutAction1", "CopyAction1", "PasteAction1", "DeleteAction1",
       "SelectAllAction1", "-", "ReadOnlyAction1", "-", "FindAction1", "FindContinueAction1", "ReplaceAction1",
-      "GotoLineAction1", "-",
+      "GotoLineAction1", "GotoDeclarationAction1", "NavigateBackAction1", "NavigateForwardAction1", "-",
       "FindInFilesAction1", "-", "CountLinesAction1"}},
     {"View1", "Ansicht", 20050,
      {"ToolsAction1", "ManagerAction1", "-", "LineNumbersAction1", "-", "DualViewAction1", "-", "FindListAction1"}},
@@ -73,7 +73,7 @@ const TMenuDef MainMenus[] = {
 };
 
 const std::initializer_list<const char *> EditorMenuEntries = {
-    "UndoAction1", "RedoAction1", "-", "CutAction1", "CopyAction1", "PasteAction1", "DeleteAction1", "-",
+    "GotoDeclarationAction1", "-", "UndoAction1", "RedoAction1", "-", "CutAction1", "CopyAction1", "PasteAction1", "DeleteAction1", "-",
     "SelectAllAction1"};
 
 const std::initializer_list<const char *> TabMenuEntries = {
@@ -99,6 +99,7 @@ TMainForm::TMainForm(TFormContext &context, const QStringList &arguments, QWidge
     ConnectTabs();
     ConnectSearch();
     ConnectViews();
+    ConnectNavigation();
     connect(FormManager1, &TFormManager::LanguageChange, this, &TMainForm::FormManager1LanguageChange);
     FormManager1->SetStrings(WindowTextEntries());
     FormManager1->Loaded();
@@ -384,7 +385,8 @@ void TMainForm::OptionsActionExecute()
                        .ShowLineNumbers = Settings.ShowLineNumbers,
                        .CompareProgram = Settings.CompareProgram,
                        .CompilerProgram = Settings.CompilerProgram,
-                       .CompilerConfig = Settings.CompilerConfig},
+                       .CompilerConfig = Settings.CompilerConfig,
+                       .LibraryFolders = Settings.LibraryFolders},
                       FormManager1->Context(), this);
     form.ShowError = Dialogs.ShowError;
     if (!Dialogs.Options(form))
@@ -408,6 +410,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::UpdateAll()
 {
+    RefreshIndexSources();
     UpdateActions();
     UpdateStatusBar();
 }

@@ -3,8 +3,10 @@
 // their tab strip, the find list, the commands and the status bar.
 
 #include "FormatStyles.h"
+#include "JumpHistory.h"
 #include "MainDialogs.h"
 #include "SearchSettings.h"
+#include "TextPosition.h"
 #include "WorkspaceSettings.h"
 
 #include <QHash>
@@ -32,6 +34,7 @@ class TGraphicTab;
 class TPopupControl;
 class TPopupForm;
 class TProjectTree;
+class TSymbolNavigator;
 class TCompileRun;
 class TXDockPanel;
 class TXDockSplitter;
@@ -69,6 +72,10 @@ public:
     TWorkspaceSettings Settings;
     // The page every page command works on, or none.
     TEditFrame *CurrentFrame = nullptr;
+    // The symbol index of the project or the active page's folder, and the
+    // places go-to-declaration jumps started from (JxNavigate.cpp).
+    TSymbolNavigator *Navigator = nullptr;
+    TJumpHistory JumpHistory;
 
     // The command of NAME ("SaveAction1", ...).
     QAction *Action(const QString &name) const { return FActions.value(name); }
@@ -181,6 +188,22 @@ public:
     // Opens the file of the selected find list entry with its hit selected.
     void ListBox1DblClick();
 
+    // Go to declaration (JxNavigate.cpp): of the name at the caret, or at
+    // AT of the active page; several declarations are offered through
+    // Dialogs.ChooseDeclaration, none is named in the status bar.
+    void GotoDeclarationActionExecute();
+    void GotoDeclarationAt(TPoint at);
+    // Alt+Left and Alt+Right: back to where the last jump started, and
+    // forward again, across pages.
+    void NavigateBackActionExecute();
+    void NavigateForwardActionExecute();
+    // The status bar's panel of the index: its progress, or why the last
+    // go-to-declaration found nothing.
+    QString NavigateStatusText() const;
+    // Gives the index the project's files, else the active page's folder,
+    // with the library folders, when they changed since the last call.
+    void RefreshIndexSources();
+
     // The view windows (JxViews.cpp).
     void DualViewActionExecute();
     void LeftDualFileActionExecute();
@@ -245,6 +268,13 @@ private:
     void SaveRecentFiles();
     bool CloseAllPages();
     void ConnectViews();
+    void ConnectNavigation();
+    // The page's text changed: the index reads it again a moment later.
+    void PageTextEdited(TEditFrame *frame);
+    TJumpPlace CurrentPlace() const;
+    // Opens PLACE's file in a page and selects LENGTH characters from its
+    // place, or puts the caret there when LENGTH is 0.
+    void GoToPlace(const TJumpPlace &place, int length);
     // Shows a dual view with LEFT and RIGHT (each only when it exists).
     void ShowDualForm(const QString &left, const QString &right);
     // The close question for every changed popup view; false on Cancel or
@@ -283,6 +313,9 @@ private:
     QMenu *FTabMenu = nullptr;
     QMenu *FRecentMenu = nullptr;
     QLabel *FStatusPanels[4] = {};
+    QLabel *FNavigateStatus = nullptr;
+    // What the index was last given to cover (RefreshIndexSources).
+    QString FIndexKey;
     QMenu *FFindListMenu = nullptr;
     QLabel *FFindSummary = nullptr;
     QWidget *FStripPanel = nullptr;

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,6 +38,7 @@ const QStringList DataTable = TextEntries({
     {"GeneralLanguageLabel", 21664}, {"GeneralLanguageCombo", 21665}, {"GeneralCompareLabel1", 21822},
     {"GeneralCompareEdit1", 0}, {"GeneralCompareSpeed1", 0}, {"GeneralCompilerLabel1", 21830},
     {"GeneralCompilerEdit1", 0}, {"GeneralCompilerSpeed1", 0}, {"GeneralCompilerCheck1", 21841},
+    {"GeneralLibraryLabel", 22805}, {"GeneralLibraryEdit", 0},
     {"EditorCharCountLabel", 21670}, {"EditorCharCountUpDown", 0}, {"EditorFontNameLabel", 21671},
     {"EditorFontNameCombo", 0}, {"EditorFontSizeLabel", 21672}, {"EditorFontSizeCombo", 0},
     {"EditorLineNumbersCheck", 20236}, {"Button1", 1001}, {"Button2", 1002}
@@ -142,6 +144,11 @@ void TOptionsForm::CreateGeneralSheet()
     GeneralCompilerLabel1 = Label(GeneralSheet, "GeneralCompilerLabel1", "DCC Kompiler:", GeneralCompilerEdit1);
     GeneralCompilerCheck1 = Named<QCheckBox>(GeneralSheet, "GeneralCompilerCheck1");
     GeneralCompilerCheck1->setText(QStringLiteral("CFG Datei vor Kompilieren bearbeiten"));
+    GeneralLibraryEdit = Named<QPlainTextEdit>(GeneralSheet, "GeneralLibraryEdit");
+    GeneralLibraryEdit->setTabChangesFocus(true);
+    GeneralLibraryEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    GeneralLibraryEdit->setFixedHeight(GeneralLibraryEdit->fontMetrics().lineSpacing() * 4 + 8);
+    GeneralLibraryLabel = Label(GeneralSheet, "GeneralLibraryLabel", "Bibliotheksordner", GeneralLibraryEdit);
     for (QToolButton *button : {GeneralCompareSpeed1, GeneralCompilerSpeed1})
         button->setText(QStringLiteral("..."));
     connect(GeneralCompareSpeed1, &QToolButton::clicked, this,
@@ -160,7 +167,9 @@ void TOptionsForm::CreateGeneralSheet()
     grid->addWidget(GeneralCompilerEdit1, 5, 0, 1, 2);
     grid->addWidget(GeneralCompilerSpeed1, 5, 2);
     grid->addWidget(GeneralCompilerCheck1, 6, 0, 1, 3);
-    grid->setRowStretch(7, 1);
+    grid->addWidget(GeneralLibraryLabel, 7, 0, 1, 3);
+    grid->addWidget(GeneralLibraryEdit, 8, 0, 1, 3);
+    grid->setRowStretch(9, 1);
     grid->setColumnStretch(1, 1);
 }
 
@@ -250,6 +259,7 @@ void TOptionsForm::ShowSettings()
     GeneralCompareEdit1->setText(FSettings.CompareProgram);
     GeneralCompilerEdit1->setText(FSettings.CompilerProgram);
     GeneralCompilerCheck1->setChecked(FSettings.CompilerConfig);
+    GeneralLibraryEdit->setPlainText(FSettings.LibraryFolders.join(QLatin1Char('\n')));
 }
 
 void TOptionsForm::ChooseProgramFor(QLabel *label, QLineEdit *edit)
@@ -316,6 +326,11 @@ void TOptionsForm::ApplySettings()
     FSettings.CompareProgram = GeneralCompareEdit1->text();
     FSettings.CompilerProgram = GeneralCompilerEdit1->text();
     FSettings.CompilerConfig = GeneralCompilerCheck1->isChecked();
+    FSettings.LibraryFolders.clear();
+    for (const QString &line : GeneralLibraryEdit->toPlainText().split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            FSettings.LibraryFolders << line.trimmed();
+    }
 }
 
 void TOptionsForm::ApplyLanguage()

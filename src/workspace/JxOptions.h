@@ -17,6 +17,7 @@ class QComboBox;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -34,6 +35,8 @@ struct TOptionsSettings {
     QString &CompareProgram;
     QString &CompilerProgram;
     bool &CompilerConfig;
+    // Folders the symbol index searches with their subfolders.
+    QStringList &LibraryFolders;
 };
 
 class TOptionsForm : public QDialog {
@@ -74,6 +77,9 @@ public:
     QLineEdit *GeneralCompilerEdit1 = nullptr;
     QToolButton *GeneralCompilerSpeed1 = nullptr;
     QCheckBox *GeneralCompilerCheck1 = nullptr;
+    // One folder a line.
+    QLabel *GeneralLibraryLabel = nullptr;
+    QPlainTextEdit *GeneralLibraryEdit = nullptr;
     QWidget *EditorSheet = nullptr;
     QLabel *EditorCharCountLabel = nullptr;
     TUpDownEdit *EditorCharCountUpDown = nullptr;

@@ -127,7 +127,13 @@ void TMainForm::GraphicTab1Change()
     } else {
         PageControl1->setCurrentIndex(index);
         CurrentFrame = Frame(index);
-        CurrentFrame->Editor->OnChange = [this](TFormatEdit *, const TEditChange &) { MemoChange(); };
+        TEditFrame *frame = CurrentFrame;
+        frame->Editor->OnChange = [this, frame](TFormatEdit *, const TEditChange &change) {
+            if (change.Changed())
+                PageTextEdited(frame);
+            MemoChange();
+        };
+        frame->Editor->OnCtrlClick = [this](TFormatEdit *, TPoint at) { GotoDeclarationAt(at); };
         if (CurrentFrame->Editor->isVisible())
             CurrentFrame->Editor->setFocus();
         if (QTreeWidgetItem *node = FindNodeByFrame(ProjectTree, CurrentFrame)) {

@@ -35,6 +35,8 @@ void TWorkspaceSettings::ReadToolOptions(const TFormManager &manager)
     CompareProgram = manager.ReadOption(QStringLiteral("CompareProgram"), QString());
     CompilerProgram = manager.ReadOption(QStringLiteral("CompilerProgram"), QString());
     CompilerConfig = manager.ReadOption(QStringLiteral("CompilerConfig"), false);
+    // One folder a line, as the options dialog shows them.
+    LibraryFolders = manager.ReadOption(QStringLiteral("LibraryFolders"), QString()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 void TWorkspaceSettings::WriteToolOptions(const TFormManager &manager) const
@@ -42,4 +44,5 @@ void TWorkspaceSettings::WriteToolOptions(const TFormManager &manager) const
     manager.WriteOption(QStringLiteral("CompareProgram"), CompareProgram);
     manager.WriteOption(QStringLiteral("CompilerProgram"), CompilerProgram);
     manager.WriteOption(QStringLiteral("CompilerConfig"), CompilerConfig);
+    manager.WriteOption(QStringLiteral("LibraryFolders"), LibraryFolders.join(QLatin1Char('\n')));
 }

@@ -22,6 +22,9 @@ struct TWorkspaceSettings {
     QString CompareProgram;
     QString CompilerProgram;
     bool CompilerConfig = false;
+    // Folders the symbol index searches with their subfolders, besides a
+    // project's own ("Bibliotheksordner").
+    QStringList LibraryFolders;
 
     // Editor options; ReadEditorOptions gives them their stored values or
     // the defaults of a first start.

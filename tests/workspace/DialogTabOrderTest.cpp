@@ -80,12 +80,13 @@ protected:
     QString CompareProgram;
     QString CompilerProgram;
     bool CompilerConfig = false;
+    QStringList LibraryFolders;
 
     std::unique_ptr<TOptionsForm> Options(int page)
     {
         auto form = std::make_unique<TOptionsForm>(TOptionsSettings{ReadOnlyLoad, HorzCharCount, FontName, FontSize,
                                                                     ShowLineNumbers, CompareProgram,
-                                                                    CompilerProgram, CompilerConfig},
+                                                                    CompilerProgram, CompilerConfig, LibraryFolders},
                                                    Context);
         form->PageControl1->setCurrentIndex(page);
         return form;

@@ -37,7 +37,7 @@ protected:
     {
         auto form = std::make_unique<TOptionsForm>(TOptionsSettings{ReadOnlyLoad, HorzCharCount, FontName, FontSize,
                                                                     ShowLineNumbers, CompareProgram,
-                                                                    CompilerProgram, CompilerConfig},
+                                                                    CompilerProgram, CompilerConfig, LibraryFolders},
                                                    Context);
         form->ShowError = [this](const QString &text) { Messages << text; };
         return form;
@@ -76,6 +76,7 @@ protected:
     QString CompareProgram;
     QString CompilerProgram;
     bool CompilerConfig = false;
+    QStringList LibraryFolders;
 };
 
 TEST_F(OptionsFormTest, FontListOffersOnlyFixedPitchFamilies)
