@@ -119,7 +119,7 @@ TEST_F(DialogTabOrderTest, TabFollowsTheVisualOrder)
           "CheckBox3", "Button1", "Button2", "ComboBox1"}},
         {"options, first page", [&] { return Options(0); }, "PageControl1",
          {"GeneralReadOnlyCheck", "GeneralLanguageCombo", "GeneralCompareEdit1", "GeneralCompareSpeed1",
-          "GeneralCompilerEdit1", "GeneralCompilerSpeed1", "GeneralCompilerCheck1", "Button1", "Button2",
+          "GeneralCompilerEdit1", "GeneralCompilerSpeed1", "GeneralCompilerCheck1", "GeneralLibraryEdit", "Button1", "Button2",
           "PageControl1"}},
         {"options, editor page", [&] { return Options(1); }, "PageControl1",
          {"EditorCharCountUpDown", "EditorFontNameCombo", "EditorFontSizeCombo", "EditorLineNumbersCheck", "Button1",

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QPlainTextEdit>
 #include <QAbstractProxyModel>
 #include <QFontDatabase>
 #include <QLabel>
@@ -120,6 +121,16 @@ TEST_F(OptionsFormTest, ShowsTheSettingsAndOkKeepsThemWhenNothingChanged)
     EXPECT_TRUE(ShowLineNumbers);
     EXPECT_EQ(CompareProgram, QStringLiteral("/gone/compare"));
     EXPECT_TRUE(CompilerConfig);
+}
+
+TEST_F(OptionsFormTest, LibraryFoldersAreOneALineWithoutBlankLines)
+{
+    LibraryFolders = {QStringLiteral("/lib/a"), QStringLiteral("/lib/b")};
+    auto form = Open();
+    EXPECT_EQ(form->GeneralLibraryEdit->toPlainText(), QStringLiteral("/lib/a\n/lib/b"));
+    form->GeneralLibraryEdit->setPlainText(QStringLiteral("  /lib/c \n\n\t\n/lib/d"));
+    form->Button1->click();
+    EXPECT_EQ(LibraryFolders, QStringList({QStringLiteral("/lib/c"), QStringLiteral("/lib/d")}));
 }
 
 TEST_F(OptionsFormTest, PickingAnotherFontReplacesTheStoredName)
