@@ -87,6 +87,9 @@ TDeclAnswer TDeclQuery::Run(int line, int column)
     if (index < 0)
         return {};
     const TToken &token = FTokens[size_t(index)];
+    // A reserved word names nothing; "inherited" leads to the ancestors' routine.
+    if (IsReserved(token.Keyword()) && !token.Is(TKeyword::Inherited))
+        return {};
     FAnswer.Name = TextOf(token);
     FPlace.Line = uint32_t(line);
     FPlace.Column = ColumnOf(FBytes, token.Offset, FSource.Utf8);

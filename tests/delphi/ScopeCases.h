@@ -76,7 +76,7 @@ implementation
 uses UOther;
 const {@ImplConst}ImplConst = 1;
 procedure TMain.{@ImplRun}{^impl-to-decl}Run;
-var {@Local}Local: TBase;
+{^reserved}var {@Local}Local: TBase;
   procedure {@Nested}Nested({@NestedParam}P: Integer);
   var {@NestedShared}Shared: Integer;
   begin
@@ -178,6 +178,7 @@ const TScopeCase ScopeCases[] = {
     {"no guess for a member of an unknown type", "unknown-type", {}},
     {"no declaration at all", "nothing", {}},
     {"nothing in a comment", "comment", {}},
+    {"a reserved word names nothing", "reserved", {}},
 };
 
 // Writes the fixture units into FILES' folder.
