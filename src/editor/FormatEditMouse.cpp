@@ -106,17 +106,21 @@ void TFormatEdit::PressInText(QMouseEvent *event)
         SelectLineAt(MouseToPoint(at.x(), at.y()).Y);
         return;
     }
+    // Shift extends a stream selection, or starts one at the caret.
+    if (event->modifiers().testFlag(Qt::ShiftModifier) && !(Sel().Selected && Sel().Block)) {
+        if (!Sel().Selected)
+            Sel().From = TPoint{std::min(Sel().Caret.X, FDoc.Lines().LineLength(Sel().Caret.Y)), Sel().Caret.Y};
+        Sel().Block = false;
+        Sel().Caret = MouseToPoint(at.x(), at.y());
+        Sel().To = TPoint{std::min(Sel().Caret.X, FDoc.Lines().LineLength(Sel().Caret.Y)), Sel().Caret.Y};
+        Sel().Selected = !SamePoint(Sel().From, Sel().To);
+        RepaintAll();
+        Notify();
+        PlaceCaret();
+        FMouse.LeftButtonDown = false;
+        return;
+    }
     if (Sel().Selected && !Sel().Block) {
-        if (event->modifiers().testFlag(Qt::ShiftModifier)) {
-            Sel().Caret = MouseToPoint(at.x(), at.y());
-            Sel().To = TPoint{std::min(Sel().Caret.X, FDoc.Lines().LineLength(Sel().Caret.Y)), Sel().Caret.Y};
-            Sel().Selected = !SamePoint(Sel().From, Sel().To);
-            RepaintAll();
-            Notify();
-            PlaceCaret();
-            FMouse.LeftButtonDown = false;
-            return;
-        }
         // A press on a selected cell may start dragging the selection; it
         // only does once the mouse moves far enough (TrackMouse).
         if (CellInSelection(MouseToDropPoint(at.x(), at.y()))) {

@@ -23,7 +23,7 @@
 #include <QVBoxLayout>
 
 TFindInFilesForm::TFindInFilesForm(TSearchSettings &Settings, TFormContext &Context, QWidget *Parent)
-    : QDialog(Parent), FormManager1(new TFormManager(this, Context)), FolderDialog1(this), FSettings(Settings),
+    : QDialog(Parent), FormManager(new TFormManager(this, Context)), FolderDialog1(this), FSettings(Settings),
       FHistories{THistoryFile(FindInFilesHistoryFile), THistoryFile(FilterHistoryFile),
                  THistoryFile(DirectoryHistoryFile)}
 {
@@ -36,15 +36,15 @@ TFindInFilesForm::TFindInFilesForm(TSearchSettings &Settings, TFormContext &Cont
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
-    FormManager1->SetStrings(TextEntries({{"FindInFilesForm", 21400}, {"Label1", 21401}, {"GroupBox1", 21402},
+    FormManager->SetStrings(TextEntries({{"FindInFilesForm", 21400}, {"Label1", 21401}, {"GroupBox1", 21402},
                                           {"CheckBox1", 21403}, {"CheckBox2", 21404}, {"RegexCheckBox", 21422},
                                           {"GroupBox2", 21406},
                                           {"RadioButton1", 21407}, {"RadioButton2", 21408}, {"GroupBox3", 21409},
                                           {"Label2", 21410}, {"Label3", 21411}, {"CheckBox3", 21412},
                                           {"Button1", 1001}, {"Button2", 1002}}));
-    FormManager1->Loaded();
+    FormManager->Loaded();
 
-    FSettings.FindInFiles.Read(*FormManager1);
+    FSettings.FindInFiles.Read(*FormManager);
     FHistories[0].Load(*ComboBox1);
     FHistories[1].Load(*ComboBox2);
     FHistories[2].Load(*ComboBox3);
@@ -55,7 +55,7 @@ TFindInFilesForm::~TFindInFilesForm()
     FHistories[0].Save(*ComboBox1);
     FHistories[1].Save(*ComboBox2);
     FHistories[2].Save(*ComboBox3);
-    FSettings.FindInFiles.Write(*FormManager1);
+    FSettings.FindInFiles.Write(*FormManager);
 }
 
 void TFindInFilesForm::BuildLayout()

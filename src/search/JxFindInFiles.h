@@ -25,7 +25,7 @@ public:
     TFindInFilesForm(TSearchSettings &Settings, TFormContext &Context, QWidget *Parent = nullptr);
     ~TFindInFilesForm() override;
 
-    TFormManager *FormManager1 = nullptr;
+    TFormManager *FormManager = nullptr;
     QGroupBox *GroupBox2 = nullptr;
     QRadioButton *RadioButton1 = nullptr; // the project's files
     QRadioButton *RadioButton2 = nullptr; // folders

@@ -52,7 +52,7 @@ TReplaceForm::TReplaceForm(TSearchSettings &Settings, TFormContext &Context, QWi
     connect(Button2, &QPushButton::clicked, this, [this] { done(All); });
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
 
-    FSettings.ReplaceText = FormManager1->ReadOption(QStringLiteral("ReplaceText"), FSettings.ReplaceText);
+    FSettings.ReplaceText = FormManager->ReadOption(QStringLiteral("ReplaceText"), FSettings.ReplaceText);
     FReplaceHistory.Load(*ComboBox2);
     Finish(TextEntries({{"ReplaceForm", 21350}, {"Label1", 21351}, {"Label2", 21352}, {"GroupBox1", 21353},
                         {"CheckBox1", 21354}, {"CheckBox2", 21404}, {"RegexCheckBox", 21422}, {"CheckBox3", 21355}, {"GroupBox2", 21358},
@@ -65,7 +65,7 @@ TReplaceForm::TReplaceForm(TSearchSettings &Settings, TFormContext &Context, QWi
 TReplaceForm::~TReplaceForm()
 {
     FReplaceHistory.Save(*ComboBox2);
-    FormManager1->WriteOption(QStringLiteral("ReplaceText"), FSettings.ReplaceText);
+    FormManager->WriteOption(QStringLiteral("ReplaceText"), FSettings.ReplaceText);
 }
 
 void TReplaceForm::ShowValues()

@@ -19,7 +19,7 @@
 
 TSearchDialog::TSearchDialog(TSearchSettings &Settings, TFormContext &Context, const QString &Name,
                              QWidget *Parent)
-    : QDialog(Parent), FormManager1(new TFormManager(this, Context)), FSettings(Settings), FHistory(FindHistoryFile)
+    : QDialog(Parent), FormManager(new TFormManager(this, Context)), FSettings(Settings), FHistory(FindHistoryFile)
 {
     setObjectName(Name);
     MakeSearchTextControls(this);
@@ -41,16 +41,16 @@ TSearchDialog::TSearchDialog(TSearchSettings &Settings, TFormContext &Context, c
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ComboBox1, &QComboBox::editTextChanged, this, &TSearchDialog::UpdateButtons);
 
-    FSettings.FindText = FormManager1->ReadOption(QStringLiteral("FindText"), FSettings.FindText);
-    FSettings.FindMask = FormManager1->ReadOption(QStringLiteral("FindMask"), FSettings.FindMask);
+    FSettings.FindText = FormManager->ReadOption(QStringLiteral("FindText"), FSettings.FindText);
+    FSettings.FindMask = FormManager->ReadOption(QStringLiteral("FindMask"), FSettings.FindMask);
     FHistory.Load(*ComboBox1);
 }
 
 TSearchDialog::~TSearchDialog()
 {
     FHistory.Save(*ComboBox1);
-    FormManager1->WriteOption(QStringLiteral("FindText"), FSettings.FindText);
-    FormManager1->WriteOption(QStringLiteral("FindMask"), FSettings.FindMask);
+    FormManager->WriteOption(QStringLiteral("FindText"), FSettings.FindText);
+    FormManager->WriteOption(QStringLiteral("FindMask"), FSettings.FindMask);
 }
 
 QPushButton *TSearchDialog::AddButton(const QString &Name, const QString &Caption)
@@ -69,8 +69,8 @@ void TSearchDialog::NeedSearchText(QPushButton *Button)
 void TSearchDialog::Finish(const QStringList &TextEntries)
 {
     SetTabOrderByLayout(this);
-    FormManager1->SetStrings(TextEntries);
-    FormManager1->Loaded();
+    FormManager->SetStrings(TextEntries);
+    FormManager->Loaded();
 }
 
 void TSearchDialog::showEvent(QShowEvent *Event)

@@ -26,7 +26,7 @@ class TSearchDialog : public QDialog, public TSearchTextControls {
 public:
     ~TSearchDialog() override;
 
-    TFormManager *FormManager1 = nullptr;
+    TFormManager *FormManager = nullptr;
     QGroupBox *GroupBox2 = nullptr;
     QRadioButton *RadioButton1 = nullptr;
     QRadioButton *RadioButton2 = nullptr;

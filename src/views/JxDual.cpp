@@ -26,7 +26,7 @@ constexpr int PanelWidth = 120;
 } // namespace
 
 TDualForm::TDualForm(const TViewHost &Host, QWidget *Parent)
-    : QDialog(Parent), FormManager1(new TFormManager(this, *Host.Context)), FHost(Host)
+    : QDialog(Parent), FormManager(new TFormManager(this, *Host.Context)), FHost(Host)
 {
     setObjectName(QStringLiteral("DualForm"));
     setWindowTitle(QStringLiteral("Dual-Anzeige"));
@@ -39,8 +39,8 @@ TDualForm::TDualForm(const TViewHost &Host, QWidget *Parent)
     CreateStatusBar();
     auto *editors = new QHBoxLayout;
     editors->setSpacing(EditorGap);
-    editors->addWidget(Memo1, 1);
-    editors->addWidget(Memo2, 1);
+    editors->addWidget(LeftEditor, 1);
+    editors->addWidget(RightEditor, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -48,14 +48,14 @@ TDualForm::TDualForm(const TViewHost &Host, QWidget *Parent)
     layout->addWidget(StatusBar1);
     resize(831, 543);
     // Before the window shows, so that it appears where it was last closed.
-    FormManager1->ReadPlacementEx(QStringLiteral("DualForm"), this);
+    FormManager->ReadPlacementEx(QStringLiteral("DualForm"), this);
 
-    FormManager1->SetStrings(TextEntries({{"DualForm", 21800}, {"Open1", 21810}, {"Save1", 21811}, {"Synch1", 21812},
+    FormManager->SetStrings(TextEntries({{"DualForm", 21800}, {"Open1", 21810}, {"Save1", 21811}, {"Synch1", 21812},
                                           {"Readonly1", 21813}, {"Markall1", 21814}, {"Find1", 21815},
                                           {"Open2", 21810}, {"Save2", 21811}, {"Synch2", 21812},
                                           {"Readonly2", 21813}, {"Markall2", 21814}, {"Find2", 21815}}));
-    FormManager1->Loaded();
-    connect(FormManager1, &TFormManager::LanguageChange, this, &TDualForm::UpdatePanels);
+    FormManager->Loaded();
+    connect(FormManager, &TFormManager::LanguageChange, this, &TDualForm::UpdatePanels);
     UpdatePanels();
 }
 
@@ -65,8 +65,8 @@ void TDualForm::CreateSides()
     Synch2 = NewSynchItem(QStringLiteral("Synch2"));
     Side1 = new TViewSide(FHost, Dialogs, QStringLiteral("1"), this, Synch1);
     Side2 = new TViewSide(FHost, Dialogs, QStringLiteral("2"), this, Synch2);
-    Memo1 = Side1->Editor;
-    Memo2 = Side2->Editor;
+    LeftEditor = Side1->Editor;
+    RightEditor = Side2->Editor;
     for (TViewSide *side : {Side1, Side2}) {
         side->OnStateChange = [this] { UpdatePanels(); };
         connect(side->Open, &QAction::triggered, this, [this, side] { OpenClick(side); });
@@ -100,11 +100,11 @@ QAction *TDualForm::NewSynchItem(const QString &Name)
 
 // --- Files ---------------------------------------------------------------------
 
-void TDualForm::OpenMemoFile(TFormatEdit *Mo, const QString &Fn)
+void TDualForm::OpenEditorFile(TFormatEdit *Mo, const QString &Fn)
 {
-    if (Mo == Memo1)
+    if (Mo == LeftEditor)
         Side1->Load(Fn);
-    else if (Mo == Memo2)
+    else if (Mo == RightEditor)
         Side2->Load(Fn);
 }
 
@@ -155,12 +155,12 @@ void TDualForm::dropEvent(QDropEvent *Event)
 void TDualForm::ConnectScrolling(TViewSide *From, TViewSide *To)
 {
     // Any scroll of one editor, sideways too, takes the other to its line.
-    const auto follow = [this, From, To] { MemoScrolled(*From->Editor, *To->Editor); };
+    const auto follow = [this, From, To] { EditorScrolled(*From->Editor, *To->Editor); };
     connect(From->Editor->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
     connect(From->Editor->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
 }
 
-void TDualForm::MemoScrolled(const TFormatEdit &From, TFormatEdit &To)
+void TDualForm::EditorScrolled(const TFormatEdit &From, TFormatEdit &To)
 {
     if (!CanScroll || !FSynch)
         return;
@@ -173,7 +173,7 @@ void TDualForm::MemoScrolled(const TFormatEdit &From, TFormatEdit &To)
 void TDualForm::ResetScrollPositions()
 {
     CanScroll = false;
-    for (TFormatEdit *memo : {Memo1, Memo2}) {
+    for (TFormatEdit *memo : {LeftEditor, RightEditor}) {
         memo->horizontalScrollBar()->setValue(0);
         memo->verticalScrollBar()->setValue(0);
     }
@@ -201,10 +201,10 @@ void TDualForm::UpdatePanels()
         return side->FileName() + (side->Changed() ? QStringLiteral("*") : QString());
     };
     FPanels[0]->setText(path(Side1));
-    FPanels[1]->setText(CaretText(*Memo1));
-    FPanels[2]->setText(ModeText(*Memo1));
-    FPanels[4]->setText(ModeText(*Memo2));
-    FPanels[5]->setText(CaretText(*Memo2));
+    FPanels[1]->setText(CaretText(*LeftEditor));
+    FPanels[2]->setText(ModeText(*LeftEditor));
+    FPanels[4]->setText(ModeText(*RightEditor));
+    FPanels[5]->setText(CaretText(*RightEditor));
     FPanels[6]->setText(path(Side2));
 }
 
@@ -221,6 +221,6 @@ void TDualForm::reject()
 
 void TDualForm::done(int Result)
 {
-    FormManager1->WritePlacementEx(QStringLiteral("DualForm"), this);
+    FormManager->WritePlacementEx(QStringLiteral("DualForm"), this);
     QDialog::done(Result);
 }

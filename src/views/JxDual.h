@@ -19,12 +19,12 @@ class TDualForm : public QDialog {
 public:
     explicit TDualForm(const TViewHost &Host, QWidget *Parent = nullptr);
 
-    TFormManager *FormManager1 = nullptr;
+    TFormManager *FormManager = nullptr;
     // Left and right.
     TViewSide *Side1 = nullptr;
     TViewSide *Side2 = nullptr;
-    TFormatEdit *Memo1 = nullptr;
-    TFormatEdit *Memo2 = nullptr;
+    TFormatEdit *LeftEditor = nullptr;
+    TFormatEdit *RightEditor = nullptr;
     // One switch, offered in both menus.
     QAction *Synch1 = nullptr;
     QAction *Synch2 = nullptr;
@@ -34,7 +34,7 @@ public:
 
     // Loads FN into the side of MO when FN exists; asks nothing and leaves
     // the scroll positions as they are.
-    void OpenMemoFile(TFormatEdit *Mo, const QString &Fn);
+    void OpenEditorFile(TFormatEdit *Mo, const QString &Fn);
     // The text of status panel INDEX (0 to 6).
     QString PanelText(int Index) const;
     bool Synchronised() const { return FSynch; }
@@ -56,7 +56,7 @@ private:
     void CreateStatusBar();
     QAction *NewSynchItem(const QString &Name);
     void ConnectScrolling(TViewSide *From, TViewSide *To);
-    void MemoScrolled(const TFormatEdit &From, TFormatEdit &To);
+    void EditorScrolled(const TFormatEdit &From, TFormatEdit &To);
     // Both editors to their top-left position.
     void ResetScrollPositions();
     void UpdatePanels();

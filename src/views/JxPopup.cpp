@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 TPopupForm::TPopupForm(const TViewHost &Host, QWidget *Parent)
-    : QWidget(Parent, Qt::Tool | Qt::WindowStaysOnTopHint), FormManager1(new TFormManager(this, *Host.Context)), FHost(Host)
+    : QWidget(Parent, Qt::Tool | Qt::WindowStaysOnTopHint), FormManager(new TFormManager(this, *Host.Context)), FHost(Host)
 {
     setObjectName(QStringLiteral("PopupForm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -26,7 +26,7 @@ TPopupForm::TPopupForm(const TViewHost &Host, QWidget *Parent)
     if (FHost.Dialogs)
         Dialogs = FHost.Dialogs(this);
     Side1 = new TViewSide(FHost, Dialogs, QStringLiteral("1"), this);
-    Memo1 = Side1->Editor;
+    Editor = Side1->Editor;
     Side1->OnStateChange = [this] { UpdateState(); };
     connect(Side1->Open, &QAction::triggered, this, &TPopupForm::OpenClick);
 
@@ -38,16 +38,16 @@ TPopupForm::TPopupForm(const TViewHost &Host, QWidget *Parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(Memo1, 1);
+    layout->addWidget(Editor, 1);
     layout->addWidget(StatusBar1);
     resize(831, 543);
     // Before the window shows, so that it appears where it was last closed.
-    FormManager1->ReadPlacementEx(QStringLiteral("PopupForm"), this);
+    FormManager->ReadPlacementEx(QStringLiteral("PopupForm"), this);
 
-    FormManager1->SetStrings(TextEntries({{"Open1", 21810}, {"Save1", 21811}, {"Readonly1", 21813},
+    FormManager->SetStrings(TextEntries({{"Open1", 21810}, {"Save1", 21811}, {"Readonly1", 21813},
                                           {"Markall1", 21814}, {"Find1", 21815}}));
-    FormManager1->Loaded();
-    connect(FormManager1, &TFormManager::LanguageChange, this, &TPopupForm::UpdateState);
+    FormManager->Loaded();
+    connect(FormManager, &TFormManager::LanguageChange, this, &TPopupForm::UpdateState);
     UpdateState();
 }
 
@@ -61,9 +61,9 @@ bool TPopupForm::Changed() const
     return Side1->Changed();
 }
 
-void TPopupForm::OpenMemoFile(TFormatEdit *Mo, const QString &Fn)
+void TPopupForm::OpenEditorFile(TFormatEdit *Mo, const QString &Fn)
 {
-    if (Mo == Memo1)
+    if (Mo == Editor)
         Side1->Load(Fn);
 }
 
@@ -102,8 +102,8 @@ QString TPopupForm::PanelText(int Index) const
 
 void TPopupForm::UpdateState()
 {
-    FPanels[0]->setText(CaretText(*Memo1));
-    FPanels[1]->setText(ModeText(*Memo1));
+    FPanels[0]->setText(CaretText(*Editor));
+    FPanels[1]->setText(ModeText(*Editor));
     FPanels[2]->setText(FileName());
     setWindowTitle(GetLangStr(21852, QStringLiteral("Popup-Anzeige")) + QStringLiteral(" - ")
                    + QFileInfo(FileName()).fileName() + (Changed() ? QStringLiteral("*") : QString()));
@@ -123,6 +123,6 @@ void TPopupForm::closeEvent(QCloseEvent *Event)
         Event->ignore();
         return;
     }
-    FormManager1->WritePlacementEx(QStringLiteral("PopupForm"), this);
+    FormManager->WritePlacementEx(QStringLiteral("PopupForm"), this);
     Event->accept();
 }

@@ -19,9 +19,9 @@ public:
     // A tool window above PARENT (the main window), freed when closed.
     explicit TPopupForm(const TViewHost &Host, QWidget *Parent = nullptr);
 
-    TFormManager *FormManager1 = nullptr;
+    TFormManager *FormManager = nullptr;
     TViewSide *Side1 = nullptr;
-    TFormatEdit *Memo1 = nullptr;
+    TFormatEdit *Editor = nullptr;
     QStatusBar *StatusBar1 = nullptr;
     // The questions and dialogs; tests replace them.
     TViewDialogs Dialogs;
@@ -29,7 +29,7 @@ public:
     QString FileName() const;
     bool Changed() const;
     // Loads FN when MO is the editor and FN exists.
-    void OpenMemoFile(TFormatEdit *Mo, const QString &Fn);
+    void OpenEditorFile(TFormatEdit *Mo, const QString &Fn);
     // The text of status panel INDEX (0 to 2).
     QString PanelText(int Index) const;
     // Closes without the view's own question, which the main window has

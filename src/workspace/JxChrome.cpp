@@ -100,14 +100,14 @@ void TMainForm::ConnectDockPanels()
 
 void TMainForm::ReadPanelLayouts()
 {
-    ReadDockLayout(*FormManager1, *ProjectPanel);
-    ReadDockLayout(*FormManager1, *FindPanel);
+    ReadDockLayout(*FormManager, *ProjectPanel);
+    ReadDockLayout(*FormManager, *FindPanel);
 }
 
 void TMainForm::WritePanelLayouts()
 {
-    WriteDockLayout(*FormManager1, *ProjectPanel);
-    WriteDockLayout(*FormManager1, *FindPanel);
+    WriteDockLayout(*FormManager, *ProjectPanel);
+    WriteDockLayout(*FormManager, *FindPanel);
 }
 
 void TMainForm::ManagerActionExecute()

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 TEditForm::TEditForm(TFormContext &context, QWidget *parent)
-    : QDialog(parent), Label1(new QLabel(this)), Memo1(new QPlainTextEdit(this)), FormManager1(new TFormManager(this, context))
+    : QDialog(parent), Label1(new QLabel(this)), TextBox(new QPlainTextEdit(this)), FormManager(new TFormManager(this, context))
 {
     setObjectName(QStringLiteral("EditForm"));
     setWindowTitle(QStringLiteral("Bearbeiten"));
@@ -22,14 +22,14 @@ TEditForm::TEditForm(TFormContext &context, QWidget *parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    TextBox->setObjectName(QStringLiteral("Memo1"));
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
     font.setPixelSize(13);
-    Memo1->setFont(font);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TextBox->setFont(font);
+    TextBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    TextBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TextBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     const TDialogButtons buttons = AddOkCancelButtons(this, "OkButton", "CancelButton");
     OkButton = buttons.Ok;
@@ -37,13 +37,13 @@ TEditForm::TEditForm(TFormContext &context, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
-    layout->addWidget(Memo1, 1);
+    layout->addWidget(TextBox, 1);
     layout->addWidget(buttons.Box);
     SetTabOrderByLayout(this);
     resize(600, 420);
 
-    FormManager1->SetStrings(TextEntries({{"EditForm", 21840}, {"OkButton", 1001}, {"CancelButton", 1002}}));
-    FormManager1->Loaded();
+    FormManager->SetStrings(TextEntries({{"EditForm", 21840}, {"OkButton", 1001}, {"CancelButton", 1002}}));
+    FormManager->Loaded();
 }
 
 bool TEditForm::LoadConfig(const QString &configFile, const QString &templateFile, QString &error)
@@ -61,7 +61,7 @@ bool TEditForm::LoadConfig(const QString &configFile, const QString &templateFil
     // The list gives every line a CR LF; the field wants plain line feeds.
     QString text = lines.Text();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    Memo1->setPlainText(text);
+    TextBox->setPlainText(text);
     return true;
 }
 
@@ -69,7 +69,7 @@ bool TEditForm::SaveConfig(QString &error)
 {
     TEditList lines;
     lines.SetFormat(FFormat);
-    lines.SetText(Memo1->toPlainText());
+    lines.SetText(TextBox->toPlainText());
     if (!lines.SaveToFile(FConfigFile)) {
         error = FileErrorText(lines.Error());
         return false;

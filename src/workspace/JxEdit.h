@@ -30,10 +30,10 @@ public:
     bool SaveConfig(QString &error);
 
     QLabel *Label1 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
+    QPlainTextEdit *TextBox = nullptr;
     QPushButton *OkButton = nullptr;
     QPushButton *CancelButton = nullptr;
-    TFormManager *FormManager1 = nullptr;
+    TFormManager *FormManager = nullptr;
 
 private:
     QString FConfigFile;

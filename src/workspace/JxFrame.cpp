@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 TEditFrame::TEditFrame(const TWorkspaceSettings &settings, TFormContext &context, QWidget *parent)
-    : QWidget(parent), Editor(new TFormatEdit(this)), FormManager1(new TFormManager(this, context)), FSettings(settings)
+    : QWidget(parent), Editor(new TFormatEdit(this)), FormManager(new TFormManager(this, context)), FSettings(settings)
 {
     setObjectName(QStringLiteral("EditFrame"));
     Editor->setObjectName(QStringLiteral("Memo"));

@@ -18,7 +18,7 @@ public:
     TEditFrame(const TWorkspaceSettings &settings, TFormContext &context, QWidget *parent = nullptr);
 
     TFormatEdit *Editor = nullptr;
-    TFormManager *FormManager1 = nullptr;
+    TFormManager *FormManager = nullptr;
     // Full path of the file; empty for a page that was never saved.
     QString FileName;
     // The file belongs to the open project.

@@ -15,7 +15,7 @@
 #include <algorithm>
 
 TGotoLineForm::TGotoLineForm(int Current, int Count, TFormContext &Context, QWidget *Parent)
-    : QDialog(Parent), Label1(new QLabel(this)), LineEdit1(new QSpinBox(this)), FormManager1(new TFormManager(this, Context))
+    : QDialog(Parent), Label1(new QLabel(this)), LineEdit1(new QSpinBox(this)), FormManager(new TFormManager(this, Context))
 {
     setObjectName(QStringLiteral("GotoLineForm"));
     setWindowTitle(QStringLiteral("Gehe zu Zeile"));
@@ -39,8 +39,8 @@ TGotoLineForm::TGotoLineForm(int Current, int Count, TFormContext &Context, QWid
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SetTabOrderByLayout(this);
 
-    FormManager1->SetStrings(TextEntries({{"GotoLineForm", 20039}, {"OkButton", 1001}, {"CancelButton", 1002}}));
-    FormManager1->Loaded();
+    FormManager->SetStrings(TextEntries({{"GotoLineForm", 20039}, {"OkButton", 1001}, {"CancelButton", 1002}}));
+    FormManager->Loaded();
     Label1->setText(FormatLangStr(GetLangStr(20040, QStringLiteral("Zeilennummer (1 bis %d):")),
                                   {QString::number(count)}));
     LineEdit1->selectAll();

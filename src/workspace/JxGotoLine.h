@@ -24,5 +24,5 @@ public:
     QSpinBox *LineEdit1 = nullptr;
     QPushButton *OkButton = nullptr;
     QPushButton *CancelButton = nullptr;
-    TFormManager *FormManager1 = nullptr;
+    TFormManager *FormManager = nullptr;
 };

@@ -84,7 +84,7 @@ const std::initializer_list<const char *> TabMenuEntries = {
 } // namespace
 
 TMainForm::TMainForm(TFormContext &context, const QStringList &arguments, QWidget *parent)
-    : QMainWindow(parent), FormManager1(new TFormManager(this, context))
+    : QMainWindow(parent), FormManager(new TFormManager(this, context))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(ApplicationTitle);
@@ -100,16 +100,16 @@ TMainForm::TMainForm(TFormContext &context, const QStringList &arguments, QWidge
     ConnectSearch();
     ConnectViews();
     ConnectNavigation();
-    connect(FormManager1, &TFormManager::LanguageChange, this, &TMainForm::FormManager1LanguageChange);
-    FormManager1->SetStrings(WindowTextEntries());
-    FormManager1->Loaded();
+    connect(FormManager, &TFormManager::LanguageChange, this, &TMainForm::FormManagerLanguageChange);
+    FormManager->SetStrings(WindowTextEntries());
+    FormManager->Loaded();
 
     ApplyIconTitleFont();
     ReadStyleFile();
     JoinClipboardChain();
     AcceptFileDrops();
     LoadRecentFiles();
-    SetToolBarVisible(FormManager1->ReadOption(QStringLiteral("DockShow1"), true));
+    SetToolBarVisible(FormManager->ReadOption(QStringLiteral("DockShow1"), true));
     if (!arguments.isEmpty() && !arguments.first().isEmpty())
         FCommandLineFile = QFileInfo(arguments.first()).absoluteFilePath();
 }
@@ -119,7 +119,7 @@ TMainForm::~TMainForm()
     // Before the settings they share with this window go.
     while (!PopupForms.isEmpty())
         delete PopupForms.first();
-    FormManager1->WriteOption(QStringLiteral("DockShow1"), ToolBarVisible());
+    FormManager->WriteOption(QStringLiteral("DockShow1"), ToolBarVisible());
     // The tree's nodes free their data with the tree.
     SaveRecentFiles();
 }
@@ -135,8 +135,8 @@ void TMainForm::CreateLayout()
     Tabs->SetActiveTabColor(palette().color(QPalette::Button));
     Tabs->SetDeactiveTabColor(palette().color(QPalette::Base));
     Tabs->SetPenTabColor(palette().color(QPalette::Dark));
-    PageControl1 = new QStackedWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageStack = new QStackedWidget(this);
+    PageStack->setObjectName(QStringLiteral("PageControl1"));
 
     FPageListButton = new QToolButton(this);
     FPageListButton->setObjectName(QStringLiteral("PageListButton"));
@@ -155,7 +155,7 @@ void TMainForm::CreateLayout()
     pagesLayout->setContentsMargins(0, 2, 0, 0);
     pagesLayout->setSpacing(0);
     pagesLayout->addWidget(FStripPanel);
-    pagesLayout->addWidget(PageControl1, 1);
+    pagesLayout->addWidget(PageStack, 1);
     QPalette stripPalette = pages->palette();
     stripPalette.setColor(QPalette::Window, StripBackground);
     pages->setPalette(stripPalette);
@@ -270,7 +270,7 @@ void TMainForm::ConnectCommands()
         {"LineNumbersAction1", &TMainForm::LineNumbersActionExecute},
     });
     connect(Action(QStringLiteral("QuitAction1")), &QAction::triggered, this, &QWidget::close);
-    connect(Action(QStringLiteral("InfoAction1")), &QAction::triggered, this, [this] { ShowAboutBox(this, FormManager1->Context()); });
+    connect(Action(QStringLiteral("InfoAction1")), &QAction::triggered, this, [this] { ShowAboutBox(this, FormManager->Context()); });
     connect(Action(QStringLiteral("ToolsAction1")), &QAction::triggered, this, [this] {
         SetToolBarVisible(!ToolBarVisible());
         UpdateActions();
@@ -368,7 +368,7 @@ void TMainForm::showEvent(QShowEvent *event)
     activateWindow();
 }
 
-void TMainForm::FormManager1LanguageChange()
+void TMainForm::FormManagerLanguageChange()
 {
     ProjectTree->UpdateTexts();
     UpdatePanelCaptions();
@@ -387,7 +387,7 @@ void TMainForm::OptionsActionExecute()
                        .CompilerProgram = Settings.CompilerProgram,
                        .CompilerConfig = Settings.CompilerConfig,
                        .LibraryFolders = Settings.LibraryFolders},
-                      FormManager1->Context(), this);
+                      FormManager->Context(), this);
     form.ShowError = Dialogs.ShowError;
     if (!Dialogs.Options(form))
         return;

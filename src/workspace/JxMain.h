@@ -51,11 +51,11 @@ public:
     // The window's destroy step: tool bar option, tree data, recent files.
     ~TMainForm() override;
 
-    TFormManager *FormManager1 = nullptr;
+    TFormManager *FormManager = nullptr;
     TProjectTree *ProjectTree = nullptr;
     TGraphicTab *Tabs = nullptr;
     TFlatButtonPanel *FlatButtonPanel1 = nullptr;
-    QStackedWidget *PageControl1 = nullptr;
+    QStackedWidget *PageStack = nullptr;
     // The find list, in the lower panel.
     TFindList *FindList = nullptr;
     // The project panel (left or right) and the find list panel (bottom),
@@ -186,7 +186,7 @@ public:
     // the middle of the view when it lay outside it.
     void GotoLineActionExecute();
     // Opens the file of the selected find list entry with its hit selected.
-    void ListBox1DblClick();
+    void FindListDoubleClick();
 
     // Go to declaration (JxNavigate.cpp): of the name at the caret, or at
     // AT of the active page; several declarations are offered through
@@ -259,7 +259,7 @@ private:
     void OpenHitThroughTree(QTreeWidgetItem *node, int line, int position);
     void SelectFindHit(int line, int position);
     QStringList WindowTextEntries() const;
-    void FormManager1LanguageChange();
+    void FormManagerLanguageChange();
     void ApplyIconTitleFont();
     void ReadStyleFile();
     void JoinClipboardChain();
@@ -282,9 +282,9 @@ private:
     bool QuerySavePopups();
     void ClosePopupForms();
     void ShowStayOnTop();
-    void GraphicTab1Change();
+    void TabChange();
     // After every change of the current page's text, caret or selection.
-    void MemoChange();
+    void EditorChange();
     bool ReadFileIntoPage(TEditFrame *frame, const QString &path);
     bool WritePage(TEditFrame *frame);
     void OpenNodeFile(QTreeWidgetItem *node, const QString &fileName);
@@ -292,8 +292,8 @@ private:
     void ScrollSelectedNodeIntoView();
     // Tab strip drawing (captions, kind icons, read-only marker).
     QString TabText(int index) const;
-    void GraphicTab1MeasureTab(int index, int &width);
-    void GraphicTab1DrawTab(QPainter &canvas, const QRect &rect, int index);
+    void MeasureTab(int index, int &width);
+    void DrawTab(QPainter &canvas, const QRect &rect, int index);
     QString TabHint(int index) const;
     void MoveActivePage(int from, int to);
     bool DragTabFileOut(int index);

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 TNewForm::TNewForm(TFormContext &context, QWidget *parent)
-    : QDialog(parent), ListView1(new QListWidget(this)), FormManager1(new TFormManager(this, context))
+    : QDialog(parent), ListView1(new QListWidget(this)), FormManager(new TFormManager(this, context))
 {
     setObjectName(QStringLiteral("NewForm"));
     setWindowTitle(QStringLiteral("Neu"));
@@ -41,11 +41,11 @@ TNewForm::TNewForm(TFormContext &context, QWidget *parent)
 
     // The user levels would enable Ok for every user; it also waits for a
     // chosen kind.
-    connect(FormManager1, &TFormManager::LevelChange, this, [this](QWidget *control, bool enabled) {
+    connect(FormManager, &TFormManager::LevelChange, this, [this](QWidget *control, bool enabled) {
         control->setEnabled(enabled && (control != OkButton || SelectedKind() >= 0));
     });
-    FormManager1->SetStrings(TextEntries({{"NewForm", 21600}, {"OkButton", 1001}, {"CancelButton", 1002}}));
-    FormManager1->Loaded();
+    FormManager->SetStrings(TextEntries({{"NewForm", 21600}, {"OkButton", 1001}, {"CancelButton", 1002}}));
+    FormManager->Loaded();
 }
 
 int TNewForm::SelectedKind() const

@@ -20,7 +20,7 @@ public:
     QListWidget *ListView1 = nullptr;
     QPushButton *OkButton = nullptr;
     QPushButton *CancelButton = nullptr;
-    TFormManager *FormManager1 = nullptr;
+    TFormManager *FormManager = nullptr;
 
 private:
     void ListView1SelectionChange();

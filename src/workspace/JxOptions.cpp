@@ -95,16 +95,16 @@ QString TitleOf(const QLabel *label)
 } // namespace
 
 TOptionsForm::TOptionsForm(const TOptionsSettings &settings, TFormContext &context, QWidget *parent)
-    : QDialog(parent), FormManager1(new TFormManager(this, context)), FSettings(settings)
+    : QDialog(parent), FormManager(new TFormManager(this, context)), FSettings(settings)
 {
     setObjectName(QStringLiteral("OptionsForm"));
     setWindowTitle(QStringLiteral("Optionen"));
-    PageControl1 = Named<QTabWidget>(this, "PageControl1");
+    OptionPages = Named<QTabWidget>(this, "PageControl1");
     CreateGeneralSheet();
     CreateEditorSheet();
     CreateButtons();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1, 1);
+    layout->addWidget(OptionPages, 1);
     layout->addWidget(Button1->parentWidget());
     SetTabOrderByLayout(this);
 
@@ -120,8 +120,8 @@ TOptionsForm::TOptionsForm(const TOptionsSettings &settings, TFormContext &conte
     };
 
     ShowSettings();
-    FormManager1->SetStrings(DataTable);
-    FormManager1->Loaded();
+    FormManager->SetStrings(DataTable);
+    FormManager->Loaded();
     // A fixed border, at least 425 x 291, wide enough for the texts of the
     // language in use.
     setFixedSize(sizeHint().expandedTo(QSize(425, 291)));
@@ -129,8 +129,8 @@ TOptionsForm::TOptionsForm(const TOptionsSettings &settings, TFormContext &conte
 
 void TOptionsForm::CreateGeneralSheet()
 {
-    GeneralSheet = Named<QWidget>(PageControl1, "GeneralSheet");
-    PageControl1->addTab(GeneralSheet, QStringLiteral("Allgemein"));
+    GeneralSheet = Named<QWidget>(OptionPages, "GeneralSheet");
+    OptionPages->addTab(GeneralSheet, QStringLiteral("Allgemein"));
     GeneralReadOnlyCheck = Named<QCheckBox>(GeneralSheet, "GeneralReadOnlyCheck");
     GeneralReadOnlyCheck->setText(QStringLiteral("\"Nur Lesen\" beim Laden"));
     GeneralLanguageCombo = Named<QComboBox>(GeneralSheet, "GeneralLanguageCombo");
@@ -175,8 +175,8 @@ void TOptionsForm::CreateGeneralSheet()
 
 void TOptionsForm::CreateEditorSheet()
 {
-    EditorSheet = Named<QWidget>(PageControl1, "EditorSheet");
-    PageControl1->addTab(EditorSheet, QStringLiteral("Editor"));
+    EditorSheet = Named<QWidget>(OptionPages, "EditorSheet");
+    OptionPages->addTab(EditorSheet, QStringLiteral("Editor"));
     EditorCharCountUpDown = Named<TUpDownEdit>(EditorSheet, "EditorCharCountUpDown");
     EditorCharCountUpDown->SetMin(MinCharCount);
     EditorCharCountUpDown->SetMax(MaxCharCount);
@@ -252,7 +252,7 @@ void TOptionsForm::ShowSettings()
     FillFontNames();
     EditorFontSizeCombo->setCurrentText(QString::number(FSettings.FontSize));
     EditorLineNumbersCheck->setChecked(FSettings.ShowLineNumbers);
-    const TLanguage language = FormManager1->Language();
+    const TLanguage language = FormManager->Language();
     const auto listed = std::find(std::begin(ShippedLanguages), std::end(ShippedLanguages), language);
     GeneralLanguageCombo->setCurrentIndex(listed == std::end(ShippedLanguages) ? -1
                                                                                : int(listed - std::begin(ShippedLanguages)));
@@ -309,7 +309,7 @@ bool TOptionsForm::CheckProgram(QLineEdit *edit, const QString &previous)
 
 void TOptionsForm::Refuse(QWidget *control, const QString &text)
 {
-    PageControl1->setCurrentWidget(control->parentWidget());
+    OptionPages->setCurrentWidget(control->parentWidget());
     ShowError(text);
     control->setFocus();
 }
@@ -337,5 +337,5 @@ void TOptionsForm::ApplyLanguage()
 {
     const int index = GeneralLanguageCombo->currentIndex();
     if (index >= 0 && index < int(std::size(ShippedLanguages)))
-        FormManager1->SetLanguage(ShippedLanguages[index]);
+        FormManager->SetLanguage(ShippedLanguages[index]);
 }

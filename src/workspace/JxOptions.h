@@ -65,7 +65,7 @@ public:
     // Checks the changed values, then applies everything (OK).
     void accept() override;
 
-    QTabWidget *PageControl1 = nullptr;
+    QTabWidget *OptionPages = nullptr;
     QWidget *GeneralSheet = nullptr;
     QCheckBox *GeneralReadOnlyCheck = nullptr;
     QLabel *GeneralLanguageLabel = nullptr;
@@ -90,7 +90,7 @@ public:
     QCheckBox *EditorLineNumbersCheck = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
-    TFormManager *FormManager1 = nullptr;
+    TFormManager *FormManager = nullptr;
 
 private:
     void CreateGeneralSheet();

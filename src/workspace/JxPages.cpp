@@ -29,30 +29,30 @@
 
 int TMainForm::PageCount() const
 {
-    return PageControl1->count();
+    return PageStack->count();
 }
 
 TEditFrame *TMainForm::Frame(int index) const
 {
-    return qobject_cast<TEditFrame *>(PageControl1->widget(index));
+    return qobject_cast<TEditFrame *>(PageStack->widget(index));
 }
 
 TEditFrame *TMainForm::NewPage(const QString &caption)
 {
-    auto *frame = new TEditFrame(Settings, FormManager1->Context(), PageControl1);
+    auto *frame = new TEditFrame(Settings, FormManager->Context(), PageStack);
     frame->ApplyFontSettings();
     frame->Editor->SetTokenStyles(FTokenStyles);
     frame->Editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(frame->Editor, &QWidget::customContextMenuRequested, this,
             [this, frame](const QPoint &pos) { FEditorMenu->popup(frame->Editor->mapToGlobal(pos)); });
-    PageControl1->addWidget(frame);
+    PageStack->addWidget(frame);
     FTabChangeSuppressed = true;
     Tabs->AddTab(caption);
     FTabChangeSuppressed = false;
     const int index = PageCount() - 1;
     Tabs->SetTabIndex(index);
     Tabs->MakeTabVisible(index);
-    GraphicTab1Change();
+    TabChange();
     return frame;
 }
 
@@ -63,7 +63,7 @@ void TMainForm::DeletePage(int index)
         return;
     if (CurrentFrame == frame)
         CurrentFrame = nullptr;
-    PageControl1->removeWidget(frame);
+    PageStack->removeWidget(frame);
     delete frame;
     FTabChangeSuppressed = true;
     Tabs->DeleteTab(index);
@@ -72,7 +72,7 @@ void TMainForm::DeletePage(int index)
     Tabs->SetTabIndex(std::min(index, Tabs->TabCount() - 1));
     FTabChangeSuppressed = false;
     Tabs->MakeTabVisible(Tabs->TabIndex());
-    GraphicTab1Change();
+    TabChange();
 }
 
 int TMainForm::PageIndexOfFrame(const TEditFrame *frame) const
@@ -101,7 +101,7 @@ void TMainForm::RefreshTabCaptions()
             Tabs->SetTabCaption(i, QFileInfo(Frame(i)->FileName).fileName());
     }
     FTabChangeSuppressed = false;
-    GraphicTab1Change();
+    TabChange();
 }
 
 void TMainForm::ActivatePage(int index)
@@ -117,7 +117,7 @@ void TMainForm::CyclePages(int step)
         ActivatePage((Tabs->TabIndex() + step + count) % count);
 }
 
-void TMainForm::GraphicTab1Change()
+void TMainForm::TabChange()
 {
     if (FTabChangeSuppressed)
         return;
@@ -125,13 +125,13 @@ void TMainForm::GraphicTab1Change()
     if (index < 0 || index >= PageCount()) {
         CurrentFrame = nullptr;
     } else {
-        PageControl1->setCurrentIndex(index);
+        PageStack->setCurrentIndex(index);
         CurrentFrame = Frame(index);
         TEditFrame *frame = CurrentFrame;
         frame->Editor->OnChange = [this, frame](TFormatEdit *, const TEditChange &change) {
             if (change.Changed())
                 PageTextEdited(frame);
-            MemoChange();
+            EditorChange();
         };
         frame->Editor->OnCtrlClick = [this](TFormatEdit *, TPoint at) { GotoDeclarationAt(at); };
         if (CurrentFrame->Editor->isVisible())
@@ -144,7 +144,7 @@ void TMainForm::GraphicTab1Change()
     UpdateAll();
 }
 
-void TMainForm::MemoChange()
+void TMainForm::EditorChange()
 {
     UpdateActions();
     UpdateStatusBar();

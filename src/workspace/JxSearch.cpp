@@ -51,7 +51,7 @@ void TMainForm::CreateFindList()
     FindList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FindList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { FFindListMenu->popup(FindList->viewport()->mapToGlobal(pos)); });
-    connect(FindList, &QAbstractItemView::doubleClicked, this, &TMainForm::ListBox1DblClick);
+    connect(FindList, &QAbstractItemView::doubleClicked, this, &TMainForm::FindListDoubleClick);
 }
 
 void TMainForm::ShowFindSummary(bool shown)
@@ -101,7 +101,7 @@ void TMainForm::FindActionExecute()
     if (!CurrentFrame)
         return;
     TFormatEdit &memo = *CurrentFrame->Editor;
-    TFindForm form(SearchSettings, FormManager1->Context(), this);
+    TFindForm form(SearchSettings, FormManager->Context(), this);
     form.ShowError = Dialogs.ShowError;
     if (memo.Selected())
         SearchSettings.FindText = memo.SelText();
@@ -126,7 +126,7 @@ void TMainForm::ReplaceActionExecute()
     if (!CurrentFrame)
         return;
     TFormatEdit &memo = *CurrentFrame->Editor;
-    TReplaceForm form(SearchSettings, FormManager1->Context(), this);
+    TReplaceForm form(SearchSettings, FormManager->Context(), this);
     form.ShowError = Dialogs.ShowError;
     if (memo.Selected())
         SearchSettings.FindText = memo.SelText();
@@ -146,7 +146,7 @@ void TMainForm::FindInFilesActionExecute()
 {
     {
         // The dialog writes its settings and histories when it goes.
-        TFindInFilesForm form(SearchSettings, FormManager1->Context(), this);
+        TFindInFilesForm form(SearchSettings, FormManager->Context(), this);
         form.ShowError = Dialogs.ShowError;
         if (CurrentFrame && CurrentFrame->Editor->Selected())
             SearchSettings.FindInFiles.Text = CurrentFrame->Editor->SelText();
@@ -171,7 +171,7 @@ void TMainForm::RunFindInFiles()
     TWaitForm wait(job, [this](const QStringList &lines) {
         FindList->Append(lines);
         FindPanel->SetDockShowing(true);
-    }, FormManager1->Context(), this);
+    }, FormManager->Context(), this);
     wait.exec();
     FindList->UpdateFindListExtent();
     ShowFindSummary(true);
@@ -203,7 +203,7 @@ void TMainForm::FindListActionExecute()
 
 // --- Opening a hit -------------------------------------------------------------
 
-void TMainForm::ListBox1DblClick()
+void TMainForm::FindListDoubleClick()
 {
     const QModelIndexList selected = FindList->selectionModel()->selectedIndexes();
     if (selected.isEmpty())

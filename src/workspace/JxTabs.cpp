@@ -36,14 +36,14 @@ void TMainForm::ConnectTabs()
     Tabs->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Tabs, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { FTabMenu->popup(Tabs->mapToGlobal(pos)); });
-    Tabs->OnChangeTab = [this](TGraphicTab *) { GraphicTab1Change(); };
+    Tabs->OnChangeTab = [this](TGraphicTab *) { TabChange(); };
     Tabs->OnCloseTab = [this](TGraphicTab *) {
         if (CurrentFrame)
             ClosePageActionExecute();
     };
-    Tabs->OnMeasureTab = [this](TGraphicTab *, int index, int &width) { GraphicTab1MeasureTab(index, width); };
+    Tabs->OnMeasureTab = [this](TGraphicTab *, int index, int &width) { MeasureTab(index, width); };
     Tabs->OnDrawTab = [this](TGraphicTab *, QPainter &canvas, const QRect &rect, int index) {
-        GraphicTab1DrawTab(canvas, rect, index);
+        DrawTab(canvas, rect, index);
     };
     Tabs->OnTabHint = [this](TGraphicTab *, int index) { return TabHint(index); };
     Tabs->OnMoveTab = [this](TGraphicTab *, int from, int to) { MoveActivePage(from, to); };
@@ -77,7 +77,7 @@ QString TMainForm::TabText(int index) const
     return frame && frame->HasChanged() ? caption + QLatin1Char('*') : caption;
 }
 
-void TMainForm::GraphicTab1MeasureTab(int index, int &width)
+void TMainForm::MeasureTab(int index, int &width)
 {
     QFont bold = Tabs->font();
     bold.setBold(true);
@@ -86,7 +86,7 @@ void TMainForm::GraphicTab1MeasureTab(int index, int &width)
         width += IconSize;
 }
 
-void TMainForm::GraphicTab1DrawTab(QPainter &canvas, const QRect &rect, int index)
+void TMainForm::DrawTab(QPainter &canvas, const QRect &rect, int index)
 {
     const TEditFrame *frame = Frame(index);
     QFont font = Tabs->font();
@@ -121,12 +121,12 @@ QString TMainForm::TabHint(int index) const
 void TMainForm::MoveActivePage(int from, int to)
 {
     // The strip moved the caption already; the page follows it.
-    QWidget *page = PageControl1->widget(from);
+    QWidget *page = PageStack->widget(from);
     FTabChangeSuppressed = true;
-    PageControl1->removeWidget(page);
-    PageControl1->insertWidget(to, page);
+    PageStack->removeWidget(page);
+    PageStack->insertWidget(to, page);
     FTabChangeSuppressed = false;
-    GraphicTab1Change();
+    TabChange();
 }
 
 bool TMainForm::DragTabFileOut(int index)

@@ -151,7 +151,7 @@ void TMainForm::CompileActionExecute()
 
 bool TMainForm::EditCompilerConfig(const QString &projectFile)
 {
-    TEditForm form(FormManager1->Context(), this);
+    TEditForm form(FormManager->Context(), this);
     QString error;
     if (!form.LoadConfig(ChangeExtension(projectFile, QStringLiteral(".cfg")),
                          AppPaths::FindProvidedFile(ConfigTemplateName), error)) {

@@ -53,11 +53,11 @@ void TMainForm::ConnectViews()
 TViewHost TMainForm::ViewHost()
 {
     TViewHost host;
-    host.Context = &FormManager1->Context();
+    host.Context = &FormManager->Context();
     host.Editor = Settings.EditorSettings();
     host.TokenStyles = FTokenStyles;
     host.Search = &SearchSettings;
-    host.Dialogs = [this](QWidget *owner) { return ViewDialogs(owner, FormManager1->Context(), FSaveAsFilter); };
+    host.Dialogs = [this](QWidget *owner) { return ViewDialogs(owner, FormManager->Context(), FSaveAsFilter); };
     host.KeyDown = [](TFormatEdit &editor, int key, Qt::KeyboardModifiers shift) {
         RoutineJumpKeyDown(editor, key, shift);
     };
@@ -69,8 +69,8 @@ TViewHost TMainForm::ViewHost()
 void TMainForm::ShowDualForm(const QString &left, const QString &right)
 {
     TDualForm form(ViewHost(), this);
-    form.OpenMemoFile(form.Memo1, left);
-    form.OpenMemoFile(form.Memo2, right);
+    form.OpenEditorFile(form.LeftEditor, left);
+    form.OpenEditorFile(form.RightEditor, right);
     Dialogs.Exec(form);
 }
 
@@ -101,7 +101,7 @@ void TMainForm::PopupFileActionExecute()
     auto *popup = new TPopupForm(ViewHost(), this);
     PopupForms.append(popup);
     connect(popup, &QObject::destroyed, this, [this, popup] { PopupForms.removeOne(popup); });
-    popup->OpenMemoFile(popup->Memo1, CurrentFrame->FileName);
+    popup->OpenEditorFile(popup->Editor, CurrentFrame->FileName);
     popup->show();
 }
 

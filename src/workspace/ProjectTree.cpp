@@ -57,7 +57,7 @@ TProjectTree::TProjectTree(QWidget *parent) : QTreeWidget(parent)
                      colours.brush(QPalette::Active, QPalette::HighlightedText));
     setPalette(colours);
     RootNode(this);
-    connect(this, &QTreeWidget::currentItemChanged, this, &TProjectTree::TreeView1Change);
+    connect(this, &QTreeWidget::currentItemChanged, this, &TProjectTree::CurrentNodeChange);
 }
 
 void TProjectTree::UpdateTexts()
@@ -138,7 +138,7 @@ void TProjectTree::UnlinkPage(const TEditFrame *frame)
         NodeData(node)->EditFrame = nullptr;
 }
 
-void TProjectTree::TreeView1Change(QTreeWidgetItem *current)
+void TProjectTree::CurrentNodeChange(QTreeWidgetItem *current)
 {
     FDragTreeNode = nullptr;
     const TNodeData *data = NodeData(current);

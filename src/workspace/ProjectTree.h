@@ -82,7 +82,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    void TreeView1Change(QTreeWidgetItem *current);
+    void CurrentNodeChange(QTreeWidgetItem *current);
     void ShowNodeMenu(QTreeWidgetItem *node, const QPoint &globalPos);
     bool CopySelectedPath();
     // Levels 1 and 2 fold only while the cursor is not over the caption.

@@ -27,7 +27,7 @@ int RunProgram(QApplication &application)
 
 void StartUp(TMainForm &form)
 {
-    TFormManager &manager = *form.FormManager1;
+    TFormManager &manager = *form.FormManager;
     manager.SetLanguage(manager.ReadLanguage());
     manager.ReadPlacement(&form);
     form.Settings.ReadEditorOptions(manager);
@@ -43,7 +43,7 @@ void StartUp(TMainForm &form)
 
 void ShutDown(TMainForm &form)
 {
-    TFormManager &manager = *form.FormManager1;
+    TFormManager &manager = *form.FormManager;
     // One rewrite of the settings file for every value below: a rewrite per
     // value, each with its lock file and disk syncs, would keep the process
     // alive for a second and more after the window closed.

@@ -33,12 +33,32 @@ TEST_F(MouseTest, DragSelectsStreamClampedOrBlockWithAlt)
     EXPECT_EQ(edit.SelText(), QStringLiteral("one two     \r\nd           \r\n"));
 }
 
-TEST_F(MouseTest, ShiftPressExtendsTheSelection)
+// Shift+press extends a selection from its anchor, or selects from the
+// caret when nothing is selected (from the line's end when the caret stands
+// beyond it).
+TEST_F(MouseTest, ShiftPressExtendsTheSelectionOrSelectsFromTheCaret)
 {
-    Drag({0, 0}, {5, 0});
-    Mouse(QEvent::MouseButtonPress, Pixel({3, 1}), Qt::ShiftModifier);
-    Mouse(QEvent::MouseButtonRelease, Pixel({3, 1}), Qt::ShiftModifier);
-    EXPECT_EQ(edit.SelText(), QStringLiteral("alpha beta\r\ngam"));
+    const struct {
+        const char *What;
+        TPoint From, To;
+        bool Drag;
+        const char *Selected;
+    } cases[] = {
+        {"a selection", {0, 0}, {5, 0}, true, "alpha beta\r\ngam"},
+        {"a caret", {2, 0}, {2, 0}, false, "pha beta\r\ngam"},
+        {"a caret beyond the line", {20, 0}, {20, 0}, false, "\r\ngam"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        if (c.Drag)
+            Drag(c.From, c.To);
+        else
+            edit.SetSelPoint(c.From);
+        Mouse(QEvent::MouseButtonPress, Pixel({3, 1}), Qt::ShiftModifier);
+        Mouse(QEvent::MouseButtonRelease, Pixel({3, 1}), Qt::ShiftModifier);
+        EXPECT_EQ(edit.SelText(), QString::fromLatin1(c.Selected));
+        EXPECT_EQ(edit.SelPoint(), (TPoint{3, 1}));
+    }
 }
 
 TEST_F(MouseTest, DoubleClickSelectsTheWord)

@@ -246,14 +246,14 @@ TEST_F(EditorSearchTest, ARejectedPatternIsShownAndNothingSearched)
     EXPECT_FALSE(SearchPatternError(S("a("), fmForward).has_value()) << "a plain text is never rejected";
     EXPECT_FALSE(SearchPatternError(S("a(b)"), fmRegex).has_value());
     Set("a( a(", 1);
-    FindInEditor(Memo, S("a("), fmForward | fmRegex, Prompts);
+    FindInEditor(Editor, S("a("), fmForward | fmRegex, Prompts);
     EXPECT_EQ(Shown, QStringList(message));
     EXPECT_EQ(Selection(), "1+0");
     Shown.clear();
-    ReplaceInEditor(Memo, S("a("), S("x"), fmForward | fmRegex | fmReplaceAll, Prompts);
+    ReplaceInEditor(Editor, S("a("), S("x"), fmForward | fmRegex | fmReplaceAll, Prompts);
     EXPECT_EQ(Shown, QStringList(message));
     EXPECT_EQ(Text(), "a( a(");
-    EXPECT_FALSE(Memo.CanUndo());
+    EXPECT_FALSE(Editor.CanUndo());
 }
 
 // An edit that would grow the text past its limit is refused: a replace

@@ -31,8 +31,8 @@ protected:
 
     void OpenBoth(const QByteArray &Left, const QByteArray &Right)
     {
-        Dual->OpenMemoFile(Dual->Memo1, Write(QStringLiteral("left.txt"), Left));
-        Dual->OpenMemoFile(Dual->Memo2, Write(QStringLiteral("right.txt"), Right));
+        Dual->OpenEditorFile(Dual->LeftEditor, Write(QStringLiteral("left.txt"), Left));
+        Dual->OpenEditorFile(Dual->RightEditor, Write(QStringLiteral("right.txt"), Right));
     }
 
     void SetSynch()
@@ -53,25 +53,25 @@ struct TScroll {
 TEST_F(TDualTest, ScrollingMovesTheOtherEditorOnlyWhileSynchronised)
 {
     OpenBoth(Lines("left", 300), Lines("right", 300));
-    Dual->Memo1->verticalScrollBar()->setValue(40);
-    EXPECT_EQ(Dual->Memo2->TopIndex(), 0) << "not synchronised";
+    Dual->LeftEditor->verticalScrollBar()->setValue(40);
+    EXPECT_EQ(Dual->RightEditor->TopIndex(), 0) << "not synchronised";
 
     SetSynch();
     EXPECT_TRUE(Dual->Synch2->isChecked()) << "both menus show the one switch";
-    EXPECT_EQ(Dual->Memo1->TopIndex(), 0) << "switching starts both at the top";
+    EXPECT_EQ(Dual->LeftEditor->TopIndex(), 0) << "switching starts both at the top";
     const TScroll cases[] = {
-        {"left scroll bar", [](TDualForm &d) { d.Memo1->verticalScrollBar()->setValue(50); }, true},
-        {"right wheel", [](TDualForm &d) { Wheel(*d.Memo2, -240); }, false},
-        {"left keys", [](TDualForm &d) { Key(*d.Memo1, Qt::Key_End, Qt::ControlModifier); }, true},
-        {"left wheel up", [](TDualForm &d) { Wheel(*d.Memo1, 360); }, true},
-        {"right keys", [](TDualForm &d) { Key(*d.Memo2, Qt::Key_PageUp); }, false},
+        {"left scroll bar", [](TDualForm &d) { d.LeftEditor->verticalScrollBar()->setValue(50); }, true},
+        {"right wheel", [](TDualForm &d) { Wheel(*d.RightEditor, -240); }, false},
+        {"left keys", [](TDualForm &d) { Key(*d.LeftEditor, Qt::Key_End, Qt::ControlModifier); }, true},
+        {"left wheel up", [](TDualForm &d) { Wheel(*d.LeftEditor, 360); }, true},
+        {"right keys", [](TDualForm &d) { Key(*d.RightEditor, Qt::Key_PageUp); }, false},
     };
     int previous = 0;
     for (const TScroll &c : cases) {
         SCOPED_TRACE(c.what);
         c.scroll(*Dual);
-        const TFormatEdit *moved = c.leftMoves ? Dual->Memo1 : Dual->Memo2;
-        const TFormatEdit *follower = c.leftMoves ? Dual->Memo2 : Dual->Memo1;
+        const TFormatEdit *moved = c.leftMoves ? Dual->LeftEditor : Dual->RightEditor;
+        const TFormatEdit *follower = c.leftMoves ? Dual->RightEditor : Dual->LeftEditor;
         EXPECT_NE(moved->TopIndex(), previous);
         EXPECT_EQ(follower->TopIndex(), moved->TopIndex());
         previous = moved->TopIndex();
@@ -79,34 +79,34 @@ TEST_F(TDualTest, ScrollingMovesTheOtherEditorOnlyWhileSynchronised)
 
     Dual->Synch2->trigger();
     EXPECT_FALSE(Dual->Synch1->isChecked());
-    Wheel(*Dual->Memo1, -360);
-    EXPECT_EQ(Dual->Memo1->TopIndex(), 9);
-    EXPECT_EQ(Dual->Memo2->TopIndex(), 0);
+    Wheel(*Dual->LeftEditor, -360);
+    EXPECT_EQ(Dual->LeftEditor->TopIndex(), 9);
+    EXPECT_EQ(Dual->RightEditor->TopIndex(), 0);
 }
 
 TEST_F(TDualTest, FilesOfDifferentLengthsScrollAsFarAsEachCan)
 {
     OpenBoth(Lines("long", 400), Lines("short", 60));
     SetSynch();
-    const int shortEnd = Dual->Memo2->verticalScrollBar()->maximum();
+    const int shortEnd = Dual->RightEditor->verticalScrollBar()->maximum();
     ASSERT_GT(shortEnd, 5) << "the short file must not fit the window";
 
-    Dual->Memo1->verticalScrollBar()->setValue(300);
-    EXPECT_EQ(Dual->Memo1->TopIndex(), 300) << "the other editor's end does not hold the scrolled one back";
-    EXPECT_EQ(Dual->Memo2->TopIndex(), shortEnd);
+    Dual->LeftEditor->verticalScrollBar()->setValue(300);
+    EXPECT_EQ(Dual->LeftEditor->TopIndex(), 300) << "the other editor's end does not hold the scrolled one back";
+    EXPECT_EQ(Dual->RightEditor->TopIndex(), shortEnd);
 
-    Dual->Memo2->verticalScrollBar()->setValue(3);
-    EXPECT_EQ(Dual->Memo1->TopIndex(), 3);
+    Dual->RightEditor->verticalScrollBar()->setValue(3);
+    EXPECT_EQ(Dual->LeftEditor->TopIndex(), 3);
 
-    Wheel(*Dual->Memo1, -120);
-    EXPECT_EQ(Dual->Memo2->TopIndex(), 6);
+    Wheel(*Dual->LeftEditor, -120);
+    EXPECT_EQ(Dual->RightEditor->TopIndex(), 6);
 
     // Scrolling sideways takes the other editor to this one's line, not sideways.
-    Dual->Memo1->verticalScrollBar()->setValue(300);
-    Dual->Memo2->horizontalScrollBar()->setValue(4);
-    EXPECT_EQ(Dual->Memo1->TopIndex(), shortEnd);
-    EXPECT_EQ(Dual->Memo1->LeftIndex(), 0);
-    EXPECT_EQ(Dual->Memo2->LeftIndex(), 4);
+    Dual->LeftEditor->verticalScrollBar()->setValue(300);
+    Dual->RightEditor->horizontalScrollBar()->setValue(4);
+    EXPECT_EQ(Dual->LeftEditor->TopIndex(), shortEnd);
+    EXPECT_EQ(Dual->LeftEditor->LeftIndex(), 0);
+    EXPECT_EQ(Dual->RightEditor->LeftIndex(), 4);
 }
 
 TEST_F(TDualTest, FilesLoadByTheirExtensionAsInThePages)
@@ -135,8 +135,8 @@ TEST_F(TDualTest, FilesLoadByTheirExtensionAsInThePages)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = Write(QLatin1String(c.name), c.bytes);
-        for (TFormatEdit *memo : {Dual->Memo1, Dual->Memo2}) {
-            Dual->OpenMemoFile(memo, path);
+        for (TFormatEdit *memo : {Dual->LeftEditor, Dual->RightEditor}) {
+            Dual->OpenEditorFile(memo, path);
             EXPECT_EQ(memo->FormatType(), c.type);
             EXPECT_EQ(memo->Text(), QLatin1String(c.text));
         }
@@ -146,12 +146,12 @@ TEST_F(TDualTest, FilesLoadByTheirExtensionAsInThePages)
 
     // A missing file is passed over; a damaged form is named and changes nothing.
     const QString shown = Dual->Side1->FileName();
-    Dual->OpenMemoFile(Dual->Memo1, Path(QStringLiteral("missing.pas")));
-    Dual->OpenMemoFile(Dual->Memo1, Write(QStringLiteral("bad.dfm"), QByteArray("\xFF\x0A\x00TFORM1\x00\x30\x10\x07\x00\x00\x54\x50", 17)));
+    Dual->OpenEditorFile(Dual->LeftEditor, Path(QStringLiteral("missing.pas")));
+    Dual->OpenEditorFile(Dual->LeftEditor, Write(QStringLiteral("bad.dfm"), QByteArray("\xFF\x0A\x00TFORM1\x00\x30\x10\x07\x00\x00\x54\x50", 17)));
     EXPECT_EQ(Errors.size(), 1);
     EXPECT_EQ(Dual->Side1->FileName(), shown);
-    EXPECT_EQ(Dual->Memo1->FormatType(), ftTxt);
-    EXPECT_EQ(Dual->Memo1->Text(), QStringLiteral("all:\r\n"));
+    EXPECT_EQ(Dual->LeftEditor->FormatType(), ftTxt);
+    EXPECT_EQ(Dual->LeftEditor->Text(), QStringLiteral("all:\r\n"));
 }
 
 struct TFindCase {
@@ -166,21 +166,21 @@ TEST_F(TDualTest, EachSideFindsFromItsOwnPosition)
     OpenBoth("a needle b Needle c needle\r\n", "needle x needle\r\n");
     AnswerFind(QStringLiteral("needle"), [](TFindForm &form) { form.RadioButton1->setChecked(true); });
     Dual->Side1->Find->trigger();
-    EXPECT_EQ(Dual->Memo1->SelStart(), 2);
-    EXPECT_EQ(Dual->Memo1->SelLength(), 6);
+    EXPECT_EQ(Dual->LeftEditor->SelStart(), 2);
+    EXPECT_EQ(Dual->LeftEditor->SelLength(), 6);
     Dual->Side1->Find->trigger();
-    EXPECT_EQ(Dual->Memo1->SelStart(), 11);
+    EXPECT_EQ(Dual->LeftEditor->SelStart(), 11);
 
     Dual->Side2->Find->trigger();
-    EXPECT_EQ(Dual->Memo2->SelStart(), 0) << "the right side starts from its own caret";
-    EXPECT_EQ(Dual->Memo1->SelStart(), 11) << "and leaves the left one where it was";
+    EXPECT_EQ(Dual->RightEditor->SelStart(), 0) << "the right side starts from its own caret";
+    EXPECT_EQ(Dual->LeftEditor->SelStart(), 11) << "and leaves the left one where it was";
 
-    Key(*Dual->Memo1, Qt::Key_F3);
-    EXPECT_EQ(Dual->Memo1->SelStart(), 20);
-    Key(*Dual->Memo2, Qt::Key_F3);
-    EXPECT_EQ(Dual->Memo2->SelStart(), 9);
-    Key(*Dual->Memo1, Qt::Key_F3);
-    EXPECT_EQ(Dual->Memo1->SelStart(), 20);
+    Key(*Dual->LeftEditor, Qt::Key_F3);
+    EXPECT_EQ(Dual->LeftEditor->SelStart(), 20);
+    Key(*Dual->RightEditor, Qt::Key_F3);
+    EXPECT_EQ(Dual->RightEditor->SelStart(), 9);
+    Key(*Dual->LeftEditor, Qt::Key_F3);
+    EXPECT_EQ(Dual->LeftEditor->SelStart(), 20);
     EXPECT_EQ(Infos, QStringList(QStringLiteral("Suche beendet.")));
 }
 
@@ -196,16 +196,16 @@ TEST_F(TDualTest, FindHonoursTheDialogsOptions)
     };
     for (const TFindCase &c : cases) {
         SCOPED_TRACE(c.what);
-        Dual->Memo2->SetSelStart(c.caret);
-        Dual->Memo2->SetSelLength(0);
+        Dual->RightEditor->SetSelStart(c.caret);
+        Dual->RightEditor->SetSelLength(0);
         AnswerFind(QStringLiteral("needle"), [&c](TFindForm &form) {
             form.CheckBox1->setChecked(c.matchCase);
             form.CheckBox2->setChecked(c.wholeWords);
             (c.backward ? form.RadioButton2 : form.RadioButton1)->setChecked(true);
         });
         Dual->Side2->Find->trigger();
-        EXPECT_EQ(Dual->Memo2->SelStart(), c.found);
-        EXPECT_EQ(Dual->Memo2->SelLength(), 6);
+        EXPECT_EQ(Dual->RightEditor->SelStart(), c.found);
+        EXPECT_EQ(Dual->RightEditor->SelLength(), 6);
     }
     EXPECT_TRUE(Infos.isEmpty());
 }
@@ -214,30 +214,30 @@ TEST_F(TDualTest, DroppedFilesGoToTheEditorUnderThePointer)
 {
     OpenBoth(Lines("a", 100), Lines("b", 100));
     const QString c = Write(QStringLiteral("c.pas"), "unit C;\r\n");
-    Dual->Memo1->SetSelText(QStringLiteral("typed "));
-    Dual->Memo2->verticalScrollBar()->setValue(10);
+    Dual->LeftEditor->SetSelText(QStringLiteral("typed "));
+    Dual->RightEditor->verticalScrollBar()->setValue(10);
 
-    DropFiles(*Dual, {c}, Over(*Dual, *Dual->Memo1));
+    DropFiles(*Dual, {c}, Over(*Dual, *Dual->LeftEditor));
     EXPECT_EQ(Asked, QStringList(QString::fromUtf8("Linke Datei wurde geändert! Neue Datei öffnen?")));
     EXPECT_EQ(Dual->Side1->FileName(), Path(QStringLiteral("left.txt")));
-    EXPECT_EQ(Dual->Memo2->TopIndex(), 10) << "a declined file changes nothing";
+    EXPECT_EQ(Dual->RightEditor->TopIndex(), 10) << "a declined file changes nothing";
 
     Answers = {QMessageBox::Yes};
-    DropFiles(*Dual, {c}, Over(*Dual, *Dual->Memo1));
+    DropFiles(*Dual, {c}, Over(*Dual, *Dual->LeftEditor));
     EXPECT_EQ(Dual->Side1->FileName(), c);
-    EXPECT_EQ(Dual->Memo1->FormatType(), ftPas);
-    EXPECT_EQ(Dual->Memo2->TopIndex(), 0);
+    EXPECT_EQ(Dual->LeftEditor->FormatType(), ftPas);
+    EXPECT_EQ(Dual->RightEditor->TopIndex(), 0);
 
     // Over the status bar nothing is read, but both editors go to the top.
-    Dual->Memo2->verticalScrollBar()->setValue(10);
+    Dual->RightEditor->verticalScrollBar()->setValue(10);
     DropFiles(*Dual, {Path(QStringLiteral("left.txt"))}, Over(*Dual, *Dual->StatusBar1));
     EXPECT_EQ(Dual->Side1->FileName(), c);
     EXPECT_EQ(Dual->Side2->FileName(), Path(QStringLiteral("right.txt")));
-    EXPECT_EQ(Dual->Memo2->TopIndex(), 0);
+    EXPECT_EQ(Dual->RightEditor->TopIndex(), 0);
 
     // Missing files and folders are passed over; the files after them still arrive.
     const QString e = Write(QStringLiteral("e.htm"), "<b>\r\n");
-    DropFiles(*Dual, {Path(QStringLiteral("gone.pas")), Dir.path(), e}, Over(*Dual, *Dual->Memo2));
+    DropFiles(*Dual, {Path(QStringLiteral("gone.pas")), Dir.path(), e}, Over(*Dual, *Dual->RightEditor));
     EXPECT_EQ(Dual->Side2->FileName(), e);
     EXPECT_EQ(Asked.size(), 2);
     EXPECT_TRUE(Errors.isEmpty());
@@ -246,7 +246,7 @@ TEST_F(TDualTest, DroppedFilesGoToTheEditorUnderThePointer)
 TEST_F(TDualTest, OpenAndSaveWorkOnTheirOwnSide)
 {
     OpenBoth("left\r\n", "right\r\n");
-    Dual->Memo2->SetSelText(QStringLiteral("new "));
+    Dual->RightEditor->SetSelText(QStringLiteral("new "));
     OpenFileAnswer = Write(QStringLiteral("o.pas"), "unit O;\r\n");
     Dual->Side2->Open->trigger();
     EXPECT_EQ(Asked, QStringList(QString::fromUtf8("Rechte Datei wurde geändert! Neue Datei öffnen?")));
@@ -257,7 +257,7 @@ TEST_F(TDualTest, OpenAndSaveWorkOnTheirOwnSide)
     EXPECT_EQ(SaveAsStarts, QStringList(Path(QStringLiteral("right.txt"))));
     EXPECT_EQ(Read(SaveAnswer), QByteArray("new right\r\n"));
     EXPECT_EQ(Dual->PanelText(6), SaveAnswer);
-    EXPECT_EQ(Dual->Memo2->FormatType(), ftPas);
+    EXPECT_EQ(Dual->RightEditor->FormatType(), ftPas);
 
     Dual->Side2->Open->trigger();
     EXPECT_EQ(Asked.size(), 1) << "saved, so nothing to ask";
@@ -271,12 +271,12 @@ TEST_F(TDualTest, StatusPanelsShowPathsCaretsAndModes)
     EXPECT_EQ(Dual->PanelText(1), QStringLiteral("1:1"));
     EXPECT_EQ(Dual->PanelText(2), QStringLiteral("Einfügen"));
     EXPECT_EQ(Dual->PanelText(4), QStringLiteral("Einfügen"));
-    Key(*Dual->Memo1, Qt::Key_End);
-    Key(*Dual->Memo1, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("!"));
+    Key(*Dual->LeftEditor, Qt::Key_End);
+    Key(*Dual->LeftEditor, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("!"));
     EXPECT_EQ(Dual->PanelText(0), Path(QStringLiteral("left.txt")) + QLatin1Char('*'));
     EXPECT_EQ(Dual->PanelText(1), QStringLiteral("1:6"));
     EXPECT_EQ(Dual->PanelText(6), Path(QStringLiteral("right.txt")));
-    Key(*Dual->Memo1, Qt::Key_Z, Qt::ControlModifier);
+    Key(*Dual->LeftEditor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Dual->PanelText(0), Path(QStringLiteral("left.txt"))) << "undone back to the file";
 
     Dual->Side2->Readonly->trigger();
@@ -284,22 +284,22 @@ TEST_F(TDualTest, StatusPanelsShowPathsCaretsAndModes)
     Dual->Side2->Menu->popup(QPoint());
     EXPECT_TRUE(Dual->Side2->Readonly->isChecked());
     Dual->Side2->Menu->hide();
-    Key(*Dual->Memo2, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("x"));
-    EXPECT_EQ(Dual->Memo2->Text(), QStringLiteral("right\r\n"));
+    Key(*Dual->RightEditor, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("x"));
+    EXPECT_EQ(Dual->RightEditor->Text(), QStringLiteral("right\r\n"));
 }
 
 TEST_F(TDualTest, CtrlShiftDownJumpsToTheImplementation)
 {
     OpenBoth("procedure Foo;\r\nbegin\r\nprocedure TForm1.Foo;\r\n", "x\r\n");
-    Key(*Dual->Memo1, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Dual->Memo1->SelPoint().Y, 2);
+    Key(*Dual->LeftEditor, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Dual->LeftEditor->SelPoint().Y, 2);
 }
 
 TEST_F(TDualTest, ClosingAsksWhenEitherTextWasChanged)
 {
     OpenBoth("left\r\n", "right\r\n");
     Dual->move(40, 30);
-    Dual->Memo2->SetSelText(QStringLiteral("x"));
+    Dual->RightEditor->SetSelText(QStringLiteral("x"));
     Dual->close();
     EXPECT_EQ(Asked, QStringList(QString::fromUtf8("Mindestens eine Datei wurde geändert! Wirklich schließen?")));
     EXPECT_TRUE(Dual->isVisible());
@@ -346,9 +346,9 @@ TEST_F(TDualTest, ContextMenusSpeakTheInterfaceLanguage)
     {
         TLanguageManager languages;
         Context.SetLanguages(&languages);
-        Form->FormManager1->SetLanguage(laEnglish);
+        Form->FormManager->SetLanguage(laEnglish);
         expectTexts("English library", false);
-        Form->FormManager1->SetLanguage(laGerman);
+        Form->FormManager->SetLanguage(laGerman);
         expectTexts("German library", true);
         Context.SetLanguages(nullptr);
     }

@@ -17,7 +17,7 @@ protected:
     {
         auto *popup = new TPopupForm(Form->ViewHost(), Form.get());
         Script(popup->Dialogs);
-        popup->OpenMemoFile(popup->Memo1, Write(Name, Bytes));
+        popup->OpenEditorFile(popup->Editor, Write(Name, Bytes));
         popup->show();
         return popup;
     }
@@ -35,14 +35,14 @@ TEST_F(TPopupTest, TheCaptionNamesTheFileAndMarksOnlyItsOwnChanges)
     EXPECT_EQ(a->PanelText(0), QStringLiteral("1:1"));
     EXPECT_EQ(a->PanelText(1), QStringLiteral("Einfügen"));
     EXPECT_EQ(a->PanelText(2), Path(QStringLiteral("a.pas")));
-    EXPECT_EQ(a->Memo1->FormatType(), ftPas);
-    EXPECT_EQ(b->Memo1->FormatType(), ftTxt);
+    EXPECT_EQ(a->Editor->FormatType(), ftPas);
+    EXPECT_EQ(b->Editor->FormatType(), ftTxt);
 
-    Key(*a->Memo1, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("x"));
+    Key(*a->Editor, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("x"));
     EXPECT_EQ(a->windowTitle(), Caption("a.pas*"));
     EXPECT_EQ(a->PanelText(0), QStringLiteral("1:2"));
     EXPECT_EQ(b->windowTitle(), Caption("b.txt"));
-    Key(*a->Memo1, Qt::Key_Z, Qt::ControlModifier);
+    Key(*a->Editor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(a->windowTitle(), Caption("a.pas")) << "undone back to the file";
 
     a->Side1->Readonly->trigger();
@@ -54,7 +54,7 @@ TEST_F(TPopupTest, FindWithoutAHitEndsWithAnInformation)
     TPopupForm *popup = Popup(QStringLiteral("a.pas"), "x needle\r\n");
     AnswerFind(QStringLiteral("needle"), [](TFindForm &form) { form.RadioButton1->setChecked(true); });
     popup->Side1->Find->trigger();
-    EXPECT_EQ(popup->Memo1->SelStart(), 2);
+    EXPECT_EQ(popup->Editor->SelStart(), 2);
     EXPECT_TRUE(Infos.isEmpty());
     popup->Side1->Find->trigger();
     EXPECT_EQ(Infos, QStringList(QStringLiteral("Suche beendet.")));
@@ -64,10 +64,10 @@ TEST_F(TPopupTest, FindWithoutAHitEndsWithAnInformation)
 TEST_F(TPopupTest, ADroppedFileReplacesTheShownOne)
 {
     TPopupForm *popup = Popup(QStringLiteral("a.pas"));
-    popup->Memo1->SetSelText(QStringLiteral("typed "));
+    popup->Editor->SetSelText(QStringLiteral("typed "));
     const QString b = Write(QStringLiteral("b.htm"), "<p>\r\n");
 
-    DropFiles(*popup, {b}, Over(*popup, *popup->Memo1));
+    DropFiles(*popup, {b}, Over(*popup, *popup->Editor));
     EXPECT_EQ(Asked, QStringList(QStringLiteral("Datei wurde geändert! Neue Datei öffnen?")));
     EXPECT_EQ(popup->windowTitle(), Caption("a.pas*"));
 
@@ -75,16 +75,16 @@ TEST_F(TPopupTest, ADroppedFileReplacesTheShownOne)
     EXPECT_EQ(Asked.size(), 1) << "a drop beside the editor is passed over";
 
     Answers = {QMessageBox::Yes};
-    DropFiles(*popup, {b}, Over(*popup, *popup->Memo1));
+    DropFiles(*popup, {b}, Over(*popup, *popup->Editor));
     EXPECT_EQ(popup->windowTitle(), Caption("b.htm"));
-    EXPECT_EQ(popup->Memo1->FormatType(), ftWeb);
+    EXPECT_EQ(popup->Editor->FormatType(), ftWeb);
     EXPECT_EQ(popup->PanelText(2), b);
 }
 
 TEST_F(TPopupTest, OpenAndSaveFromTheMenu)
 {
     TPopupForm *popup = Popup(QStringLiteral("a.pas"));
-    popup->Memo1->SetSelText(QStringLiteral("new "));
+    popup->Editor->SetSelText(QStringLiteral("new "));
     OpenFileAnswer = Write(QStringLiteral("o.txt"), "o\r\n");
     popup->Side1->Open->trigger();
     EXPECT_EQ(OpenDialogs, 0) << "declining the question ends the command";
@@ -95,18 +95,18 @@ TEST_F(TPopupTest, OpenAndSaveFromTheMenu)
     EXPECT_EQ(Read(SaveAnswer), QByteArray("new unit A;\r\n"));
     EXPECT_EQ(Read(Path(QStringLiteral("a.pas"))), QByteArray("unit A;\r\n"));
     EXPECT_EQ(popup->windowTitle(), Caption("copy.txt"));
-    EXPECT_EQ(popup->Memo1->FormatType(), ftTxt);
+    EXPECT_EQ(popup->Editor->FormatType(), ftTxt);
 
     popup->Side1->Open->trigger();
     EXPECT_EQ(popup->windowTitle(), Caption("o.txt"));
-    EXPECT_EQ(popup->Memo1->Text(), QStringLiteral("o\r\n"));
+    EXPECT_EQ(popup->Editor->Text(), QStringLiteral("o\r\n"));
     EXPECT_EQ(Asked.size(), 1);
 }
 
 TEST_F(TPopupTest, ClosingAChangedViewAsksFirst)
 {
     QPointer<TPopupForm> popup = Popup(QStringLiteral("a.pas"));
-    popup->Memo1->SetSelText(QStringLiteral("x"));
+    popup->Editor->SetSelText(QStringLiteral("x"));
     popup->close();
     EXPECT_EQ(Asked, QStringList(QStringLiteral("Datei wurde geändert! Wirklich schließen?")));
     ASSERT_TRUE(popup);

@@ -229,7 +229,7 @@ TEST_F(ChromeTest, PanelCaptionsFollowTheLanguage)
     Form->FindPanel->SetDockStatus(dtFlying);
     TLanguageManager languages;
     Context.SetLanguages(&languages);
-    Form->FormManager1->SetLanguage(laEnglish);
+    Form->FormManager->SetLanguage(laEnglish);
     EXPECT_EQ(Form->ProjectPanel->Caption(), QStringLiteral("Project"));
     EXPECT_EQ(Form->FindPanel->DockForm()->Caption(), QStringLiteral("Find"));
     Context.SetLanguages(nullptr);

@@ -88,7 +88,7 @@ protected:
                                                                     ShowLineNumbers, CompareProgram,
                                                                     CompilerProgram, CompilerConfig, LibraryFolders},
                                                    Context);
-        form->PageControl1->setCurrentIndex(page);
+        form->OptionPages->setCurrentIndex(page);
         return form;
     }
 };

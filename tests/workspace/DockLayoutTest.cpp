@@ -172,7 +172,7 @@ TEST_F(DockLayoutTest, AFloatingPanelWithoutAWholeRectangleStaysWhereItFloated)
         TMainForm form(context);
         form.show();
         const QRect docked = form.FindPanel->DockRect();
-        ReadDockLayout(*form.FormManager1, *form.FindPanel);
+        ReadDockLayout(*form.FormManager, *form.FindPanel);
         ASSERT_EQ(form.FindPanel->DockStatus(), dtFlying);
         EXPECT_EQ(form.FindPanel->DockForm()->pos(), docked.topLeft());
         EXPECT_GT(form.FindPanel->DockForm()->ClientSize().width(), 0);
@@ -183,7 +183,7 @@ TEST_F(DockLayoutTest, NothingStoredLeavesThePanelsAsDesigned)
 {
     TMainForm form(context);
     form.ProjectPanel->resize(300, 10);
-    ReadDockLayout(*form.FormManager1, *form.ProjectPanel);
+    ReadDockLayout(*form.FormManager, *form.ProjectPanel);
     EXPECT_EQ(form.ProjectPanel->width(), 300);
     EXPECT_EQ(form.ProjectPanel->DockSite(), dsLeft);
     EXPECT_TRUE(form.ProjectPanel->DockShowing());

@@ -184,7 +184,7 @@ TEST_F(OptionsCommandTest, LanguageSwitchReTextsEveryOpenWindow)
     Form->Action(QStringLiteral("PopupFileAction1"))->trigger();
     ASSERT_EQ(Form->PopupForms.size(), 1);
     TPopupForm &popup = *Form->PopupForms.first();
-    popup.Memo1->SetSelText(QStringLiteral("x"));
+    popup.Editor->SetSelText(QStringLiteral("x"));
     // Files open read-only; the mode panels name the other mode too.
     dual.Side1->Readonly->trigger();
     popup.Side1->Readonly->trigger();
@@ -197,7 +197,7 @@ TEST_F(OptionsCommandTest, LanguageSwitchReTextsEveryOpenWindow)
     QString dialogTitle;
     RunOptions([&](TOptionsForm &form) {
         form.GeneralLanguageCombo->setCurrentIndex(0);
-        QObject::connect(form.FormManager1, &TFormManager::LanguageChange, &form,
+        QObject::connect(form.FormManager, &TFormManager::LanguageChange, &form,
                          [&] { dialogTitle = form.windowTitle(); });
     });
     EXPECT_EQ(dialogTitle, QStringLiteral("Optionen"));

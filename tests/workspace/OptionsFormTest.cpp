@@ -170,7 +170,7 @@ TEST_F(OptionsFormTest, FontSizeTextsAndWhatTheyStore)
         EXPECT_EQ(Messages.size(), c.refused ? 1 : 0) << c.typed;
         if (c.refused) {
             EXPECT_EQ(Messages.value(0), QStringLiteral("The font size must lie between 1 and 500."));
-            EXPECT_EQ(form->PageControl1->currentWidget(), form->EditorSheet);
+            EXPECT_EQ(form->OptionPages->currentWidget(), form->EditorSheet);
         }
     }
 }
@@ -227,7 +227,7 @@ TEST_F(OptionsFormTest, ProgramsComeFromTheChooserOrAreCheckedWhenTyped)
         EXPECT_EQ(CompilerProgram, c.refused ? QStringLiteral("/old/dcc") : c.typed) << c.typed.toStdString();
         if (c.refused) {
             EXPECT_EQ(Messages, QStringList{QStringLiteral("\"%1\" is not an executable program file.").arg(c.typed)});
-            EXPECT_EQ(form->PageControl1->currentWidget(), form->GeneralSheet);
+            EXPECT_EQ(form->OptionPages->currentWidget(), form->GeneralSheet);
         }
     }
 }

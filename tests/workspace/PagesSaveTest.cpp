@@ -366,7 +366,7 @@ TEST_F(TPagesTest, PagesFollowTheirDraggedTabs)
         EXPECT_EQ(Captions(), m.Order);
         EXPECT_EQ(strip->TabIndex(), m.To);
         EXPECT_EQ(Form->CurrentFrame, Form->Frame(m.To));
-        EXPECT_EQ(Form->PageControl1->currentWidget(), Form->CurrentFrame);
+        EXPECT_EQ(Form->PageStack->currentWidget(), Form->CurrentFrame);
         EXPECT_EQ(Form->StatusText(3), Path(m.Order[m.To]));
     }
 }

@@ -173,7 +173,7 @@ TEST_F(TFivePagesTest, CloseOtherPages)
         EXPECT_EQ(Asked.size(), c.Questions);
         EXPECT_EQ(Asked.value(0), "\"p1.pas\" wurde geändert. Speichern?");
         EXPECT_EQ(Form->CurrentFrame, Form->Frame(Form->Tabs->TabIndex()));
-        EXPECT_EQ(Form->PageControl1->currentWidget(), Form->CurrentFrame);
+        EXPECT_EQ(Form->PageStack->currentWidget(), Form->CurrentFrame);
         EXPECT_EQ(Read(Path("p1.pas")), "unit P;\r\n");
     }
 }
@@ -188,7 +188,7 @@ TEST_F(TFivePagesTest, CloseAllPagesStopsAtTheFirstRefusal)
     EXPECT_EQ(Read(Path("p1.pas")), "changed unit P;\r\n");
     EXPECT_EQ(Read(Path("p2.pas")), "unit P;\r\n");
     EXPECT_EQ(Form->CurrentFrame, Form->Frame(Form->Tabs->TabIndex()));
-    EXPECT_EQ(Form->PageControl1->currentWidget(), Form->CurrentFrame);
+    EXPECT_EQ(Form->PageStack->currentWidget(), Form->CurrentFrame);
 
     Answers = {B::No, B::No, B::No};
     Form->CloseAllPagesActionExecute();
@@ -240,7 +240,7 @@ TEST_F(TPagesTest, AFailingReadLeavesNoPageWithThatName)
         EXPECT_EQ(Form->PageIndexOfFile(Path(r.name)), -1);
         EXPECT_EQ(Form->PageCount(), 1);
         EXPECT_EQ(Form->CurrentFrame, good);
-        EXPECT_EQ(Form->PageControl1->currentWidget(), good);
+        EXPECT_EQ(Form->PageStack->currentWidget(), good);
         ASSERT_EQ(Errors.size(), 1);
         EXPECT_TRUE(Errors[0].startsWith(r.said)) << Errors[0].toStdString();
         EXPECT_FALSE(Form->Settings.RecentFiles.contains(Path(r.name)));

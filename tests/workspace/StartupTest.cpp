@@ -101,7 +101,7 @@ TEST_F(StartupTest, ShutdownWritesEverythingAndTheDestroyStepComesLast)
     form->FindPanel->SetDockShowing(false);
     form->SetToolBarVisible(false);
     form->Settings.RecentFiles = QStringList{"/src/a.pas", "/src/b.pas"};
-    form->FormManager1->SetLanguage(laGerman);
+    form->FormManager->SetLanguage(laGerman);
     EXPECT_TRUE(form->close());
 
     Startup::ShutDown(*form);

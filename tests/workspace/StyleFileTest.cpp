@@ -33,7 +33,7 @@ TEST(StyleFile, StartUpReadsTheProvidedFile)
     EXPECT_EQ(form.TokenStyles().Value, defaults.Value);
     EXPECT_EQ(form.NewPage(QStringLiteral("Unit1.pas"))->Editor->TokenStyles(), form.TokenStyles());
     TPopupForm popup(form.ViewHost(), &form);
-    EXPECT_EQ(popup.Memo1->TokenStyles(), form.TokenStyles());
+    EXPECT_EQ(popup.Editor->TokenStyles(), form.TokenStyles());
 }
 
 } // namespace

@@ -24,9 +24,9 @@ protected:
         TPagesTest::SetUp();
         Form->Dialogs.ShowInfo = [this](const QString &text) { Infos << text; };
         Form->Dialogs.EditConfig = [this](TEditForm &form) {
-            ConfigShown << form.Label1->text() + QLatin1Char('|') + form.Memo1->toPlainText();
+            ConfigShown << form.Label1->text() + QLatin1Char('|') + form.TextBox->toPlainText();
             if (ConfigText)
-                form.Memo1->setPlainText(*ConfigText);
+                form.TextBox->setPlainText(*ConfigText);
             return ConfigOk;
         };
     }

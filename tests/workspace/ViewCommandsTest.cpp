@@ -57,7 +57,7 @@ TEST_F(TPagesTest, TheDualViewShowsTheTwoChosenFiles)
     QStringList shown;
     Form->Dialogs.Exec = [&shown](QDialog &dialog) {
         auto &dual = dynamic_cast<TDualForm &>(dialog);
-        shown << dual.Memo1->Text() + dual.Memo2->Text();
+        shown << dual.LeftEditor->Text() + dual.RightEditor->Text();
         return int(QDialog::Rejected);
     };
     Form->Action(QStringLiteral("DualViewAction1"))->trigger();
@@ -88,7 +88,7 @@ TEST_F(TPagesTest, APopupShowsTheActivePagesFileUntilItCloses)
     ASSERT_EQ(Form->PopupForms.size(), 2);
     QPointer<TPopupForm> popup = Form->PopupForms.first();
     EXPECT_EQ(popup->FileName(), Path(QStringLiteral("a.pas")));
-    EXPECT_EQ(popup->Memo1->Text(), QStringLiteral("unit A;\r\n"));
+    EXPECT_EQ(popup->Editor->Text(), QStringLiteral("unit A;\r\n"));
     EXPECT_TRUE(popup->isVisible());
 
     popup->close();
@@ -119,7 +119,7 @@ TEST_F(TPagesTest, ClosingTheProgramAsksAboutEachChangedPopup)
         Form->Action(QStringLiteral("PopupFileAction1"))->trigger();
         QPointer<TPopupForm> changed = Form->PopupForms.last();
         QPointer<TPopupForm> unchanged = Form->PopupForms.first();
-        changed->Memo1->SetSelText(QStringLiteral("x "));
+        changed->Editor->SetSelText(QStringLiteral("x "));
         changed->Dialogs.AskYesNo = [this](const QString &text) { return Answer(text); };
         Answers = {c.answer};
 
@@ -140,7 +140,7 @@ TEST_F(TPagesTest, AFailedSaveOfAPopupKeepsTheProgramRunning)
     Open(QStringLiteral("a.pas"), "unit A;\r\n");
     Form->Action(QStringLiteral("PopupFileAction1"))->trigger();
     TPopupForm *popup = Form->PopupForms.first();
-    popup->Memo1->SetSelText(QStringLiteral("x "));
+    popup->Editor->SetSelText(QStringLiteral("x "));
     ASSERT_TRUE(QFile::remove(Path(QStringLiteral("a.pas"))));
     ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("a.pas")));
     popup->Dialogs.ShowError = [this](const QString &text) { Errors << text; };
