@@ -259,23 +259,23 @@ TEST_F(SearchDialogs, ARejectedRegularExpressionKeepsEachDialogOpen)
     };
     {
         TSearchSettings settings;
-        TFindForm find(settings);
+        TFindForm find(settings, context);
         check(find, find, [&] { return settings.FindText; });
         EXPECT_EQ(settings.FindMask, fmForward | fmWholeWords | fmRegex);
     }
     {
         TSearchSettings settings;
-        TReplaceForm replace(settings);
+        TReplaceForm replace(settings, context);
         check(replace, replace, [&] { return settings.FindText; });
     }
     {
         TSearchSettings settings;
-        TFindInFilesForm files(settings);
+        TFindInFilesForm files(settings, context);
         check(files, files, [&] { return settings.FindInFiles.Text; });
         EXPECT_TRUE(settings.FindInFiles.Regex);
     }
     TSearchSettings settings;
-    TFindForm plain(settings);
+    TFindForm plain(settings, context);
     plain.show();
     plain.ComboBox1->setEditText(QStringLiteral("ab[c-"));
     plain.RegexCheckBox->setChecked(false);
