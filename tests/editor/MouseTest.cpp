@@ -50,10 +50,13 @@ TEST_F(MouseTest, ShiftPressExtendsTheSelectionOrSelectsFromTheCaret)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
-        if (c.Drag)
+        if (c.Drag) {
             Drag(c.From, c.To);
-        else
-            edit.SetSelPoint(c.From);
+        } else {
+            Mouse(QEvent::MouseButtonPress, Pixel(c.From));
+            Mouse(QEvent::MouseButtonRelease, Pixel(c.From));
+            ASSERT_FALSE(edit.Selected());
+        }
         Mouse(QEvent::MouseButtonPress, Pixel({3, 1}), Qt::ShiftModifier);
         Mouse(QEvent::MouseButtonRelease, Pixel({3, 1}), Qt::ShiftModifier);
         EXPECT_EQ(edit.SelText(), QString::fromLatin1(c.Selected));
