@@ -5,7 +5,7 @@
 #   scripts/setup.sh package   -> build/release, with the tools that build and check its package
 #   scripts/setup.sh test      -> build/test    (tests, sanitizers on)
 #   scripts/setup.sh bench     -> build/bench   (benchmarks)
-#   scripts/setup.sh fuzz      -> build/fuzz    (the form reader's fuzz target, built with clang)
+#   scripts/setup.sh fuzz      -> build/fuzz    (the form reader's and the symbol scanner's fuzz targets, built with clang)
 #   scripts/setup.sh packages [KIND] -> only the package step, for KIND (test when not named)
 # After the kind of a build, --werror makes compiler warnings errors (the CI build).
 #
@@ -96,7 +96,7 @@ if ! configured=$(cmake -S . -B "$dir" -G Ninja "${flags[@]}" -DTOLVANE_WERROR="
   exit 1
 fi
 if [ "$kind" = fuzz ]; then
-  cmake --build "$dir" --target form_reader_fuzz
+  cmake --build "$dir" --target form_reader_fuzz symbol_scanner_fuzz
 else
   cmake --build "$dir"
 fi

@@ -37,6 +37,7 @@ public:
     using TChangeEvent = std::function<void(TFormatEdit *Sender, const TEditChange &Text)>;
     using TKeyEvent = std::function<void(TFormatEdit *Sender, int Key, Qt::KeyboardModifiers Shift)>;
     using TKeyPressEvent = std::function<void(TFormatEdit *Sender, QChar Key)>;
+    using TPointEvent = std::function<void(TFormatEdit *Sender, TPoint At)>;
 
     explicit TFormatEdit(QWidget *parent = nullptr);
     ~TFormatEdit() override;
@@ -50,6 +51,9 @@ public:
     // After the editor handled a key (Key is a Qt::Key) or typed a character.
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
+    // A left click with Ctrl (and no other modifier) on the text, once the
+    // caret stands at AT; while set, such a click neither selects nor drags.
+    TPointEvent OnCtrlClick;
 
     // The document edited. Its commands update this view; other code may run
     // them too, for instance to group several edits as one undo step.

@@ -71,6 +71,13 @@ void TFormatEdit::mousePressEvent(QMouseEvent *event)
         FMouse.LeftButtonDown = false;
         return;
     }
+    if (OnCtrlClick && event->modifiers() == Qt::ControlModifier) {
+        FMouse.DoubleClicked = false;
+        FMouse.LeftButtonDown = false;
+        PlaceCaretAt(MouseToPoint(at.x(), at.y()));
+        OnCtrlClick(this, Sel().Caret);
+        return;
+    }
     PressInText(event);
 }
 

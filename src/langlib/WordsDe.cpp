@@ -211,6 +211,13 @@ constexpr StringEntry Entries[] = {
     {21866, u"abgestürzt"},
     {21867, u"\"%s\" beendet, Zeit: %s s, Exit-Status: %s"},
     {21868, u"Programm im Terminal starten"},
+    {22800, u"Gehe zu Deklaration"},
+    {22801, u"Zurück"},
+    {22802, u"Vorwärts"},
+    {22803, u"Keine Deklaration für '%s' gefunden"},
+    {22804, u"Deklaration wählen"},
+    {22805, u"Bibliotheksordner"},
+    {22806, u"Index: %s von %s Units"},
 };
 
 static_assert(IsStrictlyAscending(Entries), "ids must ascend for the binary search");

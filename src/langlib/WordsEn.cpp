@@ -301,6 +301,13 @@ constexpr StringEntry Entries[] = {
     {21866, u"crashed"},
     {21867, u"\"%s\" ended, time: %s s, exit status: %s"},
     {21868, u"Start the program in a terminal"},
+    {22800, u"Go to declaration"},
+    {22801, u"Back"},
+    {22802, u"Forward"},
+    {22803, u"No declaration found for '%s'"},
+    {22804, u"Choose declaration"},
+    {22805, u"Library folders"},
+    {22806, u"Index: %s of %s units"},
 };
 
 static_assert(IsStrictlyAscending(Entries), "ids must ascend for the binary search");

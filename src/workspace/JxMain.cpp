@@ -63,7 +63,7 @@ const TMenuDef MainMenus[] = {
     {"Edit1", "&Bearbeiten", 20025,
      {"UndoAction1", "RedoAction1", "-", "CutAction1", "CopyAction1", "PasteAction1", "DeleteAction1",
       "SelectAllAction1", "-", "ReadOnlyAction1", "-", "FindAction1", "FindContinueAction1", "ReplaceAction1",
-      "GotoLineAction1", "-",
+      "GotoLineAction1", "GotoDeclarationAction1", "NavigateBackAction1", "NavigateForwardAction1", "-",
       "FindInFilesAction1", "-", "CountLinesAction1"}},
     {"View1", "Ansicht", 20050,
      {"ToolsAction1", "ManagerAction1", "-", "LineNumbersAction1", "-", "DualViewAction1", "-", "FindListAction1",
@@ -75,7 +75,7 @@ const TMenuDef MainMenus[] = {
 };
 
 const std::initializer_list<const char *> EditorMenuEntries = {
-    "UndoAction1", "RedoAction1", "-", "CutAction1", "CopyAction1", "PasteAction1", "DeleteAction1", "-",
+    "GotoDeclarationAction1", "-", "UndoAction1", "RedoAction1", "-", "CutAction1", "CopyAction1", "PasteAction1", "DeleteAction1", "-",
     "SelectAllAction1"};
 
 const std::initializer_list<const char *> TabMenuEntries = {
@@ -101,6 +101,7 @@ TMainForm::TMainForm(TFormContext &context, const QStringList &arguments, QWidge
     ConnectTabs();
     ConnectSearch();
     ConnectViews();
+    ConnectNavigation();
     connect(FormManager, &TFormManager::LanguageChange, this, &TMainForm::FormManagerLanguageChange);
     FormManager->SetStrings(WindowTextEntries());
     FormManager->Loaded();
@@ -398,7 +399,8 @@ void TMainForm::OptionsActionExecute()
                        .CompilerProgram = Settings.CompilerProgram,
                        .CompilerConfig = Settings.CompilerConfig,
                        .RunInTerminal = Settings.RunInTerminal,
-                       .CodePage = Settings.CodePage},
+                       .CodePage = Settings.CodePage,
+                       .LibraryFolders = Settings.LibraryFolders},
                       FormManager->Context(), this);
     form.ShowError = Dialogs.ShowError;
     if (!Dialogs.Options(form))
@@ -422,6 +424,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::UpdateAll()
 {
+    RefreshIndexSources();
     UpdateActions();
     UpdateStatusBar();
 }

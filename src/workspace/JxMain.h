@@ -3,9 +3,11 @@
 // their tab strip, the find list, the commands and the status bar.
 
 #include "FormatStyles.h"
+#include "JumpHistory.h"
 #include "MainDialogs.h"
 #include "SearchSettings.h"
 #include "TextFormat.h"
+#include "TextPosition.h"
 #include "WorkspaceSettings.h"
 
 #include <QHash>
@@ -36,6 +38,7 @@ class TProjectTree;
 class TLineProcess;
 class TMessageList;
 class TProjectBuild;
+class TSymbolNavigator;
 class TXDockPanel;
 class TXDockSplitter;
 class QToolButton;
@@ -76,6 +79,10 @@ public:
     TWorkspaceSettings Settings;
     // The page every page command works on, or none.
     TEditFrame *CurrentFrame = nullptr;
+    // The symbol index of the project or the active page's folder, and the
+    // places go-to-declaration jumps started from (JxNavigate.cpp).
+    TSymbolNavigator *Navigator = nullptr;
+    TJumpHistory JumpHistory;
 
     // The command of NAME ("SaveAction1", ...).
     QAction *Action(const QString &name) const { return FActions.value(name); }
@@ -213,6 +220,22 @@ public:
     // Opens the file of the selected find list entry with its hit selected.
     void FindListDoubleClick();
 
+    // Go to declaration (JxNavigate.cpp): of the name at the caret, or at
+    // AT of the active page; several declarations are offered through
+    // Dialogs.ChooseDeclaration, none is named in the status bar.
+    void GotoDeclarationActionExecute();
+    void GotoDeclarationAt(TPoint at);
+    // Alt+Left and Alt+Right: back to where the last jump started, and
+    // forward again, across pages.
+    void NavigateBackActionExecute();
+    void NavigateForwardActionExecute();
+    // The status bar's panel of the index: its progress, or why the last
+    // go-to-declaration found nothing.
+    QString NavigateStatusText() const;
+    // Gives the index the project's files, else the active page's folder,
+    // with the library folders, when they changed since the last call.
+    void RefreshIndexSources();
+
     // The view windows (JxViews.cpp).
     void DualViewActionExecute();
     void LeftDualFileActionExecute();
@@ -281,6 +304,13 @@ private:
     void SaveRecentFiles();
     bool CloseAllPages();
     void ConnectViews();
+    void ConnectNavigation();
+    // The page's text changed: the index reads it again a moment later.
+    void PageTextEdited(TEditFrame *frame);
+    TJumpPlace CurrentPlace() const;
+    // Opens PLACE's file in a page and selects LENGTH characters from its
+    // place, or puts the caret there when LENGTH is 0.
+    void GoToPlace(const TJumpPlace &place, int length);
     // Shows a dual view with LEFT and RIGHT (each only when it exists).
     void ShowDualForm(const QString &left, const QString &right);
     // The close question for every changed popup view; false on Cancel or
@@ -333,6 +363,9 @@ private:
     QMenu *FReopenMenu = nullptr;
     QMenu *FSaveInMenu = nullptr;
     QLabel *FStatusPanels[5] = {};
+    QLabel *FNavigateStatus = nullptr;
+    // What the index was last given to cover (RefreshIndexSources).
+    QString FIndexKey;
     QMenu *FFindListMenu = nullptr;
     QLabel *FFindSummary = nullptr;
     QWidget *FStripPanel = nullptr;

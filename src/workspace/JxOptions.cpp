@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -39,6 +40,7 @@ const QStringList DataTable = TextEntries({
     {"GeneralCompareEdit1", 0}, {"GeneralCompareSpeed1", 0}, {"GeneralCompilerLabel1", 21830},
     {"GeneralCompilerEdit1", 0}, {"GeneralCompilerSpeed1", 0}, {"GeneralCompilerCheck1", 21841},
     {"RunInTerminalCheck", 21868},
+    {"GeneralLibraryLabel", 22805}, {"GeneralLibraryEdit", 0},
     {"EditorCharCountLabel", 21670}, {"EditorCharCountUpDown", 0}, {"EditorFontNameLabel", 21671},
     {"EditorFontNameCombo", 0}, {"EditorFontSizeLabel", 21672}, {"EditorFontSizeCombo", 0},
     {"EditorLineNumbersCheck", 20236}, {"EditorCodePageLabel", 21676}, {"EditorCodePageCombo", 0},
@@ -147,6 +149,11 @@ void TOptionsForm::CreateGeneralSheet()
     GeneralCompilerCheck1->setText(QStringLiteral("CFG Datei vor Kompilieren bearbeiten"));
     RunInTerminalCheck = Named<QCheckBox>(GeneralSheet, "RunInTerminalCheck");
     RunInTerminalCheck->setText(QStringLiteral("Programm im Terminal starten"));
+    GeneralLibraryEdit = Named<QPlainTextEdit>(GeneralSheet, "GeneralLibraryEdit");
+    GeneralLibraryEdit->setTabChangesFocus(true);
+    GeneralLibraryEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    GeneralLibraryEdit->setFixedHeight(GeneralLibraryEdit->fontMetrics().lineSpacing() * 4 + 8);
+    GeneralLibraryLabel = Label(GeneralSheet, "GeneralLibraryLabel", "Bibliotheksordner", GeneralLibraryEdit);
     for (QToolButton *button : {GeneralCompareSpeed1, GeneralCompilerSpeed1})
         button->setText(QStringLiteral("..."));
     connect(GeneralCompareSpeed1, &QToolButton::clicked, this,
@@ -166,7 +173,9 @@ void TOptionsForm::CreateGeneralSheet()
     grid->addWidget(GeneralCompilerSpeed1, 5, 2);
     grid->addWidget(GeneralCompilerCheck1, 6, 0, 1, 3);
     grid->addWidget(RunInTerminalCheck, 7, 0, 1, 3);
-    grid->setRowStretch(8, 1);
+    grid->addWidget(GeneralLibraryLabel, 8, 0, 1, 3);
+    grid->addWidget(GeneralLibraryEdit, 9, 0, 1, 3);
+    grid->setRowStretch(10, 1);
     grid->setColumnStretch(1, 1);
 }
 
@@ -265,6 +274,7 @@ void TOptionsForm::ShowSettings()
     GeneralCompilerEdit1->setText(FSettings.CompilerProgram);
     GeneralCompilerCheck1->setChecked(FSettings.CompilerConfig);
     RunInTerminalCheck->setChecked(FSettings.RunInTerminal);
+    GeneralLibraryEdit->setPlainText(FSettings.LibraryFolders.join(QLatin1Char('\n')));
 }
 
 void TOptionsForm::ChooseProgramFor(QLabel *label, QLineEdit *edit)
@@ -334,6 +344,11 @@ void TOptionsForm::ApplySettings()
     FSettings.CompilerProgram = GeneralCompilerEdit1->text();
     FSettings.CompilerConfig = GeneralCompilerCheck1->isChecked();
     FSettings.RunInTerminal = RunInTerminalCheck->isChecked();
+    FSettings.LibraryFolders.clear();
+    for (const QString &line : GeneralLibraryEdit->toPlainText().split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            FSettings.LibraryFolders << line.trimmed();
+    }
 }
 
 void TOptionsForm::ApplyLanguage()

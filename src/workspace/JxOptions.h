@@ -19,6 +19,7 @@ class QComboBox;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -38,6 +39,8 @@ struct TOptionsSettings {
     bool &CompilerConfig;
     bool &RunInTerminal;
     TTextEncoding &CodePage;
+    // Folders the symbol index searches with their subfolders.
+    QStringList &LibraryFolders;
 };
 
 class TOptionsForm : public QDialog {
@@ -79,6 +82,9 @@ public:
     QToolButton *GeneralCompilerSpeed1 = nullptr;
     QCheckBox *GeneralCompilerCheck1 = nullptr;
     QCheckBox *RunInTerminalCheck = nullptr;
+    // One folder a line.
+    QLabel *GeneralLibraryLabel = nullptr;
+    QPlainTextEdit *GeneralLibraryEdit = nullptr;
     QWidget *EditorSheet = nullptr;
     QLabel *EditorCharCountLabel = nullptr;
     TUpDownEdit *EditorCharCountUpDown = nullptr;

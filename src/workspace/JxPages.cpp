@@ -127,7 +127,13 @@ void TMainForm::TabChange()
     } else {
         PageStack->setCurrentIndex(index);
         CurrentFrame = Frame(index);
-        CurrentFrame->Editor->OnChange = [this](TFormatEdit *, const TEditChange &) { EditorChange(); };
+        TEditFrame *frame = CurrentFrame;
+        frame->Editor->OnChange = [this, frame](TFormatEdit *, const TEditChange &change) {
+            if (change.Changed())
+                PageTextEdited(frame);
+            EditorChange();
+        };
+        frame->Editor->OnCtrlClick = [this](TFormatEdit *, TPoint at) { GotoDeclarationAt(at); };
         if (CurrentFrame->Editor->isVisible())
             CurrentFrame->Editor->setFocus();
         if (QTreeWidgetItem *node = FindNodeByFrame(ProjectTree, CurrentFrame)) {

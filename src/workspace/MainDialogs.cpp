@@ -1,6 +1,7 @@
 #include "MainDialogs.h"
 
 #include "FileDialogs.h"
+#include "JxDeclChoice.h"
 #include "JxEdit.h"
 #include "JxGotoLine.h"
 #include "JxNew.h"
@@ -52,6 +53,11 @@ TMainDialogs TMainDialogs::Standard(QWidget *parent, TFormContext &context)
     dialogs.AskLineNumber = [parent, &context](int current, int count) {
         TGotoLineForm form(current, count, context, parent);
         return form.exec() == QDialog::Accepted ? form.LineNumber() : 0;
+    };
+    dialogs.ChooseDeclaration = [parent](const std::vector<TDeclChoiceRow> &rows) {
+        TDeclChoiceForm form(rows, parent);
+        form.exec();
+        return form.Chosen();
     };
     dialogs.Exec = [](QDialog &dialog) { return dialog.exec(); };
     return dialogs;

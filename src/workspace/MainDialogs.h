@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class QDialog;
 class QPrinter;
@@ -15,6 +16,7 @@ class QWidget;
 class TEditForm;
 class TFormContext;
 class TOptionsForm;
+struct TDeclChoiceRow;
 
 struct TSaveAsAnswer {
     QString FileName; // as typed or chosen
@@ -45,6 +47,8 @@ struct TMainDialogs {
     std::function<bool(TOptionsForm &form)> Options;
     // The line number chosen from 1 to COUNT, offered at CURRENT; 0 on Cancel.
     std::function<int(int current, int count)> AskLineNumber;
+    // The row chosen among a name's declarations, -1 on Cancel.
+    std::function<int(const std::vector<TDeclChoiceRow> &rows)> ChooseDeclaration;
     // Shows a search dialog or the dual view modally and returns its result.
     std::function<int(QDialog &dialog)> Exec;
 

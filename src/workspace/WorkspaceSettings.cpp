@@ -45,6 +45,8 @@ void TWorkspaceSettings::ReadToolOptions(const TFormManager &manager)
     CompilerProgram = manager.ReadOption(QStringLiteral("CompilerProgram"), QString());
     CompilerConfig = manager.ReadOption(QStringLiteral("CompilerConfig"), false);
     RunInTerminal = manager.ReadOption(QStringLiteral("RunInTerminal"), false);
+    // One folder a line, as the options dialog shows them.
+    LibraryFolders = manager.ReadOption(QStringLiteral("LibraryFolders"), QString()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 void TWorkspaceSettings::WriteToolOptions(const TFormManager &manager) const
@@ -53,4 +55,5 @@ void TWorkspaceSettings::WriteToolOptions(const TFormManager &manager) const
     manager.WriteOption(QStringLiteral("CompilerProgram"), CompilerProgram);
     manager.WriteOption(QStringLiteral("CompilerConfig"), CompilerConfig);
     manager.WriteOption(QStringLiteral("RunInTerminal"), RunInTerminal);
+    manager.WriteOption(QStringLiteral("LibraryFolders"), LibraryFolders.join(QLatin1Char('\n')));
 }

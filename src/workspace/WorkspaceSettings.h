@@ -27,6 +27,9 @@ struct TWorkspaceSettings {
     // A built program starts in a terminal through the console runner, for
     // programs that read input, instead of with its output in the messages panel.
     bool RunInTerminal = false;
+    // Folders the symbol index searches with their subfolders, besides a
+    // project's own ("Bibliotheksordner").
+    QStringList LibraryFolders;
 
     // Editor options; ReadEditorOptions gives them their stored values or
     // the defaults of a first start.

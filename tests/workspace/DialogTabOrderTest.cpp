@@ -82,12 +82,13 @@ protected:
     bool CompilerConfig = false;
     bool RunInTerminal = false;
     TTextEncoding CodePage = TTextEncoding::Windows1252;
+    QStringList LibraryFolders;
 
     std::unique_ptr<TOptionsForm> Options(int page)
     {
         auto form = std::make_unique<TOptionsForm>(TOptionsSettings{ReadOnlyLoad, HorzCharCount, FontName, FontSize,
                                                                     ShowLineNumbers, CompareProgram,
-                                                                    CompilerProgram, CompilerConfig, RunInTerminal, CodePage},
+                                                                    CompilerProgram, CompilerConfig, RunInTerminal, CodePage, LibraryFolders},
                                                    Context);
         form->OptionPages->setCurrentIndex(page);
         return form;
@@ -120,7 +121,7 @@ TEST_F(DialogTabOrderTest, TabFollowsTheVisualOrder)
           "CheckBox3", "Button1", "Button2", "ComboBox1"}},
         {"options, first page", [&] { return Options(0); }, "PageControl1",
          {"GeneralReadOnlyCheck", "GeneralLanguageCombo", "GeneralCompareEdit1", "GeneralCompareSpeed1",
-          "GeneralCompilerEdit1", "GeneralCompilerSpeed1", "GeneralCompilerCheck1", "RunInTerminalCheck", "Button1", "Button2",
+          "GeneralCompilerEdit1", "GeneralCompilerSpeed1", "GeneralCompilerCheck1", "RunInTerminalCheck", "GeneralLibraryEdit", "Button1", "Button2",
           "PageControl1"}},
         {"options, editor page", [&] { return Options(1); }, "PageControl1",
          {"EditorCharCountUpDown", "EditorFontNameCombo", "EditorFontSizeCombo", "EditorCodePageCombo", "EditorLineNumbersCheck", "Button1",

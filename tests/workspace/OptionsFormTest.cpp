@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QPlainTextEdit>
 #include <QAbstractProxyModel>
 #include <QFontDatabase>
 #include <QLabel>
@@ -37,7 +38,7 @@ protected:
     {
         auto form = std::make_unique<TOptionsForm>(TOptionsSettings{ReadOnlyLoad, HorzCharCount, FontName, FontSize,
                                                                     ShowLineNumbers, CompareProgram,
-                                                                    CompilerProgram, CompilerConfig, RunInTerminal, CodePage},
+                                                                    CompilerProgram, CompilerConfig, RunInTerminal, CodePage, LibraryFolders},
                                                    Context);
         form->ShowError = [this](const QString &text) { Messages << text; };
         return form;
@@ -78,6 +79,7 @@ protected:
     bool CompilerConfig = false;
     bool RunInTerminal = false;
     TTextEncoding CodePage = TTextEncoding::Windows1252;
+    QStringList LibraryFolders;
 };
 
 TEST_F(OptionsFormTest, FontListOffersOnlyFixedPitchFamilies)
@@ -121,6 +123,16 @@ TEST_F(OptionsFormTest, ShowsTheSettingsAndOkKeepsThemWhenNothingChanged)
     EXPECT_TRUE(ShowLineNumbers);
     EXPECT_EQ(CompareProgram, QStringLiteral("/gone/compare"));
     EXPECT_TRUE(CompilerConfig);
+}
+
+TEST_F(OptionsFormTest, LibraryFoldersAreOneALineWithoutBlankLines)
+{
+    LibraryFolders = {QStringLiteral("/lib/a"), QStringLiteral("/lib/b")};
+    auto form = Open();
+    EXPECT_EQ(form->GeneralLibraryEdit->toPlainText(), QStringLiteral("/lib/a\n/lib/b"));
+    form->GeneralLibraryEdit->setPlainText(QStringLiteral("  /lib/c \n\n\t\n/lib/d"));
+    form->Button1->click();
+    EXPECT_EQ(LibraryFolders, QStringList({QStringLiteral("/lib/c"), QStringLiteral("/lib/d")}));
 }
 
 TEST_F(OptionsFormTest, PickingAnotherFontReplacesTheStoredName)
