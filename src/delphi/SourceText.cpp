@@ -21,7 +21,9 @@ TSourceText SourceFromBytes(const QString &path, const QByteArray &bytes)
     case TTextEncoding::Utf8:
         source.Bytes = format.ByteOrderMark ? bytes.mid(3) : bytes;
         break;
-    case TTextEncoding::Windows1252:
+    default:
+        // No mark and not UTF-8: with the default rule that is Windows-1252,
+        // a single-byte page, so the bytes are scanned as they are.
         source.Bytes = bytes;
         source.Utf8 = false;
         break;
