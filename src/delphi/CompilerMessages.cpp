@@ -80,6 +80,15 @@ bool ParenPlace(TScan &scan, int &line, int &column)
     return scan.Take(QLatin1Char(')'));
 }
 
+// MESSAGE with its place, of KIND in FILE, the rest of SCAN as its text.
+TCompilerMessage Filled(TCompilerMessage message, TMessageKind kind, QStringView file, const TScan &scan)
+{
+    message.Kind = kind;
+    message.File = file.toString();
+    message.Text = scan.Rest();
+    return message;
+}
+
 // file(line[,col]) Kind: text
 std::optional<TCompilerMessage> ParenForm(QStringView line)
 {
@@ -89,10 +98,7 @@ std::optional<TCompilerMessage> ParenForm(QStringView line)
         if (!ParenPlace(scan, message.Line, message.Column) || !scan.Take(QLatin1Char(' ')))
             continue;
         if (const auto kind = scan.KindAndColon()) {
-            message.Kind = *kind;
-            message.File = line.left(p).toString();
-            message.Text = scan.Rest();
-            return message;
+            return Filled(message, *kind, line.left(p), scan);
         }
     }
     return std::nullopt;
@@ -119,10 +125,7 @@ std::optional<TCompilerMessage> BracketForm(QStringView line)
         if (!ParenPlace(scan, message.Line, message.Column) || !scan.Take(QLatin1Char(':')))
             continue;
         scan.Take(QLatin1Char(' '));
-        message.Kind = *kind;
-        message.File = rest.left(p).toString();
-        message.Text = scan.Rest();
-        return message;
+        return Filled(message, *kind, rest.left(p), scan);
     }
     return std::nullopt;
 }
@@ -145,10 +148,7 @@ std::optional<TCompilerMessage> ColonForm(QStringView line)
         if (!scan.Take(QLatin1Char(' ')))
             continue;
         if (const auto kind = scan.KindAndColon()) {
-            message.Kind = *kind;
-            message.File = line.left(p).toString();
-            message.Text = scan.Rest();
-            return message;
+            return Filled(message, *kind, line.left(p), scan);
         }
     }
     return std::nullopt;

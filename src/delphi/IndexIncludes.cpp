@@ -5,18 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-qsizetype CommonStart(const QString &a, const QString &b)
-{
-    const qsizetype size = std::min(a.size(), b.size());
-    qsizetype i = 0;
-    while (i < size && a[i] == b[i])
-        ++i;
-    return i;
-}
-
-} // namespace
+#include <algorithm>
 
 QString TIndexIncludes::FindInFolder(const QString &folder, const QString &name) const
 {
@@ -47,7 +36,7 @@ QString TIndexIncludes::FindIndexed(const QString &includingFile, const QString 
     qsizetype bestShared = -1;
     for (const int id : ids) {
         const QString &path = FTable.File(id).Path;
-        const qsizetype shared = CommonStart(path, includingFile);
+        const qsizetype shared = std::mismatch(path.begin(), path.end(), includingFile.begin(), includingFile.end()).first - path.begin();
         if (shared > bestShared) {
             best = path;
             bestShared = shared;

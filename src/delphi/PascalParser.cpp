@@ -454,14 +454,6 @@ void TPascalParser::ParseDeclarations(int owner, TLevel level)
         case TKeyword::Label: mode = TMode::Label; Next(); break;
         case TKeyword::Begin:
         case TKeyword::Asm:
-            if (level == TLevel::Routine)
-                return;
-            Next();
-            SkipStatements(owner);
-            if (IsSymbol('.'))
-                FStopped = true;
-            mode = TMode::None;
-            break;
         case TKeyword::Initialization:
         case TKeyword::Finalization:
             if (level == TLevel::Routine)
@@ -470,6 +462,8 @@ void TPascalParser::ParseDeclarations(int owner, TLevel level)
             SkipStatements(owner);
             if (IsSymbol('.'))
                 FStopped = true;
+            // After a block of statements no declaration section is open.
+            mode = TMode::None;
             break;
         case TKeyword::End:
             if (level == TLevel::Routine)

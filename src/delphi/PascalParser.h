@@ -56,6 +56,11 @@ private:
     bool Accept(uint8_t code);
     // Skips a bracket group that opens at the current token, to its close.
     void SkipGroup();
+    // "helper", an optional ancestor group and "for", before the helped type.
+    void SkipHelperHead();
+    // A "(" group after "class" or "interface": its first name becomes
+    // SYMBOL's type name and the group is skipped. False without a group.
+    bool ReadAncestor(int symbol);
     // Skips to the ";" that ends the current declaration and past it, over
     // nested brackets; stops before a closing bracket it did not open and
     // before a word that starts a section, a routine or a block.

@@ -50,6 +50,27 @@ void TPascalParser::ParseTypeExpr(int symbol, bool typeDecl)
     }
 }
 
+void TPascalParser::SkipHelperHead()
+{
+    Next();
+    if (IsSymbol('('))
+        SkipGroup();
+    if (Peek().Is(TKeyword::For))
+        Next();
+}
+
+bool TPascalParser::ReadAncestor(int symbol)
+{
+    if (!IsSymbol('('))
+        return false;
+    const std::size_t open = FPos;
+    Next();
+    SetTypeName(symbol, ReadTypePath());
+    FPos = open;
+    SkipGroup();
+    return true;
+}
+
 void TPascalParser::ParseClassType(int symbol, TTypeKind kind)
 {
     Next();
@@ -60,11 +81,7 @@ void TPascalParser::ParseClassType(int symbol, TTypeKind kind)
         return;
     }
     if (kind == TTypeKind::Class && Peek().Is(TKeyword::Helper)) {
-        Next();
-        if (IsSymbol('('))
-            SkipGroup();
-        if (Peek().Is(TKeyword::For))
-            Next();
+        SkipHelperHead();
         SetTypeKind(FOut, symbol, TTypeKind::ClassHelper);
         SetTypeName(symbol, ReadTypePath());
         ParseStructBody(symbol);
@@ -73,15 +90,7 @@ void TPascalParser::ParseClassType(int symbol, TTypeKind kind)
     SetTypeKind(FOut, symbol, kind);
     while (WordIs(Peek(), "abstract") || WordIs(Peek(), "sealed"))
         Next();
-    bool ancestors = false;
-    if (IsSymbol('(')) {
-        const std::size_t open = FPos;
-        Next();
-        SetTypeName(symbol, ReadTypePath());
-        FPos = open;
-        SkipGroup();
-        ancestors = true;
-    }
+    const bool ancestors = ReadAncestor(symbol);
     if (IsSymbol(';')) {
         if (!ancestors)
             SetFlag(symbol, sfForward);
@@ -94,13 +103,7 @@ void TPascalParser::ParseInterfaceType(int symbol)
 {
     Next();
     SetTypeKind(FOut, symbol, TTypeKind::Interface);
-    if (IsSymbol('(')) {
-        const std::size_t open = FPos;
-        Next();
-        SetTypeName(symbol, ReadTypePath());
-        FPos = open;
-        SkipGroup();
-    } else if (IsSymbol(';')) {
+    if (!ReadAncestor(symbol) && IsSymbol(';')) {
         SetFlag(symbol, sfForward);
         return;
     }
@@ -112,11 +115,7 @@ void TPascalParser::ParseRecordType(int symbol)
 {
     Next();
     if (Peek().Is(TKeyword::Helper) && (Peek(1).Is(TKeyword::For) || IsSymbol('(', 1))) {
-        Next();
-        if (IsSymbol('('))
-            SkipGroup();
-        if (Peek().Is(TKeyword::For))
-            Next();
+        SkipHelperHead();
         SetTypeKind(FOut, symbol, TTypeKind::RecordHelper);
         SetTypeName(symbol, ReadTypePath());
     } else {

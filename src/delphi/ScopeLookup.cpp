@@ -59,15 +59,6 @@ void DropForwardTypes(const TUnitSymbols &unit, std::vector<TSymbolRef> &refs)
         refs.erase(std::remove_if(refs.begin(), refs.end(), forward), refs.end());
 }
 
-qsizetype CommonStart(const QString &a, const QString &b)
-{
-    const qsizetype size = std::min(a.size(), b.size());
-    qsizetype i = 0;
-    while (i < size && a[i] == b[i])
-        ++i;
-    return i;
-}
-
 } // namespace
 
 bool Contains(const TSymbol &symbol, const TPlace &place)
@@ -319,7 +310,7 @@ std::vector<int> TScopeLookup::RankUnitFiles(int from, const QString &name, std:
         const TIndexTable::TFile &file = FTable.File(id);
         const QString unitName = StripExtension(FileNamePart(file.Path));
         ranks.push_back({id, unitName.toCaseFolded() != folded, file.Origin != 0,
-                         ParentFolder(file.Path) != fromFolder, -CommonStart(file.Path, fromPath), file.Origin});
+                         ParentFolder(file.Path) != fromFolder, fromPath.begin() - std::mismatch(fromPath.begin(), fromPath.end(), file.Path.begin(), file.Path.end()).first, file.Origin});
     }
     std::stable_sort(ranks.begin(), ranks.end(), [](const TRank &a, const TRank &b) {
         return std::tie(a.Inexact, a.NotProject, a.OtherFolder, a.Shared, a.Origin)
