@@ -1,6 +1,6 @@
 #pragma once
-// The companion's command table. A subcommand registers itself from its own
-// file with a namespace-scope `const bool` initialised by CliCommands::Add.
+// The companion's command table. Each file of subcommands lists its own;
+// All() joins the lists.
 
 #include "FormatStyles.h"
 #include "TextFormat.h"
@@ -19,8 +19,17 @@ struct CliCommand {
 
 namespace CliCommands {
 
-bool Add(const CliCommand &command);
-const std::vector<CliCommand> &All();
+// The subcommands of each file, and all of them by name.
+std::vector<CliCommand> CommonCommands();
+std::vector<CliCommand> CompileCommands();
+std::vector<CliCommand> EditorCommands();
+std::vector<CliCommand> HighlightCommands();
+std::vector<CliCommand> L10nCommands();
+std::vector<CliCommand> NavigateCommands();
+std::vector<CliCommand> ProjectCommands();
+std::vector<CliCommand> SearchCommands();
+std::vector<CliCommand> ShotCommands();
+std::vector<CliCommand> All();
 
 QTextStream &Out();
 QTextStream &Err();

@@ -40,6 +40,11 @@ int RunForm2Text(const QStringList &args)
     return std::fflush(stdout) == 0 ? 0 : Fail(QStringLiteral("cannot write the output"));
 }
 
-const bool registered = CliCommands::Add({QStringLiteral("form2text"), QStringLiteral("FILE"), &RunForm2Text});
-
 } // namespace
+
+std::vector<CliCommand> CliCommands::CommonCommands()
+{
+    return {
+        {QStringLiteral("form2text"), QStringLiteral("FILE"), &RunForm2Text},
+    };
+}

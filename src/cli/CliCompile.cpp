@@ -77,6 +77,11 @@ int RunCompile(const QStringList &arguments)
     return process.End() == TLineProcess::Exited ? process.ExitCode() : 1;
 }
 
-const bool registered = CliCommands::Add({Name, QStringLiteral("PROJECT [--compiler PROGRAM]"), &RunCompile});
-
 } // namespace
+
+std::vector<CliCommand> CliCommands::CompileCommands()
+{
+    return {
+        {Name, QStringLiteral("PROJECT [--compiler PROGRAM]"), &RunCompile},
+    };
+}

@@ -409,10 +409,14 @@ int RunReplay(const QStringList &arguments)
     return 0;
 }
 
-const bool registeredReplay =
-    CliCommands::Add({"replay", "FILE SCRIPT OUT [--times]", &RunReplay});
-const bool registeredResave = CliCommands::Add({"resave", "IN OUT [--encoding NAME]", &RunResave});
-const bool registeredInfo = CliCommands::Add({"info", "FILE [--encoding NAME]", &RunInfo});
-const bool registeredCat = CliCommands::Add({"cat", "FILE [--encoding NAME]", &RunCat});
-
 } // namespace
+
+std::vector<CliCommand> CliCommands::EditorCommands()
+{
+    return {
+        {"replay", "FILE SCRIPT OUT [--times]", &RunReplay},
+        {"resave", "IN OUT [--encoding NAME]", &RunResave},
+        {"info", "FILE [--encoding NAME]", &RunInfo},
+        {"cat", "FILE [--encoding NAME]", &RunCat},
+    };
+}

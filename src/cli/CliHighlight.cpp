@@ -189,12 +189,13 @@ int RunPrint(const QStringList &arguments)
 
 // Without --type the file's extension decides; without --encoding the file's mark and UTF-8 validity.
 const QString TypeOption = QStringLiteral("[--type txt|pas|html|uni|web] [--encoding NAME]");
-const bool registeredStates =
-    CliCommands::Add({QStringLiteral("states"), QStringLiteral("FILE ") + TypeOption, &RunStates});
-const bool registeredRender = CliCommands::Add(
-    {QStringLiteral("render"), QStringLiteral("FILE OUT.png %1 [--lines FIRST:LAST] [--width COLUMNS]").arg(TypeOption),
-     &RunRender});
-const bool registeredPrint = CliCommands::Add(
-    {QStringLiteral("print"), QStringLiteral("FILE OUT.pdf [--title TEXT] ") + TypeOption, &RunPrint});
-
 } // namespace
+
+std::vector<CliCommand> CliCommands::HighlightCommands()
+{
+    return {
+        {QStringLiteral("states"), QStringLiteral("FILE ") + TypeOption, &RunStates},
+        {QStringLiteral("render"), QStringLiteral("FILE OUT.png %1 [--lines FIRST:LAST] [--width COLUMNS]").arg(TypeOption), &RunRender},
+        {QStringLiteral("print"), QStringLiteral("FILE OUT.pdf [--title TEXT] ") + TypeOption, &RunPrint},
+    };
+}

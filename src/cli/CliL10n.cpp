@@ -59,6 +59,11 @@ int RunString(const QStringList &arguments)
     return 0;
 }
 
-const bool registered = CliCommands::Add({QStringLiteral("string"), Usage(), &RunString});
-
 } // namespace
+
+std::vector<CliCommand> CliCommands::L10nCommands()
+{
+    return {
+        {QStringLiteral("string"), Usage(), &RunString},
+    };
+}

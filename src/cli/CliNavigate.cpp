@@ -188,13 +188,14 @@ int RunIndex(const QStringList &arguments)
     return 0;
 }
 
-const bool registeredSymbols =
-    CliCommands::Add({QStringLiteral("symbols"), QStringLiteral("FILE"), &RunSymbols});
-const bool registeredDecl = CliCommands::Add(
-    {QStringLiteral("decl"), QStringLiteral("FILE LINE COLUMN [--project P] [--path DIR]..."), &RunDecl});
-const bool registeredQuickOpen = CliCommands::Add(
-    {QStringLiteral("quickopen"), QStringLiteral("QUERY (--project P | --dir DIR) [--limit N]"), &RunQuickOpen});
-const bool registeredIndex =
-    CliCommands::Add({QStringLiteral("index"), QStringLiteral("(--project P | --dir DIR)"), &RunIndex});
-
 } // namespace
+
+std::vector<CliCommand> CliCommands::NavigateCommands()
+{
+    return {
+        {QStringLiteral("symbols"), QStringLiteral("FILE"), &RunSymbols},
+        {QStringLiteral("decl"), QStringLiteral("FILE LINE COLUMN [--project P] [--path DIR]..."), &RunDecl},
+        {QStringLiteral("quickopen"), QStringLiteral("QUERY (--project P | --dir DIR) [--limit N]"), &RunQuickOpen},
+        {QStringLiteral("index"), QStringLiteral("(--project P | --dir DIR)"), &RunIndex},
+    };
+}

@@ -74,11 +74,12 @@ int PrintCount(const QString &projectFile, const TProjectRead &read)
     return 0;
 }
 
-const bool registeredUnits = CliCommands::Add(
-    {QStringLiteral("units"), QStringLiteral("PROJECT"),
-     [](const QStringList &args) { return RunOnProject(QStringLiteral("units"), args, &PrintUnits); }});
-const bool registeredCount = CliCommands::Add(
-    {QStringLiteral("count"), QStringLiteral("PROJECT"),
-     [](const QStringList &args) { return RunOnProject(QStringLiteral("count"), args, &PrintCount); }});
-
 } // namespace
+
+std::vector<CliCommand> CliCommands::ProjectCommands()
+{
+    return {
+        {QStringLiteral("units"), QStringLiteral("PROJECT"), [](const QStringList &args) { return RunOnProject(QStringLiteral("units"), args, &PrintUnits); }},
+        {QStringLiteral("count"), QStringLiteral("PROJECT"), [](const QStringList &args) { return RunOnProject(QStringLiteral("count"), args, &PrintCount); }},
+    };
+}

@@ -152,10 +152,11 @@ int RunFind(const QStringList &args)
     return output.Hits > 0 ? 0 : 1;
 }
 
-const bool registered = CliCommands::Add(
-    {QStringLiteral("find"),
-     QStringLiteral("TEXT (--project FILE | --dir DIR [--filter \"*.pas;*.dfm\"] [--subdirs]) [--case] [--words] "
-                    "[--list] [--regex]"),
-     &RunFind});
-
 } // namespace
+
+std::vector<CliCommand> CliCommands::SearchCommands()
+{
+    return {
+        {QStringLiteral("find"), QStringLiteral("TEXT (--project FILE | --dir DIR [--filter \"*.pas;*.dfm\"] [--subdirs]) [--case] [--words] " "[--list] [--regex]"), &RunFind},
+    };
+}

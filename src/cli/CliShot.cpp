@@ -56,6 +56,11 @@ int RunShot(const QStringList &arguments)
     return 0;
 }
 
-const bool registered = CliCommands::Add({QStringLiteral("shot"), QStringLiteral("FILE OUT.png [--line N] [--size WxH]"), &RunShot});
-
 } // namespace
+
+std::vector<CliCommand> CliCommands::ShotCommands()
+{
+    return {
+        {QStringLiteral("shot"), QStringLiteral("FILE OUT.png [--line N] [--size WxH]"), &RunShot},
+    };
+}

@@ -15,21 +15,14 @@
 
 namespace CliCommands {
 
-static std::vector<CliCommand> &Table()
+std::vector<CliCommand> All()
 {
-    static std::vector<CliCommand> table;
-    return table;
-}
-
-bool Add(const CliCommand &command)
-{
-    Table().push_back(command);
-    return true;
-}
-
-const std::vector<CliCommand> &All()
-{
-    auto &table = Table();
+    std::vector<CliCommand> table;
+    for (const auto &list : {CommonCommands, CompileCommands, EditorCommands, HighlightCommands, L10nCommands,
+                             NavigateCommands, ProjectCommands, SearchCommands, ShotCommands}) {
+        const std::vector<CliCommand> commands = list();
+        table.insert(table.end(), commands.begin(), commands.end());
+    }
     std::sort(table.begin(), table.end(),
               [](const CliCommand &a, const CliCommand &b) { return a.name < b.name; });
     return table;
