@@ -16,8 +16,8 @@ public:
     // One pass over S; a second one rebuilds it only when it holds a lone
     // CR or LF.
     explicit TLineText(const QString &S);
-    // The pieces point into the text: a copy would leave them pointing into
-    // the original.
+    // The pieces point into this object's text, so a copy's pieces would
+    // point into the text it was copied from: moves only.
     TLineText(const TLineText &) = delete;
     TLineText &operator=(const TLineText &) = delete;
     TLineText(TLineText &&) = default;

@@ -390,18 +390,7 @@ void TMainForm::FormManagerLanguageChange()
 
 void TMainForm::OptionsActionExecute()
 {
-    TOptionsForm form({.ReadOnlyLoad = Settings.ReadOnlyLoad,
-                       .HorzCharCount = Settings.HorzCharCount,
-                       .FontName = Settings.FontName,
-                       .FontSize = Settings.FontSize,
-                       .ShowLineNumbers = Settings.ShowLineNumbers,
-                       .CompareProgram = Settings.CompareProgram,
-                       .CompilerProgram = Settings.CompilerProgram,
-                       .CompilerConfig = Settings.CompilerConfig,
-                       .RunInTerminal = Settings.RunInTerminal,
-                       .CodePage = Settings.CodePage,
-                       .LibraryFolders = Settings.LibraryFolders},
-                      FormManager->Context(), this);
+    TOptionsForm form(OptionsSettingsOf(Settings), FormManager->Context(), this);
     form.ShowError = Dialogs.ShowError;
     if (!Dialogs.Options(form))
         return;

@@ -8,6 +8,7 @@
 #include "TextEncoding.h"
 #include "TextUtils.h"
 #include "UpDownEdit.h"
+#include "WorkspaceSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -356,4 +357,19 @@ void TOptionsForm::ApplyLanguage()
     const int index = GeneralLanguageCombo->currentIndex();
     if (index >= 0 && index < int(std::size(ShippedLanguages)))
         FormManager->SetLanguage(ShippedLanguages[index]);
+}
+
+TOptionsSettings OptionsSettingsOf(TWorkspaceSettings &settings)
+{
+    return {.ReadOnlyLoad = settings.ReadOnlyLoad,
+            .HorzCharCount = settings.HorzCharCount,
+            .FontName = settings.FontName,
+            .FontSize = settings.FontSize,
+            .ShowLineNumbers = settings.ShowLineNumbers,
+            .CompareProgram = settings.CompareProgram,
+            .CompilerProgram = settings.CompilerProgram,
+            .CompilerConfig = settings.CompilerConfig,
+            .RunInTerminal = settings.RunInTerminal,
+            .CodePage = settings.CodePage,
+            .LibraryFolders = settings.LibraryFolders};
 }

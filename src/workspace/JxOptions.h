@@ -26,6 +26,7 @@ class QToolButton;
 class TFormContext;
 class TFormManager;
 class TUpDownEdit;
+struct TWorkspaceSettings;
 
 // The settings the dialog edits, by reference: OK writes straight into them.
 struct TOptionsSettings {
@@ -42,6 +43,9 @@ struct TOptionsSettings {
     // Folders the symbol index searches with their subfolders.
     QStringList &LibraryFolders;
 };
+
+// The fields of SETTINGS the dialog edits.
+TOptionsSettings OptionsSettingsOf(TWorkspaceSettings &settings);
 
 class TOptionsForm : public QDialog {
     Q_OBJECT

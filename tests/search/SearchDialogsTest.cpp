@@ -352,8 +352,11 @@ TEST_F(SearchDialogs, WaitWindowRunsTheSearchAndCountsInItsCaption)
 TEST_F(SearchDialogs, ClosingTheWaitWindowStopsTheSearchAndKeepsItsLines)
 {
     QTemporaryDir dir;
-    for (int i = 0; i < 300; ++i)
-        WriteFile(dir.filePath(QStringLiteral("f%1.pas").arg(i, 3, 10, QLatin1Char('0'))), QByteArray(4000, 'x') + "\nhit\n");
+    // Enough files that the search cannot end before the window's first
+    // event closes it, however fast the scan.
+    constexpr int files = 3000;
+    for (int i = 0; i < files; ++i)
+        WriteFile(dir.filePath(QStringLiteral("f%1.pas").arg(i, 4, 10, QLatin1Char('0'))), QByteArray(4000, 'x') + "\nhit\n");
     TWaitJob job;
     job.Options.Text = QStringLiteral("hit");
     job.Directory = dir.path();
@@ -363,10 +366,10 @@ TEST_F(SearchDialogs, ClosingTheWaitWindowStopsTheSearchAndKeepsItsLines)
     QTimer::singleShot(0, &wait, [&] { wait.close(); });
     EXPECT_EQ(wait.exec(), QDialog::Accepted) << "the window waits for the search to end";
     EXPECT_TRUE(wait.FindDone());
-    EXPECT_LT(list.size(), 300);
+    EXPECT_LT(list.size(), files);
     EXPECT_EQ(list.size(), wait.EntryCount());
     for (int i = 0; i < list.size(); ++i)
-        EXPECT_TRUE(list[i].startsWith(dir.filePath(QStringLiteral("f%1.pas").arg(i, 3, 10, QLatin1Char('0')))));
+        EXPECT_TRUE(list[i].startsWith(dir.filePath(QStringLiteral("f%1.pas").arg(i, 4, 10, QLatin1Char('0')))));
 }
 
 } // namespace

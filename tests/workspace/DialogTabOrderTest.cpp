@@ -8,6 +8,7 @@
 #include "JxGotoLine.h"
 #include "JxNew.h"
 #include "JxOptions.h"
+#include "WorkspaceSettings.h"
 #include "JxReplace.h"
 #include "SearchSettings.h"
 
@@ -72,24 +73,16 @@ class DialogTabOrderTest : public ::testing::Test {
 protected:
     TFormContext Context;
     TSearchSettings Search;
-    bool ReadOnlyLoad = false;
-    int32_t HorzCharCount = 1024;
-    QString FontName = QStringLiteral("Liberation Mono");
-    int32_t FontSize = 10;
-    bool ShowLineNumbers = false;
-    QString CompareProgram;
-    QString CompilerProgram;
-    bool CompilerConfig = false;
-    bool RunInTerminal = false;
-    TTextEncoding CodePage = TTextEncoding::Windows1252;
-    QStringList LibraryFolders;
+    TWorkspaceSettings Settings = [] {
+        TWorkspaceSettings settings;
+        settings.HorzCharCount = 1024;
+        settings.FontName = QStringLiteral("Liberation Mono");
+        return settings;
+    }();
 
     std::unique_ptr<TOptionsForm> Options(int page)
     {
-        auto form = std::make_unique<TOptionsForm>(TOptionsSettings{ReadOnlyLoad, HorzCharCount, FontName, FontSize,
-                                                                    ShowLineNumbers, CompareProgram,
-                                                                    CompilerProgram, CompilerConfig, RunInTerminal, CodePage, LibraryFolders},
-                                                   Context);
+        auto form = std::make_unique<TOptionsForm>(OptionsSettingsOf(Settings), Context);
         form->OptionPages->setCurrentIndex(page);
         return form;
     }

@@ -131,6 +131,20 @@ protected:
         QTest::mouseDClick(Form->FindList->viewport(), Qt::LeftButton, {}, rect.center());
         QTest::mouseRelease(Form->FindList->viewport(), Qt::LeftButton, {}, rect.center());
     }
+    // The find-in-files dialog searches "tag" in the folder's *.pas files.
+    void AnswerFindInFilesWithTag()
+    {
+        Form->Dialogs.Exec = [this](QDialog &dialog) {
+            auto &form = dynamic_cast<TFindInFilesForm &>(dialog);
+            form.show();
+            form.ComboBox1->setEditText(QStringLiteral("tag"));
+            form.RadioButton2->setChecked(true);
+            form.ComboBox2->setEditText(QStringLiteral("*.pas"));
+            form.ComboBox3->setEditText(Dir.path());
+            form.accept();
+            return form.result();
+        };
+    }
     std::string Selection() const
     {
         const TFormatEdit *memo = Form->CurrentFrame->Editor;
@@ -201,16 +215,7 @@ TEST_F(FindListWindowTest, FindInFilesTellsItsCountsAboveEightRows)
     for (int i = 0; i < 18; ++i)
         many += "x Tag\r\n";
     Write(QStringLiteral("b.pas"), many);
-    Form->Dialogs.Exec = [this](QDialog &dialog) {
-        auto &form = dynamic_cast<TFindInFilesForm &>(dialog);
-        form.show();
-        form.ComboBox1->setEditText(QStringLiteral("tag"));
-        form.RadioButton2->setChecked(true);
-        form.ComboBox2->setEditText(QStringLiteral("*.pas"));
-        form.ComboBox3->setEditText(Dir.path());
-        form.accept();
-        return form.result();
-    };
+    AnswerFindInFilesWithTag();
     Form->show();
     Form->FindInFilesActionExecute();
     QApplication::processEvents();
@@ -276,16 +281,7 @@ TEST_F(FindListWindowTest, FindInFilesFillsTheListAndNamesSkippedFiles)
     Write(QStringLiteral("a.pas"), "no\r\nTag\r\n");
     ASSERT_EQ(symlink("/proc/self/mem", Path(QStringLiteral("m.pas")).toLocal8Bit().constData()), 0);
     Form->FindPanel->SetDockShowing(false);
-    Form->Dialogs.Exec = [this](QDialog &dialog) {
-        auto &form = dynamic_cast<TFindInFilesForm &>(dialog);
-        form.show();
-        form.ComboBox1->setEditText(QStringLiteral("tag"));
-        form.RadioButton2->setChecked(true);
-        form.ComboBox2->setEditText(QStringLiteral("*.pas"));
-        form.ComboBox3->setEditText(Dir.path());
-        form.accept();
-        return form.result();
-    };
+    AnswerFindInFilesWithTag();
     Form->FindInFilesActionExecute();
     EXPECT_EQ(Form->FindList->Lines(),
               QStringList({Path(QStringLiteral("a.pas")) + QStringLiteral("\t1\t1\t<B>Tag</B>"),
